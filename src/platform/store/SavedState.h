@@ -1,0 +1,63 @@
+#pragma once
+// The saved game state: a typed key-value map kept in memory and committed to SQLite.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class SavedState {
+public:
+    using Value = std::variant<std::int32_t, float, std::string>;
+
+    // Opens the store file, creating it when missing. A file that cannot be opened or read
+    // as a store is moved aside (renamed with a time stamp), reported, and a fresh store
+    // takes its place. Never throws for a bad file.
+    static std::unique_ptr<SavedState> Open(const std::filesystem::path& file);
+    // A store that lives only in memory (tests, tools).
+    static std::unique_ptr<SavedState> InMemory();
+    ~SavedState();
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+
+    // Commits every changed key in one transaction. Cheap when nothing changed.
+    void Save();
+    bool HasUnsavedChanges() const;
+
+    // The stored value in its own type, or nothing for a key never written.
+    std::optional<Value> Raw(const std::string& key) const;
+    // Every key with its value, sorted by key.
+    std::vector<std::pair<std::string, Value>> All() const;
+
+    const std::filesystem::path& File() const;
+
+private:
+    struct Impl;
+    explicit SavedState(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// "lion" + 3 -> "lion3": the indexed key families of the saved state.
+std::string IndexedKey(std::string_view prefix, int index);
+
+// --data-dir when given, else $XDG_DATA_HOME/savanna-hunt, else ~/.local/share/savanna-hunt.
+std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& override);
+// Creates the directory (and parents) with owner-only permissions. False with a log line
+// when it cannot be created.
+bool EnsureDataDir(const std::filesystem::path& dir);
+// The store's file name inside the data directory.
+inline constexpr const char* kSavedStateFileName = "saved-state.db";
+
+}  // namespace engine
