@@ -1,0 +1,60 @@
+#pragma once
+// A behaviour attached to a GameObject. Hooks mirror the object's life:
+// Awake (first activation) -> OnEnable -> Start (before its first Update) -> Update/LateUpdate
+// -> OnDisable -> OnDestroy.
+#include <string>
+
+#include "platform/object/Ref.h"
+#include "platform/time/Sequence.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    // A disabled component gets no Update; its object stays as it is.
+    void SetEnabled(bool enabled);
+    bool IsEnabled() const { return enabled_; }
+    bool IsActiveAndEnabled() const;
+
+    // Runs the sequence at once up to its first wait; it then resumes from the frame loop
+    // and ends when it returns or when this component is destroyed.
+    SequenceId StartSequence(Sequence sequence);
+    void StopSequence(SequenceId id);
+    void StopAllSequences();
+
+    // The concrete class name, for logs and the operation registry.
+    std::string TypeName() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(GameObject& /*other*/) {}
+    virtual void OnTriggerExit(GameObject& /*other*/) {}
+    virtual void OnCollisionEnter(GameObject& /*other*/) {}
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroying_ = false;
+};
+
+}  // namespace engine
