@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/device/Device.h"
@@ -73,6 +74,10 @@ public:
     Event<float> fixedStep;     // physics and other fixed-rate work, once per 1/60 s of game time
     Event<> render;             // after LateUpdate (the window draws here)
     Event<bool> applicationPause;
+
+    // Writes a PNG of what the window shows; set by the window, empty headless. False with
+    // the reason in error when it could not.
+    std::function<bool(const std::filesystem::path& file, std::string& error)> screenshot;
 
 private:
     struct EndOfFrameCall {

@@ -1,0 +1,18 @@
+#pragma once
+// The frame loop in a window: real time, SDL input, drawing, sound.
+#include <functional>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// Runs between frames (the automation script); false ends the run.
+using BetweenFrames = std::function<bool()>;
+
+// Runs the game in a window until it quits or betweenFrames says stop. False, after one log
+// line, when no window can be opened.
+bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames);
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#pragma once
+// Small UI effects: the shine that sweeps across a button, full-screen transitions between
+// screens, and the minimap with its markers.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/object/Component.h"
+#include "platform/object/Event.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::ui {
+
+// A light sweep over its object while `shining` is on.
+class Shine : public Component {
+public:
+    bool shining = true;
+    float period = 2.0f;  // seconds per sweep
+};
+
+// The four transition looks.
+enum class TransitionProfile { Fade, CircleWipe, Slide, Diamonds };
+
+struct TransitionRequest {
+    TransitionProfile profile = TransitionProfile::Fade;
+    float duration = 1.0f;     // real seconds until the screen is covered
+    float removeAfter = 0.5f;  // real seconds after that until the overlay is gone
+    std::optional<std::string> sceneToLoad;  // loaded when the screen is covered
+    std::function<void()> onComplete;         // called when the screen is covered
+};
+
+// A full-screen transition on the topmost canvas; it survives the scene load it triggers.
+class ScreenTransition : public Component {
+public:
+    TransitionRequest request;
+    float progress() const { return progress_; }  // 0..1 covering, then 1
+    bool covered() const { return covered_; }
+
+    static ScreenTransition* Play(World& world, TransitionRequest request);
+
+    void Update() override;
+
+private:
+    float elapsed_ = 0.0f;
+    float progress_ = 0.0f;
+    bool covered_ = false;
+};
+
+// A marker shown on the minimap for a world object; remove the component (or switch it off)
+// to take the marker away.
+class MinimapMarker : public Component {
+public:
+    std::string icon;  // the picture name, drawn by the renderer
+    glm::vec4 color{1.0f, 0.2f, 0.2f, 1.0f};
+};
+
+// The minimap: a round window on the world around `center`, showing active markers.
+class Minimap : public Component {
+public:
+    Ref<GameObject> center;
+    float worldRadius = 60.0f;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,80 @@
+#pragma once
+// A configured UI animation on one object: it moves, scales, fades or fills its object between
+// two values. It plays forward (from -> to), backwards (to -> from), restarts and pauses, alone
+// or with every tween of the same id.
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/object/Event.h"
+#include "platform/object/Component.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::ui {
+
+enum class TweenProperty { AnchoredPosition, Scale, Alpha, FillAmount, Rotation };
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutBack, InBack, OutBounce };
+
+class Tween : public Component {
+public:
+    std::string id;
+    TweenProperty property = TweenProperty::Scale;
+    glm::vec3 from{0.0f};  // a single value (alpha, fill, rotation in degrees) uses x
+    glm::vec3 to{1.0f};
+    float duration = 0.3f;
+    float delay = 0.0f;
+    Ease ease = Ease::OutQuad;
+    bool autoPlay = false;     // plays forward when its object is switched on
+    bool unscaledTime = true;  // UI keeps moving while the game is paused
+    int loops = 0;             // extra plays after the first; -1 loops for ever (yo-yo)
+
+    Event<> onComplete;        // reached `to` playing forward
+    Event<> onRewindComplete;  // reached `from` playing backwards
+
+    void PlayForward();
+    void PlayBackwards();
+    void Restart();  // jumps to `from` and plays forward
+    void Pause();
+    void Play();     // resumes in the current direction
+    void Complete(); // jumps to the end of the current direction
+    void Rewind();   // jumps to `from` and stops
+
+    bool IsPlaying() const { return playing_; }
+    bool IsBackwards() const { return backwards_; }
+    float position() const { return position_; }  // 0 at `from`, 1 at `to`
+
+    // Every tween with this id in the world (active objects only).
+    static int PlayForwardById(World& world, const std::string& id);
+    static int PlayBackwardsById(World& world, const std::string& id);
+    static int RestartById(World& world, const std::string& id);
+    static int PauseById(World& world, const std::string& id);
+
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void Apply();
+    float delayLeft_ = 0.0f;
+    float position_ = 0.0f;
+    bool playing_ = false;
+    bool backwards_ = false;
+    int loopsDone_ = 0;
+};
+
+// A named list of UI objects, each with one tween: hiding plays every tween backwards,
+// showing restarts every tween.
+class TweenGroup : public Component {
+public:
+    std::string groupName;
+    std::vector<Ref<GameObject>> members;
+
+    void Show();
+    void Hide();
+    // The group with this name in the world, or nullptr.
+    static TweenGroup* Find(World& world, const std::string& name);
+};
+
+}  // namespace engine::ui
