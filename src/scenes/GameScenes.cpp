@@ -1,0 +1,1 @@
+// The game scenes are registered here.
