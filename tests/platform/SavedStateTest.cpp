@@ -234,6 +234,25 @@ TEST_F(SavedStateFile, UsesWalAndWritesOnlyChangedKeys) {
     sqlite3_close(db);
 }
 
+TEST_F(SavedStateFile, RowsOfAnUnknownShapeAreSkippedWithOneWarning) {
+    auto state = OpenStore();
+    state->SetInt("Coins", 300);
+    state->Save();
+    state.reset();
+    // Someone edited the file by hand.
+    RunSql(file_,
+           "INSERT INTO saved_state VALUES ('Odd', 'bool', 1), ('Huge', 'int', 5000000000),"
+           " ('Wide', 'float', 1e300), ('Text', 'int', 'seven')");
+
+    test::LogCapture log;
+    auto reopened = OpenStore();
+    ASSERT_EQ(log.Problems().size(), 1u);
+    EXPECT_THAT(log.Problems()[0].text, HasSubstr("4"));
+    EXPECT_EQ(reopened->GetInt("Coins"), 300);
+    for (const char* key : {"Odd", "Huge", "Wide", "Text"}) EXPECT_FALSE(reopened->HasKey(key));
+    EXPECT_TRUE(MovedAside(dir_.Path()).empty()) << "the rest of the store is good";
+}
+
 TEST_F(SavedStateFile, FailedSaveKeepsChangesForTheNextSave) {
     auto state = OpenStore();
     state->SetInt("Coins", 1);

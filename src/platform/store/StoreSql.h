@@ -10,16 +10,15 @@ inline constexpr std::int32_t kApplicationId = 0x53764831;  // "SvH1"
 
 inline constexpr const char* kTable = "saved_state";
 
-// One row per key. Ints are INTEGER, floats REAL (a double holds every float exactly; SQLite
-// turns NaN into NULL, read back as NaN), strings TEXT.
+// One row per key, kind 'int', 'float' or 'string'. Ints are INTEGER, floats REAL (a double
+// holds every float exactly; SQLite turns NaN into NULL, read back as NaN), strings TEXT.
+// No CHECK constraints: they made each upsert some 25 times slower, and loading already
+// skips any row of another shape.
 inline constexpr const char* kCreateTable =
     "CREATE TABLE saved_state ("
     " key TEXT PRIMARY KEY NOT NULL,"
-    " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'string')),"
-    " value,"
-    " CHECK ((kind = 'int' AND typeof(value) = 'integer')"
-    "     OR (kind = 'float' AND typeof(value) IN ('real', 'null'))"
-    "     OR (kind = 'string' AND typeof(value) = 'text'))"
+    " kind TEXT NOT NULL,"
+    " value"
     ") WITHOUT ROWID";
 
 inline constexpr const char* kSelectAll = "SELECT key, kind, value FROM saved_state";
