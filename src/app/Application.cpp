@@ -16,10 +16,12 @@ namespace {
 
 volatile std::sig_atomic_t gStopSignal = 0;
 
-void OnStopSignal(int signal) { gStopSignal = signal; }
+void OnStopSignal(int signal) {
+    gStopSignal = signal;
+}
 
 void InstallStopSignals() {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <iostream>
 
-#include "app/StoredValue.h"
+#include "app/PrefsCommand.h"
 #include "app/UiAccess.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/engine/Engine.h"
@@ -71,7 +71,8 @@ ScriptResult Call(ScriptCall& call) {
     if (call.args.empty()) return Usage(call, "call");
     std::vector<std::string> args(call.args.begin() + 1, call.args.end());
     engine::CallResult result = engine::Registry::Get().Call(call.args[0], args, call.engine.world);
-    if (!result.ok) return ScriptResult::Fail("call failed: " + call.args[0] + " (" + result.error + ")");
+    if (!result.ok)
+        return ScriptResult::Fail("call failed: " + call.args[0] + " (" + result.error + ")");
     return ScriptResult::Ok();
 }
 
@@ -107,8 +108,9 @@ ScriptResult Clock(ScriptCall& call) {
 
 ScriptResult PrefSet(ScriptCall& call) {
     if (call.args.size() != 3) return Usage(call, "pref-set");
-    auto value = ParseStoredValue(call.args[1], call.args[2]);
-    if (!value) return ScriptResult::Fail("bad " + call.args[1] + " value: " + call.args[2]);
+    std::string why;
+    auto value = ParseValue(call.args[1], call.args[2], why);
+    if (!value) return ScriptResult::Fail("pref-set " + call.args[0] + ": " + why);
     engine::SavedState& prefs = *call.engine.prefs;
     const std::string& key = call.args[0];
     if (auto* i = std::get_if<std::int32_t>(&*value))
@@ -138,16 +140,19 @@ ScriptResult ExpectScene(ScriptCall& call) {
 bool StoredMatches(const std::optional<engine::SavedState::Value>& stored,
                    const std::string& expected) {
     if (!stored) {
-        if (auto asFloat = ParseStoredValue("float", expected))
+        std::string why;
+        if (auto asFloat = ParseValue("float", expected, why))
             return std::get<float>(*asFloat) == 0.0f;
         return expected.empty();
     }
     if (auto* i = std::get_if<std::int32_t>(&*stored)) {
-        auto want = ParseStoredValue("int", expected);
+        std::string why;
+        auto want = ParseValue("int", expected, why);
         return want && std::get<std::int32_t>(*want) == *i;
     }
     if (auto* f = std::get_if<float>(&*stored)) {
-        auto want = ParseStoredValue("float", expected);
+        std::string why;
+        auto want = ParseValue("float", expected, why);
         return want && std::get<float>(*want) == *f;
     }
     return std::get<std::string>(*stored) == expected;
@@ -157,7 +162,7 @@ ScriptResult ExpectPref(ScriptCall& call) {
     if (call.args.size() != 2) return Usage(call, "expect-pref");
     auto stored = call.engine.prefs->Raw(call.args[0]);
     if (StoredMatches(stored, call.args[1])) return ScriptResult::Ok();
-    const std::string actual = stored ? FormatStoredValue(*stored) : "(never written)";
+    const std::string actual = stored ? FormatValue(*stored) : "(never written)";
     return ScriptResult::Fail("expected " + call.args[0] + " = " + call.args[1] + " got " + actual);
 }
 
@@ -174,7 +179,8 @@ ScriptResult ExpectActive(ScriptCall& call) {
 ScriptResult ExpectText(ScriptCall& call) {
     if (call.args.size() != 2) return Usage(call, "expect-text");
     engine::GameObject* object = call.engine.world.FindByPath(call.args[0]);
-    if (!object) return ScriptResult::Fail("expected text at " + call.args[0] + " got no such object");
+    if (!object)
+        return ScriptResult::Fail("expected text at " + call.args[0] + " got no such object");
     const std::string actual = LabelText(*object);
     if (actual == call.args[1]) return ScriptResult::Ok();
     return ScriptResult::Fail("expected text \"" + call.args[1] + "\" at " + call.args[0] +

@@ -107,7 +107,7 @@ float ParseFloat(const std::string& text) {
     return value;
 }
 
-SavedState::Value ParseValue(const std::string& kindName, const std::string& text) {
+SavedState::Value ParseValueOrThrow(const std::string& kindName, const std::string& text) {
     std::optional<std::size_t> kind = KindFromName(kindName);
     if (!kind) throw UsageError{"type must be int, float or string, not '" + kindName + "'"};
     if (*kind == 0) return ParseInt(text);
@@ -179,7 +179,7 @@ int Set(const PrefsArgs& args, std::ostream& err) {
     ExpectWords(args, 4, "set KEY int|float|string VALUE");
     if (args.type) throw UsageError{"--type only goes with get; set takes the type as a word"};
     const std::string& key = ExpectKey(args);
-    SavedState::Value value = ParseValue(args.words[2], args.words[3]);
+    SavedState::Value value = ParseValueOrThrow(args.words[2], args.words[3]);
     fs::path file = StoreFile(args);
     std::unique_ptr<SavedState> state;
     if (engine::EnsureDataDir(file.parent_path())) state = SavedState::Open(file);
@@ -220,6 +220,16 @@ int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std
     } catch (const UsageError& e) {
         err << "savanna prefs: " << e.message << " (see savanna prefs --help)\n";
         return kUsage;
+    }
+}
+
+std::optional<SavedState::Value> ParseValue(const std::string& type, const std::string& text,
+                                            std::string& why) {
+    try {
+        return ParseValueOrThrow(type, text);
+    } catch (const UsageError& e) {
+        why = e.message;
+        return std::nullopt;
     }
 }
 

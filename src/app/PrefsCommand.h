@@ -1,6 +1,7 @@
 #pragma once
 // `savanna prefs ...`: looks at and changes the saved state from a shell.
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,3 +15,8 @@ int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std
 // A saved value as text: ints in decimal, floats in their shortest form that reads back as the
 // same float, strings as they are.
 std::string FormatValue(const engine::SavedState::Value& value);
+
+// VALUE of a typed write (`prefs set`, the automation's `pref-set`): type is int, float or
+// string. Empty, with the reason in why, when the text is not a value of that type.
+std::optional<engine::SavedState::Value> ParseValue(const std::string& type,
+                                                    const std::string& text, std::string& why);

@@ -22,7 +22,7 @@ struct ScriptLine {
 bool SplitWords(const std::string& line, std::vector<std::string>& words);
 
 class ScriptRunner {
-public:
+  public:
     // Reads and checks the whole script; on a bad script, error holds "script:LINE: ...".
     static std::optional<ScriptRunner> Load(const std::filesystem::path& file, std::string& error);
     static std::optional<ScriptRunner> FromText(const std::string& text, std::string& error);
@@ -36,7 +36,7 @@ public:
     int ExitCode() const { return failed_ ? 1 : 0; }
     const std::string& failure() const { return failure_; }
 
-private:
+  private:
     void Fail(int line, const std::string& message);
 
     std::vector<ScriptLine> lines_;

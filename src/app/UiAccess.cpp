@@ -4,7 +4,9 @@
 
 namespace app {
 
-std::string LabelText(engine::GameObject&) { return {}; }
+std::string LabelText(engine::GameObject&) {
+    return {};
+}
 
 bool PressPath(engine::World& world, const std::string& path, std::string& why) {
     if (!world.FindByPath(path)) {

@@ -10,7 +10,8 @@
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "prefs") == 0)
-        return RunPrefsCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+        return RunPrefsCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout,
+                               std::cerr);
     app::ParseOutcome parsed = app::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     return app::RunGame(*parsed.options);
