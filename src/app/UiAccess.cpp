@@ -1,20 +1,27 @@
 #include "app/UiAccess.h"
 
+#include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Hit.h"
+#include "platform/ui/Text.h"
 
 namespace app {
 
-std::string LabelText(engine::GameObject&) {
-    return {};
+std::string LabelText(engine::GameObject& object) {
+    // Labels of switched-off parts count too: a check may read a hidden panel's text.
+    const auto* label = object.GetComponentInChildren<engine::ui::Text>(true);
+    return label ? label->text : std::string();
 }
 
 bool PressPath(engine::World& world, const std::string& path, std::string& why) {
-    if (!world.FindByPath(path)) {
+    engine::GameObject* object = world.FindByPath(path);
+    if (!object) {
         why = "no object at that path";
         return false;
     }
-    why = "no UI yet";
-    return false;
+    const engine::ui::PressCheck check = engine::ui::Press(world, *object);
+    why = check.why;
+    return check.pressable;
 }
 
 }  // namespace app

@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/object/Event.h"
 #include "platform/object/Component.h"
+#include "platform/object/Event.h"
 
 namespace engine::ui {
 
 // A pressable control. It takes presses through the Graphic on its object (its face).
 class Button : public Component {
-public:
+  public:
     bool interactable = true;
     Event<> onClick;
 

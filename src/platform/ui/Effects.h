@@ -11,14 +11,15 @@
 #include "platform/object/Event.h"
 
 namespace engine {
+class Engine;
 class World;
-}
+}  // namespace engine
 
 namespace engine::ui {
 
 // A light sweep over its object while `shining` is on.
 class Shine : public Component {
-public:
+  public:
     bool shining = true;
     float period = 2.0f;  // seconds per sweep
 };
@@ -28,40 +29,49 @@ enum class TransitionProfile { Fade, CircleWipe, Slide, Diamonds };
 
 struct TransitionRequest {
     TransitionProfile profile = TransitionProfile::Fade;
-    float duration = 1.0f;     // real seconds until the screen is covered
-    float removeAfter = 0.5f;  // real seconds after that until the overlay is gone
+    float duration = 1.0f;                   // real seconds until the screen is covered
+    float removeAfter = 0.5f;                // real seconds after that until the overlay is gone
     std::optional<std::string> sceneToLoad;  // loaded when the screen is covered
-    std::function<void()> onComplete;         // called when the screen is covered
+    std::function<void()> onComplete;        // called when the screen is covered
 };
 
 // A full-screen transition on the topmost canvas; it survives the scene load it triggers.
+// Its overlay takes every press while it is on screen. It runs in real time, so a paused
+// game still changes screens.
 class ScreenTransition : public Component {
-public:
+  public:
+    static constexpr int kSortOrder = 1000;
+
     TransitionRequest request;
     float progress() const { return progress_; }  // 0..1 covering, then 1
     bool covered() const { return covered_; }
 
+    // A new root object "ScreenTransition" (long-lived) with its canvas, overlay and this
+    // component, playing `request`.
     static ScreenTransition* Play(World& world, TransitionRequest request);
 
     void Update() override;
 
-private:
-    float elapsed_ = 0.0f;
+  private:
+    void Cover(Engine& engine);
+
+    float elapsed_ = 0.0f;  // while covering, then since covered
     float progress_ = 0.0f;
     bool covered_ = false;
+    bool removing_ = false;
 };
 
 // A marker shown on the minimap for a world object; remove the component (or switch it off)
 // to take the marker away.
 class MinimapMarker : public Component {
-public:
+  public:
     std::string icon;  // the picture name, drawn by the renderer
     glm::vec4 color{1.0f, 0.2f, 0.2f, 1.0f};
 };
 
 // The minimap: a round window on the world around `center`, showing active markers.
 class Minimap : public Component {
-public:
+  public:
     Ref<GameObject> center;
     float worldRadius = 60.0f;
 };

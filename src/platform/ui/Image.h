@@ -11,7 +11,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 // A picture or a plain coloured shape. The picture is a name the renderer draws in code
 // (an icon, a portrait, a star); no picture means a rounded rectangle in `color`.
 class Image : public Graphic {
-public:
+  public:
     std::string sprite;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;

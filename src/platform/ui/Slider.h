@@ -1,12 +1,14 @@
 #pragma once
-#include "platform/object/Event.h"
+#include <glm/glm.hpp>
+
 #include "platform/object/Component.h"
+#include "platform/object/Event.h"
 
 namespace engine::ui {
 
 // A horizontal value slider, drawn from its own rectangle (track, fill, handle).
 class Slider : public Component {
-public:
+  public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
     bool wholeNumbers = false;
@@ -15,19 +17,22 @@ public:
     Event<float> onValueChanged;
 
     float value() const { return value_; }
-    // Clamps (and rounds for whole numbers); raises onValueChanged when it changed.
+    // Clamps (and rounds for whole numbers); raises onValueChanged when it changed. A NaN
+    // is ignored.
     void SetValue(float v);
     void SetValueWithoutNotify(float v);
-    float normalizedValue() const;
+    float normalizedValue() const;  // 0 at minValue, 1 at maxValue
+    // Sets the value from a fraction of the track (0 left, 1 right), as a drag does.
+    void SetNormalizedValue(float t);
 
-private:
+  private:
     float Clean(float v) const;
     float value_ = 0.0f;
 };
 
 // An on/off switch.
 class Toggle : public Component {
-public:
+  public:
     bool interactable = true;
     Event<bool> onValueChanged;
 
@@ -35,7 +40,7 @@ public:
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
 
-private:
+  private:
     bool isOn_ = false;
 };
 

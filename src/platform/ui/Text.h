@@ -9,7 +9,7 @@ enum class TextAlign { Left, Center, Right };
 
 // A label in the game's TTF font.
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
 
     std::string text;

@@ -1,0 +1,94 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/object/GameObject.h"
+#include "platform/ui/Canvas.h"
+
+namespace engine::ui {
+namespace {
+
+// An object's rectangle in its own unscaled units, and the map from those units to the
+// screen: screen = offset + scale * local. Scales build up through the parents.
+struct Frame {
+    Rect local;
+    glm::vec2 offset{0.0f};
+    glm::vec2 scale{1.0f};
+
+    glm::vec2 ToScreen(glm::vec2 p) const { return offset + scale * p; }
+    Rect ScreenRect() const {
+        const glm::vec2 a = ToScreen(local.min);
+        const glm::vec2 b = ToScreen(local.max);
+        return {glm::min(a, b), glm::max(a, b)};  // a negative scale mirrors
+    }
+};
+
+const Frame kScreenFrame{{{0.0f, 0.0f}, kReferenceResolution}};
+
+bool HasCanvasAbove(const GameObject& object) {
+    for (const GameObject* o = object.parent(); o; o = o->parent())
+        if (o->GetComponent<Canvas>()) return true;
+    return false;
+}
+
+// Places a child inside the parent frame: its rectangle from anchors, pivot, position and
+// size, then its own scale about the pivot.
+Frame ChildFrame(const Frame& parent, const RectTransform* rt, const GameObject& object) {
+    const Rect& p = parent.local;
+    glm::vec2 anchorMin{0.0f}, anchorMax{1.0f}, pivot{0.5f}, position{0.0f}, sizeDelta{0.0f};
+    if (rt) {
+        anchorMin = rt->anchorMin;
+        anchorMax = rt->anchorMax;
+        pivot = rt->pivot;
+        position = rt->anchoredPosition;
+        sizeDelta = rt->sizeDelta;
+    }
+    const glm::vec2 aMin = p.min + anchorMin * p.size();
+    const glm::vec2 aMax = p.min + anchorMax * p.size();
+    const glm::vec2 size = aMax - aMin + sizeDelta;
+    const glm::vec2 pivotPoint = aMin + (aMax - aMin) * pivot + position;
+
+    Frame child;
+    child.local.min = pivotPoint - size * pivot;
+    child.local.max = child.local.min + size;
+    // local -> parent: pivot + s * (q - pivot); then parent -> screen.
+    const glm::vec2 s{object.transform().localScale};
+    child.scale = parent.scale * s;
+    child.offset = parent.ToScreen(pivotPoint - s * pivotPoint);
+    return child;
+}
+
+Frame FrameOf(const GameObject& object) {
+    // A canvas at the top covers the whole screen, whatever its own settings say.
+    if (object.GetComponent<Canvas>() && !HasCanvasAbove(object)) return kScreenFrame;
+    const Frame parent = object.parent() ? FrameOf(*object.parent()) : kScreenFrame;
+    const auto* rt = object.GetComponent<RectTransform>();
+    // A plain object fills its parent (scaled about its centre, like a stretched rect).
+    return ChildFrame(parent, rt, object);
+}
+
+}  // namespace
+
+void RectTransform::Stretch() {
+    anchorMin = {0.0f, 0.0f};
+    anchorMax = {1.0f, 1.0f};
+    pivot = {0.5f, 0.5f};
+    anchoredPosition = {0.0f, 0.0f};
+    sizeDelta = {0.0f, 0.0f};
+}
+
+void RectTransform::Place(glm::vec2 position, glm::vec2 size, glm::vec2 anchor) {
+    anchorMin = anchor;
+    anchorMax = anchor;
+    pivot = {0.5f, 0.5f};
+    anchoredPosition = position;
+    sizeDelta = size;
+}
+
+Rect RectTransform::WorldRect() const {
+    return FrameOf(gameObject()).ScreenRect();
+}
+
+Rect WorldRectOf(const GameObject& object) {
+    return FrameOf(object).ScreenRect();
+}
+
+}  // namespace engine::ui
