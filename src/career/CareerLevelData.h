@@ -1,0 +1,68 @@
+#pragma once
+// One career level as configured in data/career/level-<index>.json: what the level record,
+// its tasks, its opponents and its ground are built from.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class DataFields;
+}
+
+struct TaskData {
+    int number = 0;
+    std::string enemyName;
+    int required = 0;
+    int dead = 0;  // the configured starting count
+    std::string icon;
+};
+
+// A prey animal, a partner or a checkpoint placed in the level.
+struct EnemyPlacement {
+    std::string kind;       // animal kind (its model and tuning): "Ibex", "Deer", ...
+    std::string name;       // object name
+    std::string enemyName;  // what the tasks count; empty: no enemy record
+    glm::vec3 position{0.0f};
+    float heading = 0.0f;        // degrees, clockwise from +Z seen from above
+    bool taskObject = true;      // listed in TaskObjects
+    bool requiredAnimal = true;  // listed in RequiredAnimals (auto-attack may mark it)
+    int deathStateId = 0;
+};
+
+struct SceneryData {
+    float groundSize = 160.0f;
+    std::vector<glm::vec3> trees;
+    std::vector<glm::vec3> rocks;  // x, z and size in y
+    std::vector<glm::vec3> bushes;
+};
+
+struct CareerLevelData {
+    int index = 0;
+    std::vector<std::string> objectives;
+    glm::vec3 spawnPosition{0.0f};
+    float spawnHeading = 0.0f;
+    float cameraXAxis = 0.0f;
+    float cameraYAxis = 0.5f;
+    bool haveStartCutScene = false;
+    bool haveEndCutScene = false;
+    bool haveTutorial = false;
+    bool ifNeedPlayerOff = false;
+    bool needRequiredEnemies = false;
+    int howmanyobjectsneed = 0;
+    std::vector<TaskData> tasks;
+    std::vector<EnemyPlacement> enemies;
+    SceneryData scenery;
+    std::filesystem::path file;
+};
+
+inline constexpr int kCareerLevelCount = 20;
+
+// The data file of a career level index.
+std::filesystem::path CareerLevelFile(int index);
+// Reads and checks a level file. Throws engine::DataError naming the file and the field.
+CareerLevelData LoadCareerLevel(const std::filesystem::path& file);
+// Every authored level, by index; a broken file is logged once and left out.
+std::vector<std::optional<CareerLevelData>> LoadAllCareerLevels();
