@@ -44,8 +44,8 @@ struct CareerLevelData {
     std::vector<std::string> objectives;
     glm::vec3 spawnPosition{0.0f};
     float spawnHeading = 0.0f;
-    float cameraXAxis = 0.0f;
-    float cameraYAxis = 0.5f;
+    float cameraXAxis = 0.0f;   // degrees of heading
+    float cameraYAxis = 15.0f;  // degrees of pitch, looking down
     bool haveStartCutScene = false;
     bool haveEndCutScene = false;
     bool haveTutorial = false;

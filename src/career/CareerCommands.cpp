@@ -1,0 +1,107 @@
+// Automation commands of career play: kill an enemy, walk the lion to an object, strike.
+#include <cmath>
+
+#include "career/EnemyDetails.h"
+#include "career/GameManager.h"
+#include "career/NewPlayerController.h"
+#include "platform/animal/AnimalController.h"
+#include "platform/animal/AttackVolume.h"
+#include "platform/animal/LionController.h"
+#include "platform/automation/ScriptCommands.h"
+#include "platform/engine/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Hit.h"
+
+namespace {
+
+using engine::ScriptCall;
+using engine::ScriptResult;
+
+constexpr float kWalkTimeout = 30.0f;  // real seconds before move-to gives up
+
+// The first living enemy whose record names it, killed through its normal death path.
+ScriptResult Kill(ScriptCall& call) {
+    if (call.args.size() != 1) return ScriptResult::Fail("usage: kill NAME");
+    for (EnemyDetails* record : call.engine.world.FindObjectsOfType<EnemyDetails>()) {
+        if (record->EnemyName != call.args[0] || !record->IsEnemyAlive) continue;
+        auto* animal = record->gameObject().GetComponent<engine::AnimalController>();
+        if (!animal || animal->isDead()) continue;
+        animal->TakeDamage(animal->tuning.maxHealth * 10.0f);
+        return ScriptResult::Ok();
+    }
+    return ScriptResult::Fail("no living enemy named " + call.args[0]);
+}
+
+engine::AttackVolume* NormalAttackVolume() {
+    GameManager* gm = GameManager::instance.Get();
+    NewPlayerController* lion = gm ? gm->playercontroller.Get() : nullptr;
+    engine::GameObject* trigger = lion ? lion->NormalAttackTrigger.Get() : nullptr;
+    return trigger ? trigger->GetComponent<engine::AttackVolume>() : nullptr;
+}
+
+bool Overlaps(engine::AttackVolume* volume, const engine::GameObject* target) {
+    if (!volume || !target) return false;
+    for (engine::GameObject* inside : volume->Inside())
+        if (inside == target) return true;
+    return false;
+}
+
+// Points the movement axes from the lion towards the target, as seen from the camera heading.
+void SteerTowards(engine::Engine& engine, engine::GameObject& lion, const glm::vec3& target) {
+    glm::vec3 to = target - lion.transform().position();
+    to.y = 0.0f;
+    if (glm::dot(to, to) < 1e-6f) return;
+    to = glm::normalize(to);
+    float heading = 0.0f;
+    if (auto* steering = lion.GetComponent<engine::LionController>()) heading = steering->cameraHeading();
+    const float yaw = glm::radians(heading);
+    const glm::vec3 forward{std::sin(yaw), 0.0f, std::cos(yaw)};
+    const glm::vec3 right{std::cos(yaw), 0.0f, -std::sin(yaw)};
+    engine.input.SetAxis("Vertical", glm::dot(to, forward));
+    engine.input.SetAxis("Horizontal", glm::dot(to, right));
+}
+
+ScriptResult MoveTo(ScriptCall& call) {
+    if (call.args.size() != 1) return ScriptResult::Fail("usage: move-to PATH");
+    const std::string path = call.args[0];
+    engine::Ref<engine::GameObject> target(call.engine.world.FindByPath(path));
+    if (!target) return ScriptResult::Fail("not reached: " + path + " (no object at that path)");
+    engine::Engine* engine = &call.engine;
+    ScriptResult r;
+    r.waitUntil = [engine, target] {
+        GameManager* gm = GameManager::instance.Get();
+        engine::GameObject* lion = gm ? gm->CurrentPlyer.Get() : nullptr;
+        engine::GameObject* goal = target.Get();
+        const bool done = !lion || !goal || Overlaps(NormalAttackVolume(), goal);
+        if (done) {
+            engine->input.SetAxis("Horizontal", 0.0f);
+            engine->input.SetAxis("Vertical", 0.0f);
+            return true;
+        }
+        SteerTowards(*engine, *lion, goal->transform().position());
+        return false;
+    };
+    r.timeoutSeconds = kWalkTimeout;
+    r.timeoutMessage = "not reached: " + path;
+    return r;
+}
+
+ScriptResult Strike(ScriptCall& call) {
+    if (!call.args.empty()) return ScriptResult::Fail("usage: strike");
+    const std::string path = "Canvas/MainGameUI/AttackButton";
+    engine::GameObject* button = call.engine.world.FindByPath(path);
+    if (!button) return ScriptResult::Fail("not pressable: " + path + " (no object at that path)");
+    engine::ui::PressCheck press = engine::ui::Press(call.engine.world, *button);
+    if (!press.pressable) return ScriptResult::Fail("not pressable: " + path + " (" + press.why + ")");
+    return ScriptResult::Ok();
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    auto& commands = engine::ScriptCommands::Get();
+    commands.Register("kill", "kill NAME", Kill);
+    commands.Register("move-to", "move-to PATH", MoveTo);
+    commands.Register("strike", "strike", Strike);
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "career/EnemyDetails.h"
+
+#include "career/GameManager.h"
+#include "career/LevelManager_CareerMode.h"
+#include "platform/animal/AnimalController.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/registry/Registry.h"
+
+namespace {
+constexpr float kBodyRemovalDelay = 10.0f;  // seconds of game time the body stays
+constexpr int kCareerMode = 0;
+}  // namespace
+
+void EnemyDetails::Start() {
+    IsEnemyAlive = true;
+    mAnimal = gameObject().GetComponent<engine::AnimalController>();
+}
+
+void EnemyDetails::Ai_AnimalDeath() {
+    if (auto* gm = GameManager::instance.Get())
+        gm->EnemyOnDeath(this);
+    else
+        engine::LogWarn("{} died with no play controller to count it", name());
+    StartSequence(DelayRemoveEnemyBody());
+}
+
+void EnemyDetails::PlayDeathState() {
+    if (auto* animal = mAnimal.Get()) animal->ForceState(DeathStateID);
+}
+
+engine::Sequence EnemyDetails::DelayRemoveEnemyBody() {
+    co_await engine::Wait(kBodyRemovalDelay);
+    RemoveEnemyBody();
+}
+
+void EnemyDetails::RemoveEnemyBody() {
+    if (engine::prefs().GetInt("CurrentMode") == kCareerMode) {
+        if (auto* gm = GameManager::instance.Get())
+            if (auto* level = gm->lvlManger.Get()) level->RemoveTaskObject(&gameObject());
+    }
+    engine::world().Destroy(&gameObject());
+}
+
+SAVANNA_REGISTER(EnemyDetails) {
+    r.Op("Ai_AnimalDeath", &EnemyDetails::Ai_AnimalDeath)
+        .Op("PlayDeathState", &EnemyDetails::PlayDeathState)
+        .Op("RemoveEnemyBody", &EnemyDetails::RemoveEnemyBody);
+}

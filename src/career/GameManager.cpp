@@ -1,0 +1,218 @@
+// The play start, the lion's stats on the HUD, and the level buttons.
+#include "career/GameManager.h"
+
+#include <cmath>
+
+#include "career/CareerLevelData.h"
+#include "career/LevelManager_CareerMode.h"
+#include "career/NewPlayerController.h"
+#include "career/PlayServices.h"
+#include "platform/anim/MeshRenderer.h"
+#include "platform/animal/AnimalController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/camera/FollowCamera.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Tween.h"
+
+namespace {
+
+constexpr int kCareerMode = 0;
+constexpr int kFreeRoamMode = 2;
+constexpr int kSpecialPowerCount = 3;
+constexpr int kLionCount = 6;
+constexpr int kNextLevelWrap = 20;
+
+std::string Percent(float value) {
+    return std::to_string(static_cast<int>(std::trunc(value * 100.0f))) + "%";
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (auto* o = object.Get()) o->SetActive(active);
+}
+
+}  // namespace
+
+void GameManager::Awake() { instance = this; }
+
+void GameManager::Start() {
+    if (!CheckSavedSelection()) return;
+    play::RequestInterstitial(false);
+    SetActive(AI_AnimalsParent, false);
+    for (const auto& button : SpecialButtons)
+        if (auto* b = button.Get())
+            for (auto* tween : b->GetComponentsInChildren<engine::ui::Tween>(true))
+                if (tween->id == "power") tween->PlayBackwards();
+    if (auto* mesh = PlayerMeshRender.Get())
+        mesh->materialIndex = LionMaterial[static_cast<size_t>(engine::prefs().GetInt("CurrentLions"))];
+    const int mode = engine::prefs().GetInt("CurrentMode");
+    if (mode == kCareerMode) {
+        LevelSetup();
+        if (!lvlManger) return;  // LevelSetup went back to the menu
+        ShowTask();
+        play::LogEventInGame("LevelProgression", "LevelStarted",
+                             "Careerlevel" + std::to_string(engine::prefs().GetInt("LevelSelected")));
+    } else if (mode == kFreeRoamMode) {
+        StartFreeRoam();
+    }
+    play::PauseMusic();
+    UpdateGameSceneAudioSource(engine::prefs().GetFloat("Sound"), true);
+    if (auto* shadow = powerbtnshadow.Get())
+        if (auto* tween = shadow->GetComponent<engine::ui::Tween>()) tween->Pause();
+    if (engine::prefs().GetInt("first_time_special") == 0) {
+        engine::prefs().SetInt("first_time_special", 1);
+        engine::prefs().Save();
+        for (int power = 0; power < kSpecialPowerCount; ++power) UpdateSpecialPower(power);
+    }
+    play::ShowBanner();
+    UpdateSpecialAttackText();
+}
+
+// A saved level or lion outside what the game has would index past the levels or the skins:
+// back to the menu instead.
+bool GameManager::CheckSavedSelection() {
+    const int lion = engine::prefs().GetInt("CurrentLions");
+    const int level = engine::prefs().GetInt("LevelSelected");
+    const bool careerMode = engine::prefs().GetInt("CurrentMode") == kCareerMode;
+    std::string problem;
+    if (lion < 0 || lion >= kLionCount || lion >= static_cast<int>(LionMaterial.size()))
+        problem = "lion " + std::to_string(lion) + " does not exist";
+    else if (careerMode && (level < 0 || level >= static_cast<int>(Levels.size())))
+        problem = "career level " + std::to_string(level) + " does not exist";
+    else if (careerMode && !Levels[static_cast<size_t>(level)])
+        problem = "career level " + std::to_string(level) + " has no level data";
+    if (problem.empty()) return true;
+    engine::LogError("MainGameCareer: {}; back to the menu", problem);
+    engine::scenes().LoadScene("MainMenu");
+    return false;
+}
+
+void GameManager::LevelSetup() {
+    levelIndex = engine::prefs().GetInt("LevelSelected");
+    for (const auto& level : Levels) SetActive(level, false);
+    CurrentLevel = Levels[static_cast<size_t>(levelIndex)];
+    SetActive(CurrentLevel, true);
+    lvlManger = CurrentLevel->GetComponent<LevelManager_CareerMode>();
+    if (!lvlManger) {
+        engine::LogError("MainGameCareer: level object {} has no level record; back to the menu",
+                         levelIndex);
+        engine::scenes().LoadScene("MainMenu");
+        return;
+    }
+    CurrentPlyer = Player;
+    if (auto* lion = CurrentPlyer.Get()) {
+        playercontroller = lion->GetComponent<NewPlayerController>();
+        lion->SetActive(true);
+        if (auto* spawn = lvlManger->PlayerSpawnPos.Get()) {
+            lion->transform().SetPosition(spawn->transform().position());
+            lion->transform().SetRotation(spawn->transform().rotation());
+        }
+    }
+    AutoAttackers.assign(lvlManger->RequiredAnimals.size(), nullptr);
+    // The tower level never offers the auto-attack; elsewhere its button waits for the
+    // auto-attack's marking play, which this build does not have yet.
+    SetActive(AutoAttackbtn, false);
+    const bool hasTasks = !lvlManger->taskdetail.empty();
+    SetActive(TaskPanel, hasTasks);
+    SetActive(TaskButton, hasTasks);
+    if (engine::prefs().GetInt("first_time") == 0) {
+        engine::prefs().SetInt("first_time", 1);
+        engine::prefs().SetInt("AutoAttack", 2);
+        engine::prefs().Save();
+    }
+}
+
+void GameManager::StartFreeRoam() {
+    CurrentPlyer = Player;
+    if (auto* lion = CurrentPlyer.Get()) {
+        playercontroller = lion->GetComponent<NewPlayerController>();
+        lion->SetActive(true);
+    }
+    SetActive(TaskPanel, false);
+    SetActive(TaskButton, false);
+    SetActive(AI_AnimalsParent, true);
+    AutoAttackers.assign(AutoAttackAnimals.size(), nullptr);
+    SetActive(AutoAttackbtn, false);
+    play::LogEventInGame("LevelProgression", "LevelStarted", "FreeGamePlay");
+}
+
+void GameManager::HealthBar(float healthvalue) {
+    if (auto* label = HEALTHPERCENTTEXT.Get()) label->SetText(Percent(healthvalue));
+}
+
+void GameManager::StaminaBar(float staminavalue) {
+    if (auto* label = STAMINAPERCENTTEXT.Get()) label->SetText(Percent(staminavalue));
+}
+
+void GameManager::UpdateGameSceneAudioSource(float SoundNum, bool SetBool) {
+    for (const auto& source : AllAudioSourceInGame) {
+        if (auto* s = source.Get()) {
+            s->volume = SoundNum;
+            s->SetEnabled(SetBool);
+        }
+    }
+}
+
+void GameManager::SetCameraAxis() {
+    auto* camera = followCamera.Get();
+    auto* level = lvlManger.Get();
+    if (camera && level) camera->SetAxis(level->CameraX_Axis, level->CameraY_Axis);
+}
+
+void GameManager::AttackButton() {
+    if (engine::input().touchCount() > 1) return;
+    if (auto* lion = CurrentPlyer.Get())
+        if (auto* animal = lion->GetComponent<engine::AnimalController>()) animal->Strike();
+}
+
+void GameManager::UpdateSpecialPower(int number) {
+    engine::prefs().SetInt(engine::IndexedKey("SpecialAttack", number), 2);
+    engine::prefs().Save();
+    if (number >= 0 && number < static_cast<int>(SpecialAttackText.size()))
+        if (auto* label = SpecialAttackText[static_cast<size_t>(number)].Get()) label->SetText("2");
+}
+
+void GameManager::UpdateSpecialAttackText() {
+    for (size_t i = 0; i < SpecialAttackText.size(); ++i)
+        if (auto* label = SpecialAttackText[i].Get())
+            label->SetText(std::to_string(
+                engine::prefs().GetInt(engine::IndexedKey("SpecialAttack", static_cast<int>(i)))));
+    if (auto* label = AutoAttackText.Get())
+        label->SetText(std::to_string(engine::prefs().GetInt("AutoAttack")));
+}
+
+void GameManager::ButtonSound() { play::ButtonSound(); }
+
+SAVANNA_REGISTER(GameManager) {
+    r.Instance([] { return GameManager::instance.Get(); })
+        .Op("HealthBar", &GameManager::HealthBar)
+        .Op("StaminaBar", &GameManager::StaminaBar)
+        .Op("SetCameraAxis", &GameManager::SetCameraAxis)
+        .Op("AttackButton", &GameManager::AttackButton)
+        .Op("CareerLevelComplete", &GameManager::CareerLevelComplete)
+        .Op("CareerLevelFailed", &GameManager::CareerLevelFailed)
+        .Op("StartDrink", &GameManager::StartDrink)
+        .Op("PlayEndingCutScene", &GameManager::PlayEndingCutScene)
+        .Op("playendingcutscene", &GameManager::playendingcutscene)
+        .Op("DelayPlayEndingCutScene", &GameManager::DelayPlayEndingCutScene)
+        .Op("RunFader", &GameManager::RunFader)
+        .Op("PausedLevl", &GameManager::PausedLevl)
+        .Op("GameResume", &GameManager::GameResume)
+        .Op("ReplayLevl", &GameManager::ReplayLevl)
+        .Op("GoToMenu", &GameManager::GoToMenu)
+        .Op("retryLevl", &GameManager::retryLevl)
+        .Op("NextLevl", &GameManager::NextLevl)
+        .Op("AI_AnimalsInstantiate", &GameManager::AI_AnimalsInstantiate)
+        .Op("ShowTask", &GameManager::ShowTask)
+        .Op("TaskPanelOpenClose", &GameManager::TaskPanelOpenClose)
+        .Op("OpenTaskPanel", &GameManager::OpenTaskPanel)
+        .Op("CloseTaskPanel", &GameManager::CloseTaskPanel)
+        .Op("ObjectiveCloseBtn", &GameManager::ObjectiveCloseBtn)
+        .Op("closeObjective", &GameManager::closeObjective)
+        .Op("UpdateSpecialPower", &GameManager::UpdateSpecialPower)
+        .Op("UpdateSpecialAttackText", &GameManager::UpdateSpecialAttackText);
+}

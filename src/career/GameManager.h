@@ -1,0 +1,159 @@
+#pragma once
+// The hub of a career or free-roam play: starts the chosen level with the chosen lion, counts
+// every death against the level's tasks, runs the pause panel, and ends the play won or lost
+// by loading the result screen after a fade.
+#include <string>
+#include <vector>
+
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+
+namespace engine {
+class AnimalController;
+class AudioSource;
+class FollowCamera;
+class GameObject;
+class MeshRenderer;
+namespace ui {
+class Image;
+class Slider;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+class EnemyDetails;
+class LevelManager_CareerMode;
+class NewPlayerController;
+
+class GameManager : public engine::Component {
+public:
+    static inline engine::Ref<GameManager> instance;
+
+    // The lion.
+    engine::Ref<engine::GameObject> Player;
+    engine::Ref<engine::GameObject> CurrentPlyer;
+    engine::Ref<NewPlayerController> playercontroller;
+    engine::Ref<engine::MeshRenderer> PlayerMeshRender;
+    std::vector<int> LionMaterial;  // one skin per lion index
+
+    // The levels.
+    std::vector<engine::Ref<engine::GameObject>> Levels;
+    engine::Ref<engine::GameObject> CurrentLevel;
+    int levelIndex = 0;
+    engine::Ref<LevelManager_CareerMode> lvlManger;
+
+    // Views and panels.
+    engine::Ref<engine::GameObject> MainGameUI;
+    engine::Ref<engine::GameObject> MiniMapCanvas;
+    engine::Ref<engine::GameObject> CutScneUI;
+    engine::Ref<engine::FollowCamera> followCamera;
+    engine::Ref<engine::GameObject> Main_Camera;
+    engine::Ref<engine::GameObject> PausePanel;
+    std::vector<engine::Ref<engine::GameObject>> FadeImg;  // fade out, fade in
+    std::vector<engine::Ref<engine::AudioSource>> AllAudioSourceInGame;
+    engine::Ref<engine::ui::Text> HEALTHPERCENTTEXT;
+    engine::Ref<engine::ui::Text> STAMINAPERCENTTEXT;
+    engine::Ref<engine::ui::Slider> HEALTHBAR;
+    engine::Ref<engine::ui::Slider> STAMINABAR;
+
+    // Free roam.
+    std::vector<std::string> AI_Animals;  // animal templates
+    std::vector<engine::Ref<engine::GameObject>> InstantiatePoints;
+    engine::Ref<engine::GameObject> AI_AnimalsParent;
+    std::vector<engine::Ref<engine::GameObject>> AutoAttackAnimals;
+    int InstantiateNumber = 2;
+
+    // Objective and task panels.
+    engine::Ref<engine::GameObject> ObjectivePanel;
+    engine::Ref<engine::ui::Text> ObjectiveMessage;
+    engine::Ref<engine::ui::Text> CutSceneObjectiveText;
+    engine::Ref<engine::GameObject> TaskPanel;
+    engine::Ref<engine::GameObject> TaskButton;
+    engine::Ref<engine::ui::Image> TaskBtnImg;
+    std::vector<std::string> TaskBtnsprite;  // [0] while open, [1] while closed
+    bool IsTaskOpen = false;
+    std::vector<engine::Ref<engine::GameObject>> TaskMainObjects;
+    std::vector<engine::Ref<engine::GameObject>> TaskCompletedTick;
+    std::vector<engine::Ref<engine::ui::Text>> TargetTaskText;
+    std::vector<engine::Ref<engine::ui::Text>> TaskAchievedText;
+    std::vector<engine::Ref<engine::ui::Image>> TargetImages;
+    int taskcount = 0;
+    engine::Ref<engine::GameObject> DeathEnemy;
+
+    // Special powers and the auto-attack button (their play comes with combat and auto-attack).
+    std::vector<engine::Ref<engine::GameObject>> SpecialButtons;
+    std::vector<engine::Ref<engine::GameObject>> OtherButtons;
+    std::vector<engine::Ref<engine::ui::Text>> SpecialAttackText;
+    engine::Ref<engine::GameObject> powerbtnshadow;
+    engine::Ref<engine::GameObject> AutoAttackbtn;
+    engine::Ref<engine::GameObject> StopAutoAttackbtn;
+    engine::Ref<engine::ui::Text> AutoAttackText;
+    std::vector<engine::Ref<engine::GameObject>> AutoAttackers;
+    bool IsAutoAttackActivated = false;
+
+    void Awake() override;
+    void Start() override;
+
+    // Lion stats and the HUD.
+    void HealthBar(float healthvalue);
+    void StaminaBar(float staminavalue);
+    void UpdateGameSceneAudioSource(float SoundNum, bool SetBool);
+    void SetCameraAxis();
+    void AttackButton();  // the HUD's strike button
+
+    // The end of a play.
+    void CareerLevelComplete();
+    void CareerLevelFailed();
+    void StartDrink();
+    void PlayEndingCutScene(bool faderneed);
+    void playendingcutscene(bool faderneed);
+    void DelayPlayEndingCutScene(bool faderneed);
+    void RunFader();
+
+    // Pause panel and level buttons.
+    void PausedLevl();
+    void PauseAfterAd();
+    void GameResume();
+    void ReplayLevl();
+    void GoToMenu();
+    void retryLevl();
+    void NextLevl();
+    void AI_AnimalsInstantiate();
+
+    // Tasks and objectives.
+    void EnemyOnDeath(EnemyDetails* ED);
+    void ShowTask();
+    void TaskPanelOpenClose();
+    void OpenTaskPanel();
+    void CloseTaskPanel();
+    void ObjectiveCloseBtn();
+    void closeObjective();
+    void ShowObjectiveMessage(const std::string& message);
+
+    // Use counters of the special powers.
+    void UpdateSpecialPower(int number);
+    void UpdateSpecialAttackText();
+
+    bool PlayDecided() const { return outcome_ != Outcome::Open; }
+
+private:
+    enum class Outcome { Open, Won, Lost };
+
+    bool CheckSavedSelection();
+    void LevelSetup();
+    void StartFreeRoam();
+    void ButtonSound();
+    void BackToNormalView();
+    void WinLevel();
+    engine::Sequence RunFaderSequence();
+    engine::Sequence LoadAfter(float gameSeconds, std::string scene);
+    engine::Sequence DelayEndingCutScene(bool faderneed);
+    engine::Sequence PauseAfterLoading();
+    engine::Sequence CloseTaskPanelLater();
+    engine::Sequence FinishClosingTaskPanel();
+    engine::Sequence PreloadInterstitialLater();
+
+    Outcome outcome_ = Outcome::Open;
+    bool completing_ = false;  // the won play's fade and load have begun
+    engine::SequenceId autoClose_ = 0;
+};

@@ -1,0 +1,177 @@
+// The end of a play (won or lost, once), the fade, and the pause panel.
+#include "career/GameManager.h"
+#include "career/LevelManager_CareerMode.h"
+#include "career/PlayServices.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Tween.h"
+
+namespace {
+
+constexpr float kCompleteLoadDelay = 1.0f;  // game seconds from the win to the result screen
+constexpr float kFailLoadDelay = 2.0f;
+constexpr float kEndingCutSceneDelay = 2.0f;
+constexpr float kFadeStepSeconds = 1.2f;    // real seconds of each half of the fade
+constexpr float kPauseAdWaitSeconds = 3.0f;  // real seconds under the loading overlay
+constexpr int kCareerMode = 0;
+constexpr int kFreeRoamMode = 2;
+constexpr int kNextLevelWrap = 20;
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (auto* o = object.Get()) o->SetActive(active);
+}
+
+void RestartTween(const engine::Ref<engine::GameObject>& object) {
+    if (auto* o = object.Get())
+        if (auto* tween = o->GetComponent<engine::ui::Tween>()) tween->Restart();
+}
+
+}  // namespace
+
+// A play ends once. The first win or loss decides it; after a win only the ending's own call
+// of CareerLevelComplete goes on, so a death after the last task cannot pay the level twice.
+void GameManager::CareerLevelComplete() {
+    if (outcome_ == Outcome::Lost || completing_) return;
+    outcome_ = Outcome::Won;
+    completing_ = true;
+    RunFader();
+    StartSequence(LoadAfter(kCompleteLoadDelay, "LevelCompleteScene"));
+}
+
+void GameManager::CareerLevelFailed() {
+    if (outcome_ != Outcome::Open) return;
+    outcome_ = Outcome::Lost;
+    RunFader();
+    StartSequence(LoadAfter(kFailLoadDelay, "LevelFailScene"));
+}
+
+engine::Sequence GameManager::LoadAfter(float gameSeconds, std::string scene) {
+    co_await engine::Wait(gameSeconds);
+    engine::scenes().LoadScene(scene);
+}
+
+void GameManager::StartDrink() {
+    if (!lvlManger) return;
+    if (lvlManger->HaveEndCutScene)
+        PlayEndingCutScene(false);
+    else
+        CareerLevelComplete();
+}
+
+void GameManager::PlayEndingCutScene(bool /*faderneed*/) {
+    // Ending cutscenes come with the level scripting; a level without one completes here.
+    if (lvlManger && lvlManger->HaveEndCutScene)
+        engine::LogWarn("level {}: its ending cutscene is not available; completing the level",
+                        levelIndex);
+    CareerLevelComplete();
+}
+
+void GameManager::playendingcutscene(bool faderneed) { DelayPlayEndingCutScene(faderneed); }
+
+void GameManager::DelayPlayEndingCutScene(bool faderneed) {
+    if (outcome_ != Outcome::Open) return;
+    outcome_ = Outcome::Won;
+    StartSequence(DelayEndingCutScene(faderneed));
+}
+
+engine::Sequence GameManager::DelayEndingCutScene(bool faderneed) {
+    co_await engine::Wait(kEndingCutSceneDelay);
+    PlayEndingCutScene(faderneed);
+}
+
+void GameManager::RunFader() { StartSequence(RunFaderSequence()); }
+
+engine::Sequence GameManager::RunFaderSequence() {
+    engine::Ref<engine::GameObject> fadeOut = FadeImg.size() > 0 ? FadeImg[0] : nullptr;
+    engine::Ref<engine::GameObject> fadeIn = FadeImg.size() > 1 ? FadeImg[1] : nullptr;
+    SetActive(fadeOut, true);
+    RestartTween(fadeOut);
+    co_await engine::WaitReal(kFadeStepSeconds);
+    SetActive(fadeOut, false);
+    SetActive(fadeIn, true);
+    RestartTween(fadeIn);
+    co_await engine::WaitReal(kFadeStepSeconds);
+    SetActive(fadeIn, false);
+}
+
+void GameManager::PausedLevl() {
+    play::RequestInterstitial(false);
+    engine::gameTime().timeScale = 0.0f;
+    ButtonSound();
+    if (!play::HasAdManager()) {
+        // Without an ad manager no interstitial step will ever open the panel: open it now.
+        SetActive(PausePanel, true);
+        return;
+    }
+    play::SetLengthyLoadingPanel(true);
+    StartSequence(PauseAfterLoading());
+}
+
+engine::Sequence GameManager::PauseAfterLoading() {
+    co_await engine::WaitReal(kPauseAdWaitSeconds);
+    if (!play::ShowInterstitialAfterBuffer(this, [this] { PauseAfterAd(); })) PauseAfterAd();
+}
+
+void GameManager::PauseAfterAd() {
+    play::SetLengthyLoadingPanel(false);
+    SetActive(PausePanel, true);
+    play::ShowBanner();
+    play::ShowMREC();
+}
+
+void GameManager::GameResume() {
+    engine::gameTime().timeScale = 1.0f;
+    ButtonSound();
+    play::ShowBanner();
+    play::HideMREC();
+    SetActive(PausePanel, false);
+}
+
+void GameManager::ReplayLevl() {
+    engine::gameTime().timeScale = 1.0f;
+    ButtonSound();
+    play::ShowBanner();
+    play::HideMREC();
+    const int mode = engine::prefs().GetInt("CurrentMode");
+    if (mode == kCareerMode || mode == kFreeRoamMode) engine::scenes().LoadScene("MainGameCareer");
+}
+
+void GameManager::GoToMenu() {
+    engine::gameTime().timeScale = 1.0f;
+    ButtonSound();
+    play::ShowBanner();
+    play::HideMREC();
+    engine::prefs().SetInt("go_to_mode", 0);
+    engine::scenes().LoadScene("MainMenu");
+}
+
+void GameManager::retryLevl() { engine::scenes().LoadScene(engine::scenes().ActiveSceneName()); }
+
+void GameManager::NextLevl() {
+    engine::prefs().SetInt("selctLevl", engine::prefs().GetInt("selctLevl") + 1);
+    engine::prefs().Save();
+    if (engine::prefs().GetInt("selctLevl") >= kNextLevelWrap) {
+        engine::prefs().SetInt("selctLevl", 0);
+        engine::prefs().Save();
+    }
+    engine::scenes().LoadScene(engine::scenes().ActiveSceneName());
+}
+
+void GameManager::AI_AnimalsInstantiate() {
+    if (AI_Animals.empty() || InstantiatePoints.empty()) {
+        engine::LogWarn("AI_AnimalsInstantiate: no animal templates or spawn points");
+        return;
+    }
+    for (int i = 0; i < InstantiateNumber; ++i) {
+        const auto& point =
+            InstantiatePoints[static_cast<size_t>(engine::rng().Range(0, static_cast<int>(InstantiatePoints.size())))];
+        const auto& animal =
+            AI_Animals[static_cast<size_t>(engine::rng().Range(0, static_cast<int>(AI_Animals.size())))];
+        auto* spot = point.Get();
+        if (!spot) continue;
+        engine::GameObject* spawned = engine::scenes().Instantiate(
+            animal, spot->transform().position(), spot->transform().rotation(), AI_AnimalsParent.Get());
+        if (spawned) AutoAttackAnimals.emplace_back(spawned);
+    }
+}

@@ -1,0 +1,62 @@
+#include "career/PlayServices.h"
+
+#include "platform/object/GameObject.h"
+#include "services/AdsInappManager.h"
+#include "ui/MusicManagerScript.h"
+#include "ui/SoundManagerScript.h"
+
+namespace play {
+namespace {
+
+services::AdsInappManager* Ads() { return services::AdsInappManager::instance.Get(); }
+
+}  // namespace
+
+void RequestInterstitial(bool isLoading) {
+    if (auto* ads = Ads()) ads->RequestInterstitial(isLoading);
+}
+
+void ShowBanner() {
+    if (auto* ads = Ads()) ads->ShowBanner();
+}
+
+void ShowMREC() {
+    if (auto* ads = Ads()) ads->ShowMREC();
+}
+
+void HideMREC() {
+    if (auto* ads = Ads()) ads->HideMREC();
+}
+
+bool HasAdManager() { return Ads() != nullptr; }
+
+bool ShowInterstitialAfterBuffer(const engine::Object* owner, std::function<void()> fn) {
+    auto* ads = Ads();
+    if (!ads) return false;
+    ads->ShowInterstitialAfterBuffer(true, services::AdCallback(owner, std::move(fn)), 0.0f);
+    return true;
+}
+
+void SetLengthyLoadingPanel(bool active) {
+    if (auto* ads = Ads())
+        if (auto* panel = ads->lenghtyLoadingPanel.Get()) panel->SetActive(active);
+}
+
+void LogEventInGame(const std::string& event, const std::string& parameter,
+                    const std::string& value) {
+    if (auto* ads = Ads()) ads->LogEventInGame(event, parameter, value);
+}
+
+void ButtonSound() {
+    if (auto* sound = SoundManagerScript::instance.Get()) sound->ButtonSoundClip();
+}
+
+void PauseMusic() {
+    if (auto* music = MusicManagerScript::instance.Get()) music->pauseMusic();
+}
+
+void ResumeMusic() {
+    if (auto* music = MusicManagerScript::instance.Get()) music->resumeMusic();
+}
+
+}  // namespace play

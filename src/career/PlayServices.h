@@ -1,0 +1,29 @@
+#pragma once
+// The long-lived services as the play scenes call them: each call checks that its service
+// exists and skips the step otherwise.
+#include <functional>
+#include <string>
+
+namespace engine {
+class Object;
+}
+
+namespace play {
+
+void RequestInterstitial(bool isLoading);
+void ShowBanner();
+void ShowMREC();
+void HideMREC();
+// The buffered interstitial: fn runs once when it ends, unless owner is gone by then. False
+// (and fn never runs) when there is no ad manager.
+bool ShowInterstitialAfterBuffer(const engine::Object* owner, std::function<void()> fn);
+bool HasAdManager();
+// The ad manager's long loading overlay.
+void SetLengthyLoadingPanel(bool active);
+void LogEventInGame(const std::string& event, const std::string& parameter,
+                    const std::string& value);
+void ButtonSound();
+void PauseMusic();
+void ResumeMusic();
+
+}  // namespace play

@@ -1,0 +1,32 @@
+// "MainGameCareer": career levels and free roam.
+#include "scenes/career/CareerScene.h"
+
+#include "career/GameManager.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "scenes/AdsManagerCopy.h"
+#include "scenes/LongLivedControllers.h"
+#include "scenes/PopUpBuilder.h"
+#include "scenes/career/CareerHudBuilder.h"
+#include "scenes/career/CareerWorldBuilder.h"
+
+namespace {
+
+void BuildCareerScene(engine::World& world) {
+    scenes::AddLongLivedControllers(world);
+    auto* gm = world.CreateObject("GameManager")->AddComponent<GameManager>();
+    BuildCameras(world, *gm);
+    LionParts lion = BuildLion(world, *gm);
+    BuildCareerLevels(world, *gm);
+    BuildFreeRoamArea(world, *gm);
+    BuildCareerHud(world, *gm);
+    WireLionToHud(*gm, lion);
+    scenes::AddPopUpScript(world);
+}
+
+}  // namespace
+
+void RegisterCareerScene(engine::SceneManager& scenes) {
+    scenes.RegisterScene("MainGameCareer", BuildCareerScene);
+    RegisterFreeRoamTemplates(scenes);
+}

@@ -1,0 +1,223 @@
+#include "scenes/career/CareerWorldBuilder.h"
+
+#include "career/GameManager.h"
+#include "career/LevelManager_CareerMode.h"
+#include "career/NewPlayerController.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/MeshRenderer.h"
+#include "platform/animal/AnimalController.h"
+#include "platform/animal/AttackVolume.h"
+#include "platform/animal/LionController.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/FollowCamera.h"
+#include "platform/log/Log.h"
+#include "platform/nav/NavSurface.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/registry/Registry.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Slider.h"
+#include "platform/animal/AnimalState.h"
+#include "scenes/AnimalFactory.h"
+
+namespace {
+
+constexpr int kLionSkins = 6;
+constexpr float kFollowPriority = 10.0f;
+
+engine::GameObject* CreateTrigger(engine::World& world, engine::GameObject* parent,
+                                  const std::string& name, const std::string& tag, float radius,
+                                  const glm::vec3& center, bool active) {
+    engine::GameObject* volume = world.CreateObject(name, parent);
+    volume->tag = tag;
+    auto* sphere = volume->AddComponent<engine::SphereCollider>();
+    sphere->isTrigger = true;
+    sphere->radius = radius;
+    sphere->center = center;
+    volume->AddComponent<engine::AttackVolume>();
+    volume->SetActive(active);
+    return volume;
+}
+
+void AddScenery(engine::World& world, engine::GameObject* parent, const std::string& model,
+                const glm::vec3& at, const glm::vec3& size, bool solid,
+                engine::NavGeometry& nav) {
+    engine::GameObject* piece = world.CreateObject(model, parent);
+    piece->transform().SetPosition({at.x, 0.0f, at.z});
+    auto* looks = piece->AddComponent<engine::MeshRenderer>();
+    looks->model = model;
+    looks->size = size;
+    if (!solid) return;
+    auto* box = piece->AddComponent<engine::BoxCollider>();
+    box->size = size;
+    box->center = {0.0f, size.y * 0.5f, 0.0f};
+    nav.AddObstacle({at.x, size.y * 0.5f, at.z}, size * 0.5f);
+}
+
+engine::GameObject* BuildLevel(engine::World& world, engine::GameObject* parent,
+                               const CareerLevelData& data) {
+    engine::GameObject* level = world.CreateObject("Level " + std::to_string(data.index), parent);
+    level->SetActive(false);
+    auto* record = level->AddComponent<LevelManager_CareerMode>();
+    record->Objective = data.objectives;
+    record->CameraX_Axis = data.cameraXAxis;
+    record->CameraY_Axis = data.cameraYAxis;
+    record->HaveStartCutScene = data.haveStartCutScene;
+    record->HaveEndCutScene = data.haveEndCutScene;
+    record->HaveTutorial = data.haveTutorial;
+    record->IfNeedPlayerOff = data.ifNeedPlayerOff;
+    record->NeedRequiredEnemies = data.needRequiredEnemies;
+    record->howmanyobjectsneed = data.howmanyobjectsneed;
+    for (const TaskData& t : data.tasks)
+        record->taskdetail.push_back(
+            TaskDetail{t.number, t.dead >= t.required, t.enemyName, t.required, t.dead, t.icon});
+
+    engine::GameObject* spawn = world.CreateObject("PlayerSpawnPos", level);
+    spawn->transform().SetPosition(data.spawnPosition);
+    spawn->transform().SetEulerAngles({0.0f, data.spawnHeading, 0.0f});
+    record->PlayerSpawnPos = spawn;
+
+    BuildGround(world, level, data.scenery, "career level " + std::to_string(data.index));
+    engine::GameObject* animals = world.CreateObject("Animals", level);
+    for (const EnemyPlacement& e : data.enemies) {
+        engine::GameObject* animal = CreateAnimal(world, e.kind, e.name, e.enemyName, e.position,
+                                                  e.heading, animals, e.deathStateId);
+        if (e.taskObject) record->TaskObjects.emplace_back(animal);
+        if (e.requiredAnimal && !e.enemyName.empty()) record->RequiredAnimals.emplace_back(animal);
+    }
+    return level;
+}
+
+}  // namespace
+
+void BuildGround(engine::World& world, engine::GameObject* parent, const SceneryData& scenery,
+                 const std::string& navName) {
+    engine::GameObject* ground = world.CreateObject("Ground", parent);
+    const float half = scenery.groundSize * 0.5f;
+    auto* looks = ground->AddComponent<engine::MeshRenderer>();
+    looks->model = "Ground";
+    looks->size = {scenery.groundSize, 1.0f, scenery.groundSize};
+    auto* floor = ground->AddComponent<engine::BoxCollider>();
+    floor->size = {scenery.groundSize, 1.0f, scenery.groundSize};
+    floor->center = {0.0f, -0.5f, 0.0f};
+    engine::NavGeometry nav;
+    nav.AddGroundRect({-half, -half}, {half, half});
+    for (const glm::vec3& t : scenery.trees)
+        AddScenery(world, ground, "AcaciaTree", t, {0.8f, 5.0f, 0.8f}, true, nav);
+    for (const glm::vec3& r : scenery.rocks)
+        AddScenery(world, ground, "Rock", r, glm::vec3(std::max(r.y, 0.5f) * 1.6f, std::max(r.y, 0.5f), std::max(r.y, 0.5f) * 1.4f), true, nav);
+    for (const glm::vec3& b : scenery.bushes)
+        AddScenery(world, ground, "Bush", b, {1.6f, 1.0f, 1.6f}, false, nav);
+    auto* surface = ground->AddComponent<engine::NavSurface>();
+    surface->levelName = navName;
+    surface->geometry = std::move(nav);
+}
+
+void BuildCameras(engine::World& world, GameManager& gm) {
+    engine::GameObject* main = world.CreateObject("Main Camera");
+    main->AddComponent<engine::Camera>()->isMain = true;
+    gm.Main_Camera = main;
+    engine::GameObject* rig = world.CreateObject("FollowCamera");
+    auto* follow = rig->AddComponent<engine::FollowCamera>();
+    follow->priority = kFollowPriority;
+    follow->distance = 7.0f;
+    follow->height = 1.6f;
+    gm.followCamera = follow;
+}
+
+LionParts BuildLion(engine::World& world, GameManager& gm) {
+    LionParts parts;
+    engine::GameObject* lion = world.CreateObject("Player");
+    lion->tag = "Player";
+    lion->SetActive(false);  // the play start places it and switches it on
+    auto* looks = lion->AddComponent<engine::MeshRenderer>();
+    looks->model = "Lion";
+    lion->AddComponent<engine::Animator>();
+    const glm::vec2 body = BodySize("Lion");
+    auto* collider = lion->AddComponent<engine::CapsuleCollider>();
+    collider->radius = body.x;
+    collider->height = body.y;
+    collider->center = {0.0f, body.y * 0.5f, 0.0f};
+    auto* animal = lion->AddComponent<engine::AnimalController>();
+    animal->tuning = TuningFor("Lion");
+    animal->SetPredator(true);
+    auto* steering = lion->AddComponent<engine::LionController>();
+    if (auto* camera = gm.followCamera.Get()) {
+        steering->headingFrom = &camera->gameObject();
+        camera->target = lion;
+    }
+    auto* record = lion->AddComponent<NewPlayerController>();
+    parts.normalAttack = CreateTrigger(world, lion, "AttackTrigger", "attacktrigger", 1.4f,
+                                       {0.0f, 0.8f, 1.3f}, true);
+    record->NormalAttackTrigger = parts.normalAttack;
+    record->SpecialAttackTrigger = CreateTrigger(world, lion, "SpecialAttackTrigger",
+                                                 "specialattacktrigger", 4.0f, {0, 0.8f, 1.0f}, false);
+    record->AutoAttackTrigger = CreateTrigger(world, lion, "AutoAttackTrigger", "attacktrigger",
+                                              1.8f, {0.0f, 0.8f, 1.3f}, false);
+    gm.Player = lion;
+    gm.PlayerMeshRender = looks;
+    gm.LionMaterial.clear();
+    for (int skin = 0; skin < kLionSkins; ++skin) gm.LionMaterial.push_back(skin);
+    parts.lion = lion;
+    return parts;
+}
+
+void BuildCareerLevels(engine::World& world, GameManager& gm) {
+    engine::GameObject* levels = world.CreateObject("Levels");
+    gm.Levels.assign(kCareerLevelCount, nullptr);
+    const auto data = LoadAllCareerLevels();
+    for (int i = 0; i < kCareerLevelCount; ++i)
+        if (data[static_cast<size_t>(i)])
+            gm.Levels[static_cast<size_t>(i)] = BuildLevel(world, levels, *data[static_cast<size_t>(i)]);
+}
+
+void BuildFreeRoamArea(engine::World& world, GameManager& gm) {
+    engine::GameObject* area = world.CreateObject("AI_AnimalsParent");
+    SceneryData scenery;
+    scenery.groundSize = 200.0f;
+    scenery.trees = {{-30, 0, 20}, {35, 0, -25}, {-50, 0, -40}, {20, 0, 55}, {60, 0, 10}};
+    scenery.rocks = {{-20, 2, 35}, {25, 1.5f, -30}, {45, 2.5f, 40}};
+    BuildGround(world, area, scenery, "free roam");
+    const glm::vec3 points[] = {{-25, 0, 10}, {25, 0, 15}, {0, 0, 35}, {-35, 0, -20}, {30, 0, -15}};
+    for (size_t i = 0; i < std::size(points); ++i) {
+        engine::GameObject* point = world.CreateObject("InstantiatePoint" + std::to_string(i), area);
+        point->transform().SetPosition(points[i]);
+        gm.InstantiatePoints.emplace_back(point);
+    }
+    const char* firstKinds[] = {"Deer", "Zebra", "Ibex", "Rabbit"};
+    for (size_t i = 0; i < std::size(firstKinds); ++i) {
+        engine::GameObject* animal = CreateAnimal(world, firstKinds[i], firstKinds[i], firstKinds[i],
+                                                  points[i], 0.0f, area, 10);
+        gm.AutoAttackAnimals.emplace_back(animal);
+    }
+    gm.AI_Animals = {"FreeRoam.Deer", "FreeRoam.Zebra", "FreeRoam.Ibex", "FreeRoam.Rabbit"};
+    gm.AI_AnimalsParent = area;
+}
+
+void WireLionToHud(GameManager& gm, const LionParts& parts) {
+    auto* animal = parts.lion ? parts.lion->GetComponent<engine::AnimalController>() : nullptr;
+    if (!animal) return;
+    GameManager* owner = &gm;
+    animal->healthChanged.AddListener(owner, [owner](float value) {
+        owner->HealthBar(value);
+        if (auto* bar = owner->HEALTHBAR.Get()) bar->SetValue(value);
+    });
+    animal->staminaChanged.AddListener(owner, [owner](float value) {
+        owner->StaminaBar(value);
+        if (auto* bar = owner->STAMINABAR.Get()) bar->SetValue(value);
+    });
+    engine::BindOperation(animal->died, owner, "GameManager.CareerLevelFailed");
+}
+
+void RegisterFreeRoamTemplates(engine::SceneManager& scenes) {
+    for (const char* kind : {"Deer", "Zebra", "Ibex", "Rabbit"}) {
+        const std::string name = kind;
+        scenes.RegisterTemplate("FreeRoam." + name,
+                                [name](engine::World& world, engine::GameObject* parent) {
+                                    return CreateAnimal(world, name, name, name, {}, 0.0f, parent,
+                                                        engine::AnimalState::Death);
+                                });
+    }
+}
