@@ -21,8 +21,8 @@ bool AdsInappManager::AppOpenPermitted() const {
 }
 
 void AdsInappManager::OnAppStateChanged(sdk::AppState state) {
-    engine::LogInfo("ads: application {}",
-                    state == sdk::AppState::Foreground ? "in the foreground" : "in the background");
+    Diagnostic(state == sdk::AppState::Foreground ? "application in the foreground"
+                                                  : "application in the background");
     if (state != sdk::AppState::Foreground) return;
     DiscardStaleAppOpenAd();
     if (CanShow(appOpenAd))
