@@ -5,11 +5,13 @@
 #include <string>
 
 #include "menu/SettingsScript.h"
+#include "services/AdsInappManager.h"
 #include "support/WorldHarness.h"
 #include "ui/MusicManagerScript.h"
 #include "ui/PopUpManager.h"
 #include "ui/SoundManagerScript.h"
 
+using services::AdsInappManager;
 using testing_support::WorldHarness;
 
 namespace {
@@ -29,7 +31,8 @@ TEST(LongLivedControllers, ReturningToScenesThatHoldCopiesKeepsTheFirstOnes) {
     MusicManagerScript* music = MusicManagerScript::instance.Get();
     SettingsScript* settings = SettingsScript::instance.Get();
     PopUpManager* dialog = PopUpManager::instance.Get();
-    ASSERT_TRUE(sound && music && settings && dialog);
+    AdsInappManager* ads = AdsInappManager::instance.Get();
+    ASSERT_TRUE(sound && music && settings && dialog && ads);
 
     // A copy that started would take the sliders' values into "Sound" again.
     h.prefs().SetInt("FirstTime1", 0);
@@ -42,6 +45,8 @@ TEST(LongLivedControllers, ReturningToScenesThatHoldCopiesKeepsTheFirstOnes) {
         EXPECT_EQ(Count<MusicManagerScript>(h), 1u);
         EXPECT_EQ(Count<SettingsScript>(h), 1u);
         EXPECT_EQ(Count<PopUpManager>(h), 1u);
+        EXPECT_EQ(Count<AdsInappManager>(h), 1u);
+        EXPECT_EQ(AdsInappManager::instance.Get(), ads);
         EXPECT_EQ(SoundManagerScript::instance.Get(), sound);
         EXPECT_EQ(MusicManagerScript::instance.Get(), music);
         EXPECT_EQ(SettingsScript::instance.Get(), settings);
@@ -51,11 +56,13 @@ TEST(LongLivedControllers, ReturningToScenesThatHoldCopiesKeepsTheFirstOnes) {
 }
 
 TEST(LongLivedControllers, ARunStartedAtAnySceneHasThemAll) {
-    for (const std::string scene : {"SplashScene", "MainMenu"}) {
+    for (const std::string scene : {"SplashScene", "MainMenu", "Quit"}) {
         SCOPED_TRACE(scene);
         WorldHarness h;
         ASSERT_TRUE(h.LoadScene(scene));
         h.StepFrames(1);
+        EXPECT_TRUE(AdsInappManager::instance);
+        if (scene == "Quit") continue;  // it holds the ad manager and its own controller only
         EXPECT_TRUE(SoundManagerScript::instance);
         EXPECT_TRUE(MusicManagerScript::instance);
         EXPECT_TRUE(SettingsScript::instance);
