@@ -25,7 +25,6 @@ class CaretTypewriter {
     // The typing runs as a sequence of `owner`, which must own this typewriter. Without a
     // label, takes the label of the owner's object for next time and types nothing.
     void StartTyping(engine::Component& owner);
-    bool IsTyping() const { return running_ != 0; }
 
     engine::Sequence TypeWriter(int generation);
 
