@@ -1,3 +1,8 @@
 #include "scenes/GameSetup.h"
 
-void ConfigureGame(engine::Engine& /*engine*/, const GameSetup& /*setup*/) {}
+#include "platform/sdk/Sdk.h"
+
+void ConfigureGame(engine::Engine& /*engine*/, const GameSetup& setup) {
+    if (setup.remoteConfigFile) engine::sdk::SetRemoteConfigFile(*setup.remoteConfigFile);
+    if (setup.adOutcomesFile) engine::sdk::LoadAdOutcomes(*setup.adOutcomesFile);
+}

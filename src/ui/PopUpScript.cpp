@@ -1,0 +1,214 @@
+#include "ui/PopUpScript.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/Tween.h"
+#include "ui/SoundManagerScript.h"
+
+namespace {
+
+constexpr const char* kCongratulation = "CONGRATULATION";
+constexpr const char* kNoAdsHeading = "Not Ads Available";
+constexpr const char* kNoAdsMessage =
+    "We Were Unable To Find Any Ads To Show! Please Try Again Shortly.";
+constexpr bool kStopsTime = true;
+constexpr bool kKeepsTime = false;
+
+// What closing the pop-up does next ("Rewrdedunlocklevel").
+constexpr int kNothingMore = 0;
+constexpr int kGoToLions = 1;
+constexpr int kCloseLater = 5;
+constexpr float kCloseLaterSeconds = 0.5f;
+
+constexpr float kBannerShownSeconds = 2.0f;
+constexpr float kBannerLeavingSeconds = 1.0f;
+
+void SetNext(int value) {
+    engine::prefs().SetInt("Rewrdedunlocklevel", value);
+}
+
+// Calls an operation of another screen's controller when the scene has one.
+bool CallIfPresent(const std::string& className, const std::string& operation) {
+    engine::World& world = engine::world();
+    if (!engine::Registry::Get().ResolveTarget(className, world)) return false;
+    const auto result = engine::Registry::Get().Call(className + "." + operation, {}, world);
+    if (!result.ok) engine::LogWarn("PopUpScript: {}.{}: {}", className, operation, result.error);
+    return result.ok;
+}
+
+void PlayTween(engine::GameObject& object, const std::string& id) {
+    for (auto* tween : object.GetComponents<engine::ui::Tween>())
+        if (tween->id == id) tween->Restart();
+}
+
+}  // namespace
+
+void PopUpScript::Awake() {
+    if (!instance) instance = this;
+}
+
+void PopUpScript::Open(const std::string& headingText, const std::string& messageText,
+                       bool stopsTime) {
+    if (heading) heading->SetText(headingText);
+    if (message) message->SetText(messageText);
+    if (popUpPanel) popUpPanel->SetActive(true);
+    if (stopsTime) engine::gameTime().timeScale = 0.0f;
+}
+
+void PopUpScript::OpenByReward(const std::string& headingText, const std::string& messageText) {
+    Open(headingText, messageText, kKeepsTime);
+    engine::prefs().SetInt("show_ad", 1);
+    engine::prefs().Save();
+}
+
+void PopUpScript::ClaimReward(int amount) {
+    OpenByReward(kCongratulation, "YOU HAVE BEEN REWARDED " + std::to_string(amount) + " COINS");
+}
+
+void PopUpScript::ShowPopup(const std::string& Message, const std::string& Heading, bool, bool) {
+    OpenByReward(Heading, Message);
+}
+
+void PopUpScript::UnlockLions() {
+    Open(kCongratulation, "YOU HAVE UNLOCKED THIS LION", kKeepsTime);
+    SetNext(kCloseLater);
+}
+
+void PopUpScript::UnlockedAOneLion() {
+    Open(kCongratulation, "YOU HAVE UNLOCKED A NEW LIONS..", kStopsTime);
+    SetNext(kCloseLater);
+}
+
+void PopUpScript::WatchAd_To_Play() {
+    Open(kCongratulation, "NEW LEVEL ALERT! PLAY ONCE", kStopsTime);
+    SetNext(kGoToLions);
+}
+
+void PopUpScript::WatchAd_To_Unlock() {
+    Open(kCongratulation, "YOU HAVE UNLOCKED A NEW LEVEL.", kStopsTime);
+    SetNext(kCloseLater);
+}
+
+void PopUpScript::WatchAd_To_TialLion() {
+    Open(kCongratulation, "YOU GET A FREE TRIAL OF LION..!!", kStopsTime);
+}
+
+void PopUpScript::Reward2x() {
+    Open(kCongratulation, "Your Rewarded 100 Coins", kStopsTime);
+    SetNext(kCloseLater);
+}
+
+void PopUpScript::levelcompleteRewardedBefore() {
+    Open(kCongratulation, "youv'e double your reward", kStopsTime);
+    SetNext(kNothingMore);
+}
+
+void PopUpScript::MazeUnlockFreeGamePlay() {
+    Open(kCongratulation, "YOU HAVE UNLOCKED THE MAZE MODE", kStopsTime);
+    SetNext(kCloseLater);
+}
+
+void PopUpScript::UnlockFreeGamePlay() {
+    Open(kCongratulation, "YOU HAVE UNLOCKED THE FREE GAME PLAY MODE", kStopsTime);
+    SetNext(kCloseLater);
+}
+
+void PopUpScript::NotAdsAvailable() {
+    Open(kNoAdsHeading, kNoAdsMessage, kStopsTime);
+    SetNext(kCloseLater);
+}
+
+void PopUpScript::MainGameNotAdsAvailable() {
+    Open(kNoAdsHeading, kNoAdsMessage, kStopsTime);
+    SetNext(kNothingMore);
+}
+
+void PopUpScript::BackFromPopUp() {
+    engine::gameTime().timeScale = 1.0f;
+    if (auto sound = SoundManagerScript::instance) sound->ButtonSoundClip();
+    engine::SavedState& prefs = engine::prefs();
+    // The daily calendar handed over to this pop-up: it closes its own panel.
+    if (prefs.GetString("CurrentPanelName") == "MainMenu" &&
+        !CallIfPresent("DAILYREWARDSCRIPT", "CloseRewardFromPopUp"))
+        Hide();
+    switch (prefs.GetInt("show_ad")) {
+        case 0:
+            ContinueAfterClose(prefs.GetInt("Rewrdedunlocklevel"));
+            break;
+        case 1:
+            prefs.SetInt("show_ad", 0);
+            prefs.Save();
+            StartSequence(HideNextFrame());
+            break;
+        default:
+            break;
+    }
+}
+
+void PopUpScript::ContinueAfterClose(int next) {
+    switch (next) {
+        case kNothingMore:
+            Hide();
+            break;
+        case kGoToLions:
+            Hide();
+            if (!CallIfPresent("MainMenuManager", "Go_Lions"))
+                engine::LogDebug("PopUpScript: no menu here, so no lion panel to open");
+            SetNext(kNothingMore);
+            break;
+        case kCloseLater:
+            StartSequence(HideAfter(kCloseLaterSeconds));
+            SetNext(kNothingMore);
+            break;
+        default:
+            break;  // an unknown step leaves the panel open
+    }
+}
+
+void PopUpScript::Hide() {
+    if (popUpPanel) popUpPanel->SetActive(false);
+}
+
+engine::Sequence PopUpScript::HideAfter(float gameSeconds) {
+    co_await engine::Wait(gameSeconds);
+    Hide();
+}
+
+engine::Sequence PopUpScript::HideNextFrame() {
+    co_await engine::NextFrame();
+    Hide();
+}
+
+void PopUpScript::NewAchievementUnlocked() {
+    StartSequence(PlayAchievementBanner());
+}
+
+engine::Sequence PopUpScript::PlayAchievementBanner() {
+    if (!achievementUnlocked) co_return;
+    achievementUnlocked->SetActive(true);
+    PlayTween(*achievementUnlocked, "movedown");
+    co_await engine::Wait(kBannerShownSeconds);
+    if (achievementUnlocked) PlayTween(*achievementUnlocked, "moveup");
+    co_await engine::Wait(kBannerLeavingSeconds);
+    if (achievementUnlocked) achievementUnlocked->SetActive(false);
+}
+
+SAVANNA_REGISTER(PopUpScript) {
+    r.Instance([] { return PopUpScript::instance.Get(); })
+        .Op("ClaimReward", &PopUpScript::ClaimReward)
+        .Op("ShowPopup", &PopUpScript::ShowPopup)
+        .Op("UnlockLions", &PopUpScript::UnlockLions)
+        .Op("UnlockedAOneLion", &PopUpScript::UnlockedAOneLion)
+        .Op("WatchAd_To_Play", &PopUpScript::WatchAd_To_Play)
+        .Op("WatchAd_To_Unlock", &PopUpScript::WatchAd_To_Unlock)
+        .Op("WatchAd_To_TialLion", &PopUpScript::WatchAd_To_TialLion)
+        .Op("Reward2x", &PopUpScript::Reward2x)
+        .Op("levelcompleteRewardedBefore", &PopUpScript::levelcompleteRewardedBefore)
+        .Op("MazeUnlockFreeGamePlay", &PopUpScript::MazeUnlockFreeGamePlay)
+        .Op("UnlockFreeGamePlay", &PopUpScript::UnlockFreeGamePlay)
+        .Op("NotAdsAvailable", &PopUpScript::NotAdsAvailable)
+        .Op("MainGameNotAdsAvailable", &PopUpScript::MainGameNotAdsAvailable)
+        .Op("BackFromPopUp", &PopUpScript::BackFromPopUp)
+        .Op("NewAchievementUnlocked", &PopUpScript::NewAchievementUnlocked);
+}
