@@ -10,8 +10,9 @@ namespace engine {
 namespace {
 
 float WrapDegrees(float degrees) {
-    float wrapped = std::fmod(degrees + 180.0f, 360.0f);
-    if (wrapped < 0.0f) wrapped += 360.0f;
+    // Into (-180, 180].
+    float wrapped = std::fmod(degrees - 180.0f, 360.0f);
+    if (wrapped <= 0.0f) wrapped += 360.0f;
     return wrapped - 180.0f;
 }
 

@@ -22,7 +22,7 @@ class FollowCamera : public VirtualCamera {
     float collisionMargin = 0.2f;
     LayerMask collisionMask = kAllLayers;
 
-    // Heading wraps to -180..180; pitch is held between minPitch and maxPitch.
+    // Heading wraps into (-180, 180]; pitch is held between minPitch and maxPitch.
     void SetAxis(float horizontal, float vertical);
     float horizontalAxis() const { return horizontal_; }
     float verticalAxis() const { return vertical_; }
