@@ -48,6 +48,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       bullet_(std::make_unique<BulletState>()),
       contacts_(std::make_unique<ContactTracker>()) {
     bullet_->world.setGravity(ToBt(gravity_));
+    // Resting colliders keep their boxes; every move refreshes its own (see BodySync).
+    bullet_->world.setForceUpdateAllAabbs(false);
     Registry().push_back({&engine, this});
 }
 
