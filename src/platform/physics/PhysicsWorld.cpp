@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactCollector.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,7 @@ PhysicsWorld::~PhysicsWorld() {
         body->collider.body_ = nullptr;
     }
     bodies_.clear();
+    for (Rigidbody* rigidbody : rigidbodies_) rigidbody->physics_ = nullptr;
 }
 
 PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
@@ -107,6 +109,18 @@ void PhysicsWorld::Remove(Collider& collider) {
     collider.body_ = nullptr;
 }
 
+void PhysicsWorld::Add(Rigidbody& rigidbody) {
+    if (rigidbody.physics_) return;
+    rigidbody.physics_ = this;
+    rigidbodies_.push_back(&rigidbody);
+}
+
+void PhysicsWorld::Remove(Rigidbody& rigidbody) {
+    if (rigidbody.physics_ != this) return;
+    std::erase(rigidbodies_, &rigidbody);
+    rigidbody.physics_ = nullptr;
+}
+
 void PhysicsWorld::SyncTransforms() {
     for (auto& body : bodies_) SyncBody(*body, bullet_->world, gravity_);
     syncedFrame_ = engine_.time.frameCount();
@@ -120,6 +134,7 @@ void PhysicsWorld::Step(float dt) {
     SyncTransforms();
     bullet_->world.stepSimulation(dt, 0);
     for (auto& body : bodies_) WriteBack(*body);
+    for (Rigidbody* rigidbody : rigidbodies_) rigidbody->FlyFree(dt, gravity_);
     // Bodies moved by the step: their broadphase boxes must be current for exact tests.
     bullet_->world.updateAabbs();
     std::vector<PendingContact> events;

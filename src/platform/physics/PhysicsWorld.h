@@ -25,6 +25,7 @@ namespace engine {
 class Engine;
 class World;
 class Collider;
+class Rigidbody;
 class BulletBody;
 class ContactTracker;
 struct BulletState;
@@ -71,9 +72,12 @@ class PhysicsWorld {
 
   private:
     friend class Collider;
+    friend class Rigidbody;
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    void Add(Rigidbody& rigidbody);
+    void Remove(Rigidbody& rigidbody);
     void SyncIfStale();
     std::vector<struct ColliderPair> FindTriggerPairs();
     std::vector<struct ColliderPair> FindCollisionPairs();
@@ -83,6 +87,7 @@ class PhysicsWorld {
     std::unique_ptr<BulletState> bullet_;
     std::unique_ptr<ContactTracker> contacts_;
     std::vector<std::unique_ptr<BulletBody>> bodies_;  // registration order
+    std::vector<Rigidbody*> rigidbodies_;              // enabled ones
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::uint64_t nextSerial_ = 1;
     long syncedFrame_ = -1;

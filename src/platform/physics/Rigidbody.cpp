@@ -4,6 +4,10 @@
 #include "platform/physics/BulletBody.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -112,10 +116,49 @@ void Rigidbody::WakeUp() {
     if (btRigidBody* body = LiveBody()) body->activate(true);
 }
 
+void Rigidbody::OnEnable() {
+    if (PhysicsWorld* world = PhysicsWorld::For(gameObject().world())) world->Add(*this);
+}
+
 void Rigidbody::OnDisable() {
     // The physics world notices at its next sync and leaves the collider static.
     velocity_ = velocity();
     angularVelocity_ = angularVelocity();
+    Leave();
+}
+
+void Rigidbody::OnDestroy() {
+    Leave();
+}
+
+Rigidbody::~Rigidbody() {
+    Leave();
+}
+
+void Rigidbody::Leave() {
+    if (physics_) physics_->Remove(*this);
+}
+
+void Rigidbody::FlyFree(float dt, const glm::vec3& gravity) {
+    if (isKinematic || LiveBody()) return;
+    const float invMass = 1.0f / std::max(mass, 1e-3f);
+    glm::vec3 v =
+        velocity_ + (pendingForce_ * invMass + (useGravity ? gravity : glm::vec3(0))) * dt;
+    glm::vec3 w = angularVelocity_ + (pendingTorque_ + pendingTorqueImpulse_ / dt) * invMass * dt;
+    pendingForce_ = pendingTorque_ = pendingTorqueImpulse_ = glm::vec3(0.0f);
+    v *= std::pow(1.0f - std::clamp(drag, 0.0f, 1.0f), dt);
+    w *= std::pow(1.0f - std::clamp(angularDrag, 0.0f, 1.0f), dt);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (constraints & (kFreezePositionX << axis)) v[axis] = 0.0f;
+        if (constraints & (kFreezeRotationX << axis)) w[axis] = 0.0f;
+    }
+    velocity_ = v;
+    angularVelocity_ = w;
+    transform().Translate(v * dt);
+    const float turn = glm::length(w) * dt;
+    if (turn > 1e-7f)
+        transform().SetRotation(
+            glm::normalize(glm::angleAxis(turn, glm::normalize(w)) * transform().rotation()));
 }
 
 glm::vec3 Rigidbody::PendingCenter() const {

@@ -2,6 +2,8 @@
 // Makes the first enabled non-trigger collider on its object a physical body. Dynamic bodies
 // (isKinematic false) move under gravity, forces and contacts and write their pose back to
 // the transform after each step; kinematic ones follow the transform like plain colliders.
+// A dynamic Rigidbody with no solid collider still moves under gravity and forces, touching
+// nothing (the pieces of a broken tower whose colliders were switched off).
 // Fields may change at any time (a tower's chunks stop being kinematic when it breaks); the
 // next step applies them. Moving a dynamic body's transform from code teleports it.
 #include <glm/glm.hpp>
@@ -15,9 +17,12 @@ class btRigidBody;
 namespace engine {
 
 class Collider;
+class PhysicsWorld;
 
 class Rigidbody : public Component {
   public:
+    ~Rigidbody() override;
+
     float mass = 1.0f;
     bool isKinematic = false;
     bool useGravity = true;
@@ -42,16 +47,24 @@ class Rigidbody : public Component {
     bool IsSleeping() const;
     void WakeUp();
 
+    void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
   private:
     friend class RigidbodyBinding;
+    friend class PhysicsWorld;
+
+    // One step of free flight, for a dynamic Rigidbody that has no body.
+    void FlyFree(float dt, const glm::vec3& gravity);
+    void Leave();
 
     btRigidBody* LiveBody() const;
     glm::vec3 PendingCenter() const;
     // Called by the physics world when it makes (or stops making) a body for this component.
     void Bind(Collider* collider);
 
+    PhysicsWorld* physics_ = nullptr;
     Ref<Collider> collider_;
     // Kept while no Bullet body exists yet, handed over when it does.
     glm::vec3 velocity_{0.0f};

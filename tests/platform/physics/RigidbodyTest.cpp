@@ -71,19 +71,27 @@ TEST(Rigidbody, ImpulsesMoveAndTurnABody) {
     EXPECT_GT(glm::length(body->angularVelocity()), 0.1f);
 }
 
+// The tower's break: chunks stop being kinematic; one whose collider is switched off as well
+// still falls, touching nothing.
 TEST(Rigidbody, KinematicBodyHoldsUntilReleasedThenFalls) {
     testing_support::WorldHarness h(Bare());
     Ground(h.world());
-    GameObject* chunk = h.world().CreateObject("Chunk");
-    chunk->transform().localPosition = {0, 4, 0};
-    chunk->AddComponent<engine::BoxCollider>();
-    auto* body = chunk->AddComponent<Rigidbody>();
-    body->isKinematic = true;
+    auto chunk = [&](float x) {
+        GameObject* o = h.world().CreateObject("Chunk");
+        o->transform().localPosition = {x, 4, 0};
+        o->AddComponent<engine::BoxCollider>();
+        o->AddComponent<Rigidbody>()->isKinematic = true;
+        return o;
+    };
+    GameObject* landing = chunk(0.0f);
+    GameObject* ghost = chunk(3.0f);
     h.StepSeconds(1.0f);
-    EXPECT_FLOAT_EQ(chunk->transform().position().y, 4.0f);
-    body->isKinematic = false;
+    EXPECT_FLOAT_EQ(landing->transform().position().y, 4.0f);
+    for (GameObject* o : {landing, ghost}) o->GetComponent<Rigidbody>()->isKinematic = false;
+    ghost->GetComponent<engine::BoxCollider>()->SetEnabled(false);
     h.StepSeconds(3.0f);
-    EXPECT_NEAR(chunk->transform().position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(landing->transform().position().y, 0.5f, 0.05f);
+    EXPECT_LT(ghost->transform().position().y, -20.0f);  // 4 - g 3^2 / 2 = -40
 }
 
 TEST(Rigidbody, KinematicColliderPushesABallAndBothHearIt) {
