@@ -1,72 +1,210 @@
-// Temporary in-memory stand-in until the SQLite store lands: replace this file wholesale.
 #include "platform/store/SavedState.h"
-#include <map>
+
+#include <algorithm>
+#include <bit>
+#include <unordered_map>
+
+#include "platform/log/Log.h"
+#include "platform/store/MoveAside.h"
+#include "platform/store/StoreDatabase.h"
+
 namespace engine {
-struct SavedState::Impl {
-    std::map<std::string, Value> values;
-    std::filesystem::path file;
-};
-std::unique_ptr<SavedState> SavedState::Open(const std::filesystem::path&) {
-    return InMemory();
+namespace {
+
+namespace fs = std::filesystem;
+using OpenStatus = StoreDatabase::OpenStatus;
+
+// Floats compare by their bits, so writing -0.0 over 0.0 (or NaN over NaN) is not skipped.
+bool SameValue(const SavedState::Value& a, const SavedState::Value& b) {
+    if (a.index() != b.index()) return false;
+    if (auto fa = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*fa) ==
+               std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
 }
+
+// Opens the store, moving a broken file aside once. Gives nothing when only memory is left;
+// every outcome but a clean open logs exactly one line.
+StoreDatabase::OpenResult OpenOrReplace(const fs::path& file) {
+    StoreDatabase::OpenResult result = StoreDatabase::Open(file);
+    if (result.status == OpenStatus::Unavailable) {
+        LogError("saved state {} cannot be opened ({}); progress is kept in memory only this run",
+                 file.string(), result.error);
+        return result;
+    }
+    if (result.status == OpenStatus::Ok) return result;
+
+    std::string moveError;
+    std::optional<fs::path> moved = MoveAside(file, moveError);
+    if (!moved) {
+        LogError(
+            "saved state {} cannot be read ({}) and could not be moved aside ({}); progress is "
+            "kept in memory only this run",
+            file.string(), result.error, moveError);
+        return {};
+    }
+    std::string readError = std::move(result.error);
+    result = StoreDatabase::Open(file);
+    if (result.status != OpenStatus::Ok) {
+        LogError(
+            "saved state {} cannot be read ({}); moved it to {}, but a fresh store cannot be "
+            "created either ({}); progress is kept in memory only this run",
+            file.string(), readError, moved->string(), result.error);
+        return result;
+    }
+    LogWarn("saved state {} cannot be read ({}); moved it to {} and started a fresh one",
+            file.string(), readError, moved->string());
+    return result;
+}
+
+}  // namespace
+
+struct SavedState::Impl {
+    struct Entry {
+        Value value;
+        bool dirty = false;
+    };
+    using Entries = std::unordered_map<std::string, Entry>;
+
+    fs::path file;
+    std::unique_ptr<StoreDatabase> db;  // null: memory only
+    Entries entries;
+    // Element pointers of an unordered_map survive rehashing.
+    std::vector<Entries::value_type*> dirty;
+    std::vector<StoreDatabase::Change> changes;
+    bool failing = false;
+
+    const Value* Find(const std::string& key) const {
+        auto it = entries.find(key);
+        return it == entries.end() ? nullptr : &it->second.value;
+    }
+
+    template <class T>
+    const T* FindAs(const std::string& key) const {
+        const Value* value = Find(key);
+        return value ? std::get_if<T>(value) : nullptr;
+    }
+
+    void Set(const std::string& key, Value value) {
+        auto [it, inserted] = entries.try_emplace(key);
+        Entry& entry = it->second;
+        if (!inserted && SameValue(entry.value, value)) return;
+        entry.value = std::move(value);
+        if (entry.dirty) return;
+        entry.dirty = true;
+        dirty.push_back(&*it);
+    }
+
+    bool Commit() {
+        changes.clear();
+        for (auto* element : dirty) changes.push_back({&element->first, &element->second.value});
+        std::string error;
+        if (db->Commit(changes, error)) {
+            if (failing) LogInfo("saved state {} is saved again", file.string());
+            failing = false;
+            return true;
+        }
+        // One line per failure, but only the first of a run of them is loud.
+        if (!failing) {
+            LogError("saving {} failed ({}); {} changes are kept and saved again later",
+                     file.string(), error, dirty.size());
+        } else {
+            LogDebug("saving {} failed again ({})", file.string(), error);
+        }
+        failing = true;
+        return false;
+    }
+
+    void Save() {
+        if (dirty.empty()) return;
+        if (db && !Commit()) return;
+        for (auto* element : dirty) element->second.dirty = false;
+        dirty.clear();
+    }
+};
+
+SavedState::SavedState(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SavedState::~SavedState() = default;
+
+std::unique_ptr<SavedState> SavedState::Open(const fs::path& file) {
+    StoreDatabase::OpenResult result = OpenOrReplace(file);
+    if (!result.db) return InMemory();
+    if (result.malformedRows > 0) {
+        LogWarn("saved state {}: ignored {} entries of an unknown shape", file.string(),
+                result.malformedRows);
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->file = file;
+    impl->db = std::move(result.db);
+    impl->entries.reserve(result.rows.size());
+    for (auto& [key, value] : result.rows)
+        impl->entries.emplace(std::move(key), Impl::Entry{value});
+    return std::unique_ptr<SavedState>(new SavedState(std::move(impl)));
+}
+
 std::unique_ptr<SavedState> SavedState::InMemory() {
     return std::unique_ptr<SavedState>(new SavedState(std::make_unique<Impl>()));
 }
-SavedState::SavedState(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-SavedState::~SavedState() = default;
-int SavedState::GetInt(const std::string& k, int d) const {
-    auto it = impl_->values.find(k);
-    if (it == impl_->values.end()) return d;
-    if (auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
-    return d;
+
+int SavedState::GetInt(const std::string& key, int defaultValue) const {
+    const std::int32_t* value = impl_->FindAs<std::int32_t>(key);
+    return value ? *value : defaultValue;
 }
-float SavedState::GetFloat(const std::string& k, float d) const {
-    auto it = impl_->values.find(k);
-    if (it == impl_->values.end()) return d;
-    if (auto* v = std::get_if<float>(&it->second)) return *v;
-    return d;
+
+float SavedState::GetFloat(const std::string& key, float defaultValue) const {
+    const float* value = impl_->FindAs<float>(key);
+    return value ? *value : defaultValue;
 }
-std::string SavedState::GetString(const std::string& k, const std::string& d) const {
-    auto it = impl_->values.find(k);
-    if (it == impl_->values.end()) return d;
-    if (auto* v = std::get_if<std::string>(&it->second)) return *v;
-    return d;
+
+std::string SavedState::GetString(const std::string& key, const std::string& defaultValue) const {
+    const std::string* value = impl_->FindAs<std::string>(key);
+    return value ? *value : defaultValue;
 }
-void SavedState::SetInt(const std::string& k, int v) {
-    impl_->values[k] = v;
+
+void SavedState::SetInt(const std::string& key, int value) {
+    impl_->Set(key, static_cast<std::int32_t>(value));
 }
-void SavedState::SetFloat(const std::string& k, float v) {
-    impl_->values[k] = v;
+void SavedState::SetFloat(const std::string& key, float value) {
+    impl_->Set(key, value);
 }
-void SavedState::SetString(const std::string& k, const std::string& v) {
-    impl_->values[k] = v;
+void SavedState::SetString(const std::string& key, const std::string& value) {
+    impl_->Set(key, value);
 }
-bool SavedState::HasKey(const std::string& k) const {
-    return impl_->values.count(k);
+
+bool SavedState::HasKey(const std::string& key) const {
+    return impl_->Find(key) != nullptr;
 }
-void SavedState::Save() {}
+
+void SavedState::Save() {
+    impl_->Save();
+}
 bool SavedState::HasUnsavedChanges() const {
-    return false;
+    return !impl_->dirty.empty();
 }
-std::optional<SavedState::Value> SavedState::Raw(const std::string& k) const {
-    auto it = impl_->values.find(k);
-    if (it == impl_->values.end()) return std::nullopt;
-    return it->second;
+
+std::optional<SavedState::Value> SavedState::Raw(const std::string& key) const {
+    const Value* value = impl_->Find(key);
+    if (!value) return std::nullopt;
+    return *value;
 }
+
 std::vector<std::pair<std::string, SavedState::Value>> SavedState::All() const {
-    return {impl_->values.begin(), impl_->values.end()};
+    std::vector<std::pair<std::string, Value>> all;
+    all.reserve(impl_->entries.size());
+    for (const auto& [key, entry] : impl_->entries) all.emplace_back(key, entry.value);
+    std::sort(all.begin(), all.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return all;
 }
-const std::filesystem::path& SavedState::File() const {
+
+const fs::path& SavedState::File() const {
     return impl_->file;
 }
-std::string IndexedKey(std::string_view p, int i) {
-    return std::string(p) + std::to_string(i);
+
+std::string IndexedKey(std::string_view prefix, int index) {
+    std::string key(prefix);
+    key += std::to_string(index);
+    return key;
 }
-std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& o) {
-    return o ? *o : std::filesystem::path("/tmp/sv");
-}
-bool EnsureDataDir(const std::filesystem::path& d) {
-    std::filesystem::create_directories(d);
-    return true;
-}
+
 }  // namespace engine

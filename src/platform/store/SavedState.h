@@ -1,5 +1,6 @@
 #pragma once
 // The saved game state: a typed key-value map kept in memory and committed to SQLite.
+// One thread uses a store; reads and writes never touch the disk, only Save does.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,7 +14,7 @@
 namespace engine {
 
 class SavedState {
-public:
+  public:
     using Value = std::variant<std::int32_t, float, std::string>;
 
     // Opens the store file, creating it when missing. A file that cannot be opened or read
@@ -22,6 +23,7 @@ public:
     static std::unique_ptr<SavedState> Open(const std::filesystem::path& file);
     // A store that lives only in memory (tests, tools).
     static std::unique_ptr<SavedState> InMemory();
+    // Changes not saved are dropped: nothing reaches the disk without Save.
     ~SavedState();
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
@@ -32,7 +34,8 @@ public:
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
 
-    // Commits every changed key in one transaction. Cheap when nothing changed.
+    // Commits every changed key in one transaction. Cheap when nothing changed. On failure
+    // (disk full, file locked) it logs and keeps the changes for the next Save.
     void Save();
     bool HasUnsavedChanges() const;
 
@@ -41,9 +44,10 @@ public:
     // Every key with its value, sorted by key.
     std::vector<std::pair<std::string, Value>> All() const;
 
+    // The file behind the store; empty when it lives in memory only.
     const std::filesystem::path& File() const;
 
-private:
+  private:
     struct Impl;
     explicit SavedState(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

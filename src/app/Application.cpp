@@ -1,0 +1,90 @@
+#include "app/Application.h"
+
+#include <csignal>
+#include <iostream>
+#include <random>
+
+#include "app/ScriptRunner.h"
+#include "app/WindowedLoop.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "scenes/GameScenes.h"
+#include "scenes/GameSetup.h"
+
+namespace app {
+namespace {
+
+volatile std::sig_atomic_t gStopSignal = 0;
+
+void OnStopSignal(int signal) { gStopSignal = signal; }
+
+void InstallStopSignals() {
+    struct sigaction action{};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+engine::EngineOptions EngineOptionsFrom(const Options& o) {
+    engine::EngineOptions eo;
+    eo.headless = o.headless;
+    eo.dataDir = engine::ResolveDataDir(o.dataDir);
+    eo.seed = o.seed ? *o.seed : std::random_device{}();
+    eo.clock = o.clock;
+    eo.offline = o.offline;
+    return eo;
+}
+
+// The scene a run begins with: --start-scene, else the game's first scene.
+bool LoadFirstScene(engine::Engine& engine, const Options& o) {
+    const std::string first = o.startScene.empty() ? FirstSceneName() : o.startScene;
+    if (first.empty()) return true;  // nothing to show yet
+    if (!engine.scenes.HasScene(first)) {
+        std::cerr << "savanna: there is no scene named \"" << first << "\"\n";
+        return false;
+    }
+    return engine.scenes.LoadSceneNow(first);
+}
+
+void RunHeadless(engine::Engine& engine, const BetweenFrames& betweenFrames) {
+    while (!engine.QuitRequested() && !gStopSignal) {
+        if (!betweenFrames()) break;
+        engine.Tick(engine::Time::kFixedStep);
+    }
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+    std::optional<ScriptRunner> runner;
+    if (options.script) {
+        std::string error;
+        runner = ScriptRunner::Load(*options.script, error);
+        if (!runner) {
+            std::cerr << error << "\n";
+            return 2;
+        }
+    }
+    InstallStopSignals();
+    engine::Engine engine(EngineOptionsFrom(options));
+    ConfigureGame(engine, GameSetup{options.remoteConfig, options.adOutcomes});
+    RegisterGameScenes(engine.scenes);
+    if (!LoadFirstScene(engine, options)) return 2;
+
+    BetweenFrames betweenFrames = [&] {
+        if (gStopSignal) return false;
+        return runner ? runner->BetweenFrames(engine) : true;
+    };
+    if (options.headless) {
+        RunHeadless(engine, betweenFrames);
+    } else if (!RunWindowed(engine, betweenFrames)) {
+        std::cerr << "savanna: no window could be opened; use --headless to run without one\n";
+        return 1;
+    }
+    if (gStopSignal) engine::LogInfo("stopped by signal {}; progress saved", int(gStopSignal));
+    engine.FlushSavedState();
+    return runner ? runner->ExitCode() : 0;
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+// The command line of `savanna`.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::filesystem::path> dataDir;
+    std::string startScene;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::int64_t> clock;
+    bool offline = false;
+    std::optional<std::filesystem::path> remoteConfig;
+    std::optional<std::filesystem::path> adOutcomes;
+};
+
+struct ParseOutcome {
+    std::optional<Options> options;  // empty: exit with exitCode (help or a bad command line)
+    int exitCode = 0;
+};
+
+// Parses the game's flags (everything but the `prefs` subcommand). Prints help or one clear
+// message itself.
+ParseOutcome ParseCommandLine(int argc, char** argv);
+
+}  // namespace app

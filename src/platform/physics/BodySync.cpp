@@ -1,0 +1,194 @@
+#include "platform/physics/BodySync.h"
+
+#include <algorithm>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/object/GameObject.h"
+#include "platform/physics/BulletBody.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace engine {
+
+// The physics world's hold on a Rigidbody's private state.
+class RigidbodyBinding {
+  public:
+    static void KeepMotion(Rigidbody& rb, const glm::vec3& v, const glm::vec3& w) {
+        rb.velocity_ = v;
+        rb.angularVelocity_ = w;
+    }
+    static void Bind(Rigidbody& rb, Collider* collider) { rb.Bind(collider); }
+};
+
+namespace {
+
+constexpr float kMinimumMass = 1e-3f;
+
+bool Near(const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 d = glm::abs(a - b);
+    return d.x < 1e-5f && d.y < 1e-5f && d.z < 1e-5f;
+}
+bool Near(const glm::quat& a, const glm::quat& b) {
+    return std::abs(glm::dot(a, b)) > 1.0f - 1e-7f;
+}
+
+// The collider that a dynamic Rigidbody moves: the first registered solid one on its object.
+BodyMode WantedMode(Collider& c, Rigidbody*& driver) {
+    driver = nullptr;
+    if (c.isTrigger) return BodyMode::Trigger;
+    Rigidbody* rb = c.attachedRigidbody();
+    if (!rb || rb->isKinematic || !c.CanBeDynamic()) return BodyMode::Static;
+    for (Collider* other : c.gameObject().GetComponents<Collider>()) {
+        if (!other->InPhysics() || other->isTrigger || !other->CanBeDynamic()) continue;
+        if (other != &c) return BodyMode::Static;
+        driver = rb;
+        return BodyMode::Dynamic;
+    }
+    return BodyMode::Static;
+}
+
+btTransform ColliderPose(const BulletBody& b, const glm::vec3& pos, const glm::quat& rot) {
+    return btTransform(ToBt(rot), ToBt(pos + rot * (b.collider.center * b.scale)));
+}
+
+void ReleaseDriver(BulletBody& b, Rigidbody* keep) {
+    Rigidbody* old = b.driver.Get();
+    if (old && b.body) {
+        // Carried over to a rebuilt body; a body that became kinematic stops.
+        const bool moving = !old->isKinematic && old->IsActiveAndEnabled();
+        RigidbodyBinding::KeepMotion(
+            *old, moving ? ToGlm(b.body->getLinearVelocity()) : glm::vec3(0.0f),
+            moving ? ToGlm(b.body->getAngularVelocity()) : glm::vec3(0.0f));
+    }
+    if (old && old != keep) RigidbodyBinding::Bind(*old, nullptr);
+    b.driver = nullptr;
+}
+
+void ApplyFactors(btRigidBody& body, std::uint32_t constraints) {
+    auto free = [&](std::uint32_t bit) { return (constraints & bit) ? 0.0f : 1.0f; };
+    body.setLinearFactor({free(kFreezePositionX), free(kFreezePositionY), free(kFreezePositionZ)});
+    body.setAngularFactor({free(kFreezeRotationX), free(kFreezeRotationY), free(kFreezeRotationZ)});
+}
+
+void ApplySettings(BulletBody& b, const Rigidbody& rb, const glm::vec3& gravity) {
+    btRigidBody& body = *b.body;
+    const float mass = std::max(rb.mass, kMinimumMass);
+    if (mass != b.mass) {
+        btVector3 inertia(0, 0, 0);
+        body.getCollisionShape()->calculateLocalInertia(mass, inertia);
+        body.setMassProps(mass, inertia);
+        body.updateInertiaTensor();
+        b.mass = mass;
+    }
+    body.setDamping(std::clamp(rb.drag, 0.0f, 1.0f), std::clamp(rb.angularDrag, 0.0f, 1.0f));
+    ApplyFactors(body, rb.constraints);
+    if (rb.useGravity != b.gravityOn) {
+        b.gravityOn = rb.useGravity;
+        const int flags = body.getFlags();
+        body.setFlags(rb.useGravity ? flags & ~BT_DISABLE_WORLD_GRAVITY
+                                    : flags | BT_DISABLE_WORLD_GRAVITY);
+        body.setGravity(rb.useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
+        body.activate(true);
+    }
+}
+
+void CreateBody(BulletBody& b, btDiscreteDynamicsWorld& world, Rigidbody* driver,
+                const glm::vec3& gravity) {
+    const Transform& t = b.collider.transform();
+    const float mass = driver ? std::max(driver->mass, kMinimumMass) : 0.0f;
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0.0f) b.shape.shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, b.shape.shape.get(), inertia);
+    info.m_startWorldTransform = ColliderPose(b, t.position(), t.rotation());
+    info.m_friction = 0.6f;
+    b.body = std::make_unique<btRigidBody>(info);
+    btRigidBody& body = *b.body;
+    body.setUserPointer(&b);
+    int group = kGroupDynamic;
+    int mask = kGroupDynamic | kGroupStatic;
+    if (b.mode != BodyMode::Dynamic) {
+        int flags = body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT;
+        if (b.mode == BodyMode::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        body.setCollisionFlags(flags);
+        group = b.mode == BodyMode::Trigger ? kGroupTrigger : kGroupStatic;
+        mask = b.mode == BodyMode::Trigger ? 0 : kGroupDynamic;
+    }
+    b.mass = mass;
+    b.gravityOn = true;
+    world.addRigidBody(&body, group, mask);
+    b.syncedPosition = t.position();
+    b.syncedRotation = t.rotation();
+    if (!driver) return;
+    b.driver = driver;
+    ApplySettings(b, *driver, gravity);
+    RigidbodyBinding::Bind(*driver, &b.collider);
+}
+
+void Rebuild(BulletBody& b, btDiscreteDynamicsWorld& world, BodyMode mode, Rigidbody* driver,
+             const glm::vec4& params, const glm::vec3& scale, const glm::vec3& gravity) {
+    ReleaseDriver(b, driver);
+    if (b.body) world.removeRigidBody(b.body.get());
+    b.body.reset();
+    if (!b.built || params != b.params || scale != b.scale || !b.shape)
+        b.shape = b.collider.BuildShape(scale);
+    b.built = true;
+    b.mode = mode;
+    b.params = params;
+    b.scale = scale;
+    if (b.shape) CreateBody(b, world, driver, gravity);
+}
+
+void MoveTo(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& pos,
+            const glm::quat& rot) {
+    btRigidBody& body = *b.body;
+    const btTransform pose = ColliderPose(b, pos, rot);
+    body.setWorldTransform(pose);
+    // A teleported dynamic body starts from there; a kinematic one keeps its motion so that
+    // Bullet works out the velocity it pushes with.
+    if (b.mode == BodyMode::Dynamic) body.setInterpolationWorldTransform(pose);
+    body.activate(true);
+    world.updateSingleAabb(&body);
+    b.syncedPosition = pos;
+    b.syncedRotation = rot;
+}
+
+}  // namespace
+
+void SyncBody(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& gravity) {
+    Collider& c = b.collider;
+    const Transform& t = c.transform();
+    const glm::vec3 scale = glm::abs(t.lossyScale());
+    const glm::vec4 params = c.ShapeParams();
+    Rigidbody* driver = nullptr;
+    const BodyMode mode = WantedMode(c, driver);
+    if (!b.built || mode != b.mode || driver != b.driver.Get() || params != b.params ||
+        !Near(scale, b.scale))
+        Rebuild(b, world, mode, driver, params, scale, gravity);
+    if (!b.body) return;
+    if (driver) ApplySettings(b, *driver, gravity);
+    const glm::vec3 pos = t.position();
+    const glm::quat rot = t.rotation();
+    if (!Near(pos, b.syncedPosition) || !Near(rot, b.syncedRotation)) MoveTo(b, world, pos, rot);
+}
+
+void DestroyBody(BulletBody& b, btDiscreteDynamicsWorld& world) {
+    ReleaseDriver(b, nullptr);
+    if (b.body) world.removeRigidBody(b.body.get());
+    b.body.reset();
+    b.shape = ShapeBundle{};
+}
+
+void WriteBack(BulletBody& b) {
+    if (b.mode != BodyMode::Dynamic || !b.body) return;
+    const btTransform& pose = b.body->getWorldTransform();
+    const glm::quat rot = glm::normalize(ToGlm(pose.getRotation()));
+    Transform& t = b.collider.transform();
+    t.SetPosition(ToGlm(pose.getOrigin()) - rot * (b.collider.center * b.scale));
+    t.SetRotation(rot);
+    b.syncedPosition = t.position();
+    b.syncedRotation = t.rotation();
+}
+
+}  // namespace engine

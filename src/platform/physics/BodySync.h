@@ -1,0 +1,19 @@
+#pragma once
+// Keeping one collider's Bullet body in line with its component and transform.
+#include <glm/glm.hpp>
+
+class btDiscreteDynamicsWorld;
+
+namespace engine {
+
+class BulletBody;
+
+// Rebuilds the body when its shape, scale, trigger flag or Rigidbody changed, applies the
+// Rigidbody's settings, and moves the body to the transform when the transform was moved.
+void SyncBody(BulletBody& body, btDiscreteDynamicsWorld& world, const glm::vec3& gravity);
+// Takes the body out of Bullet and lets go of its Rigidbody.
+void DestroyBody(BulletBody& body, btDiscreteDynamicsWorld& world);
+// A dynamic body's pose after the step, written to its object's transform.
+void WriteBack(BulletBody& body);
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+// Rays, sweeps and overlaps of PhysicsWorld.
+#include <algorithm>
+
+#include "platform/object/GameObject.h"
+#include "platform/physics/BulletBody.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/BulletState.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ContactCollector.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+
+// "Unlimited" rays stop here, well inside what single precision handles.
+constexpr float kLongestRay = 1e5f;
+
+bool Accepts(const BulletBody& body, LayerMask mask, const QueryFilter& filter) {
+    if (body.mode == BodyMode::Trigger && filter.triggers == QueryTriggers::Ignore) return false;
+    const GameObject& object = body.collider.gameObject();
+    if ((LayerBit(object.layer) & mask) == 0) return false;
+    for (const GameObject* o = &object; filter.ignore && o; o = o->parent())
+        if (o == filter.ignore) return false;
+    return true;
+}
+
+bool AcceptsProxy(const btBroadphaseProxy* proxy, LayerMask mask, const QueryFilter& filter) {
+    const BulletBody* body = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return body && Accepts(*body, mask, filter);
+}
+
+struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
+    RayCallback(const btVector3& from, const btVector3& to, LayerMask m, const QueryFilter& f)
+        : ClosestRayResultCallback(from, to), mask(m), filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return AcceptsProxy(proxy, mask, filter);
+    }
+    LayerMask mask;
+    const QueryFilter& filter;
+};
+
+struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+    SweepCallback(const btVector3& from, const btVector3& to, LayerMask m, const QueryFilter& f)
+        : ClosestConvexResultCallback(from, to), mask(m), filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return AcceptsProxy(proxy, mask, filter);
+    }
+    LayerMask mask;
+    const QueryFilter& filter;
+};
+
+// A unit direction and a finite length, or false for a ray that goes nowhere.
+bool RayExtent(const glm::vec3& direction, float maxDistance, glm::vec3& unit, float& length) {
+    const float norm = glm::length(direction);
+    if (!(norm > 1e-8f) || !(maxDistance > 0.0f)) return false;
+    unit = direction / norm;
+    length = std::min(maxDistance, kLongestRay);
+    return true;
+}
+
+void FillHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
+             float distance, RaycastHit& hit) {
+    BulletBody* body = BodyOf(object);
+    hit.collider = &body->collider;
+    hit.gameObject = &body->collider.gameObject();
+    hit.point = ToGlm(point);
+    const glm::vec3 n = ToGlm(normal);
+    hit.normal = glm::length(n) > 0.0f ? glm::normalize(n) : n;
+    hit.distance = distance;
+}
+
+}  // namespace
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           LayerMask mask, RaycastHit& hit, const QueryFilter& filter) {
+    glm::vec3 unit;
+    float length = 0.0f;
+    if (!RayExtent(direction, maxDistance, unit, length)) return false;
+    SyncIfStale();
+    const btVector3 from = ToBt(origin);
+    const btVector3 to = ToBt(origin + unit * length);
+    RayCallback callback(from, to, mask, filter);
+    bullet_->world.rayTest(from, to, callback);
+    if (!callback.hasHit()) return false;
+    FillHit(callback.m_collisionObject, callback.m_hitPointWorld, callback.m_hitNormalWorld,
+            callback.m_closestHitFraction * length, hit);
+    return true;
+}
+
+bool PhysicsWorld::RaycastDown(const glm::vec3& origin, float maxDistance, LayerMask mask,
+                               RaycastHit& hit, const QueryFilter& filter) {
+    return Raycast(origin, {0.0f, -1.0f, 0.0f}, maxDistance, mask, hit, filter);
+}
+
+bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                              float maxDistance, LayerMask mask, RaycastHit& hit,
+                              const QueryFilter& filter) {
+    glm::vec3 unit;
+    float length = 0.0f;
+    if (!RayExtent(direction, maxDistance, unit, length) || !(radius > 0.0f)) return false;
+    SyncIfStale();
+    btSphereShape sphere(radius);
+    const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+    const btTransform to(btQuaternion::getIdentity(), ToBt(origin + unit * length));
+    SweepCallback callback(from.getOrigin(), to.getOrigin(), mask, filter);
+    bullet_->world.convexSweepTest(&sphere, from, to, callback);
+    if (!callback.hasHit()) return false;
+    FillHit(callback.m_hitCollisionObject, callback.m_hitPointWorld, callback.m_hitNormalWorld,
+            callback.m_closestHitFraction * length, hit);
+    return true;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphereColliders(const glm::vec3& center, float radius,
+                                                            LayerMask mask,
+                                                            const QueryFilter& filter) {
+    if (!(radius >= 0.0f)) return {};
+    SyncIfStale();
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+    ContactCollector collector(probe,
+                               [&](const BulletBody& body) { return Accepts(body, mask, filter); });
+    bullet_->world.contactTest(&probe, collector);
+    std::vector<Collider*> out;
+    for (BulletBody* body : collector.found) out.push_back(&body->collider);
+    std::sort(out.begin(), out.end(),
+              [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
+    return out;
+}
+
+std::vector<GameObject*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius,
+                                                     LayerMask mask, const QueryFilter& filter) {
+    std::vector<GameObject*> out;
+    for (Collider* c : OverlapSphereColliders(center, radius, mask, filter))
+        if (std::find(out.begin(), out.end(), &c->gameObject()) == out.end())
+            out.push_back(&c->gameObject());
+    return out;
+}
+
+}  // namespace engine

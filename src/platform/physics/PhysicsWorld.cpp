@@ -1,0 +1,199 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/physics/BodySync.h"
+#include "platform/physics/BulletBody.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/BulletState.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ContactCollector.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+constexpr float kCollisionTouch = 5e-3f;
+
+struct Registration {
+    const Engine* engine;
+    PhysicsWorld* physics;
+};
+std::vector<Registration>& Registry() {
+    static std::vector<Registration> registry;
+    return registry;
+}
+
+void Notify(const Ref<GameObject>& target, const Ref<GameObject>& other, ContactEvent kind) {
+    GameObject* self = target.Get();
+    if (!self) return;
+    std::vector<Ref<Component>> components;
+    for (Component* c : self->GetComponents<Component>()) components.emplace_back(c);
+    for (const Ref<Component>& ref : components) {
+        Component* c = ref.Get();
+        GameObject* o = other.Get();
+        if (!c || !o) continue;  // an earlier handler destroyed it
+        if (kind == ContactEvent::TriggerEnter) c->OnTriggerEnter(*o);
+        if (kind == ContactEvent::TriggerExit) c->OnTriggerExit(*o);
+        if (kind == ContactEvent::CollisionEnter) c->OnCollisionEnter(*o);
+    }
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine),
+      bullet_(std::make_unique<BulletState>()),
+      contacts_(std::make_unique<ContactTracker>()) {
+    bullet_->world.setGravity(ToBt(gravity_));
+    // Resting colliders keep their boxes; every move refreshes its own (see BodySync).
+    bullet_->world.setForceUpdateAllAabbs(false);
+    Registry().push_back({&engine, this});
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    std::erase_if(Registry(), [this](const Registration& r) { return r.physics == this; });
+    for (auto& body : bodies_) {
+        DestroyBody(*body, bullet_->world);
+        body->collider.physics_ = nullptr;
+        body->collider.body_ = nullptr;
+    }
+    bodies_.clear();
+    for (Rigidbody* rigidbody : rigidbodies_) rigidbody->physics_ = nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
+    for (const Registration& r : Registry())
+        if (r.engine == &engine) return *r.physics;
+    // The fixed-step listener owns the world, so it goes when the engine does.
+    auto owned = std::make_shared<PhysicsWorld>(engine);
+    engine.fixedStep.AddListener([owned](float dt) { owned->Step(dt); });
+    return *owned;
+}
+
+PhysicsWorld* PhysicsWorld::For(const World& world) {
+    Engine* engine = Engine::Current();
+    if (engine && &engine->world == &world) return &Of(*engine);
+    LogWarn("physics: a collider's world belongs to no running engine; it is left out");
+    return nullptr;
+}
+
+void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
+    gravity_ = gravity;
+    bullet_->world.setGravity(ToBt(gravity));
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.physics_) return;
+    collider.physics_ = this;
+    collider.serial_ = nextSerial_++;
+    bodies_.push_back(std::make_unique<BulletBody>(collider));
+    collider.body_ = bodies_.back().get();
+    SyncBody(*collider.body_, bullet_->world, gravity_);
+    syncedFrame_ = -1;  // fields set after adding are read before the next query
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (collider.physics_ != this) return;
+    contacts_->Forget(collider);
+    auto it = std::find_if(bodies_.begin(), bodies_.end(),
+                           [&](const auto& b) { return &b->collider == &collider; });
+    if (it != bodies_.end()) {
+        DestroyBody(**it, bullet_->world);
+        bodies_.erase(it);
+    }
+    collider.physics_ = nullptr;
+    collider.body_ = nullptr;
+}
+
+void PhysicsWorld::Add(Rigidbody& rigidbody) {
+    if (rigidbody.physics_) return;
+    rigidbody.physics_ = this;
+    rigidbodies_.push_back(&rigidbody);
+}
+
+void PhysicsWorld::Remove(Rigidbody& rigidbody) {
+    if (rigidbody.physics_ != this) return;
+    std::erase(rigidbodies_, &rigidbody);
+    rigidbody.physics_ = nullptr;
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (auto& body : bodies_) SyncBody(*body, bullet_->world, gravity_);
+    syncedFrame_ = engine_.time.frameCount();
+}
+
+void PhysicsWorld::SyncIfStale() {
+    if (syncedFrame_ != engine_.time.frameCount()) SyncTransforms();
+}
+
+void PhysicsWorld::Step(float dt) {
+    SyncTransforms();
+    bullet_->world.stepSimulation(dt, 0);
+    for (auto& body : bodies_) WriteBack(*body);
+    for (Rigidbody* rigidbody : rigidbodies_) rigidbody->FlyFree(dt, gravity_);
+    // Bodies moved by the step: their broadphase boxes must be current for exact tests.
+    bullet_->world.updateAabbs();
+    std::vector<PendingContact> events;
+    contacts_->UpdateTriggers(FindTriggerPairs(), events);
+    contacts_->UpdateCollisions(FindCollisionPairs(), events);
+    Deliver(events);
+}
+
+std::vector<ColliderPair> PhysicsWorld::FindTriggerPairs() {
+    std::vector<ColliderPair> pairs;
+    for (auto& trigger : bodies_) {
+        if (trigger->mode != BodyMode::Trigger || !trigger->body) continue;
+        const GameObject* self = &trigger->collider.gameObject();
+        ContactCollector collector(*trigger->body, [self](const BulletBody& other) {
+            return &other.collider.gameObject() != self;
+        });
+        bullet_->world.contactTest(trigger->body.get(), collector);
+        for (BulletBody* other : collector.found)
+            pairs.push_back(MakePair(trigger->collider, other->collider));
+    }
+    return pairs;
+}
+
+std::vector<ColliderPair> PhysicsWorld::FindCollisionPairs() {
+    std::vector<ColliderPair> pairs;
+    btCollisionDispatcher& dispatcher = bullet_->dispatcher;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        bool touching = false;
+        for (int p = 0; p < manifold->getNumContacts() && !touching; ++p)
+            touching = manifold->getContactPoint(p).getDistance() <= kCollisionTouch;
+        BulletBody* a = BodyOf(manifold->getBody0());
+        BulletBody* b = BodyOf(manifold->getBody1());
+        if (!touching || !a || !b) continue;
+        if (a->mode == BodyMode::Trigger || b->mode == BodyMode::Trigger) continue;
+        pairs.push_back(MakePair(a->collider, b->collider));
+    }
+    return pairs;
+}
+
+void PhysicsWorld::Deliver(const std::vector<PendingContact>& events) {
+    for (const PendingContact& event : events) {
+        Collider* a = event.first.Get();
+        Collider* b = event.second.Get();
+        // A handler earlier in this list may have switched one of them off: its pairs are gone.
+        if (!a || !b || !a->InPhysics() || !b->InPhysics()) continue;
+        const Ref<GameObject> first(&a->gameObject());
+        const Ref<GameObject> second(&b->gameObject());
+        Notify(first, second, event.kind);
+        Notify(second, first, event.kind);
+    }
+}
+
+std::vector<Collider*> PhysicsWorld::TriggerContacts(const Collider& collider) const {
+    return contacts_->TriggerPartners(collider);
+}
+
+PhysicsWorld& physics() {
+    return PhysicsWorld::Of(CurrentEngine());
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// The SQLite file behind a SavedState: opening and checking it, reading its rows, committing
+// changes. Knows nothing about what the keys mean.
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/store/SavedState.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class StoreDatabase {
+  public:
+    enum class OpenStatus {
+        Ok,
+        // The file is there but is no store we can read: not a database, another program's
+        // database, damaged, unreadable. The caller moves it aside.
+        Unusable,
+        // Nothing wrong with the file itself (missing directory, locked, read-only, out of
+        // memory): moving it aside would not help.
+        Unavailable,
+    };
+    struct OpenResult {
+        OpenStatus status = OpenStatus::Unavailable;
+        std::string error;
+        std::unique_ptr<StoreDatabase> db;
+        std::vector<std::pair<std::string, SavedState::Value>> rows;
+        int malformedRows = 0;  // rows of a shape we never write; left alone
+    };
+    static OpenResult Open(const std::filesystem::path& file);
+
+    struct Change {
+        const std::string* key;
+        const SavedState::Value* value;
+    };
+    // All changes in one transaction; on failure nothing is written and `error` says why.
+    bool Commit(std::span<const Change> changes, std::string& error);
+
+    ~StoreDatabase();
+    StoreDatabase(const StoreDatabase&) = delete;
+    StoreDatabase& operator=(const StoreDatabase&) = delete;
+
+  private:
+    struct DbCloser {
+        void operator()(sqlite3* db) const;
+    };
+    struct StmtFinalizer {
+        void operator()(sqlite3_stmt* stmt) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+    explicit StoreDatabase(sqlite3* db);
+    bool PrepareStatements(std::string& error);
+    bool Write(const Change& change);
+    bool Step(sqlite3_stmt* stmt);
+    void RollBackIfOpen();
+
+    std::unique_ptr<sqlite3, DbCloser> db_;  // declared first: closed after the statements
+    Statement begin_;
+    Statement commit_;
+    Statement rollback_;
+    Statement upsert_;
+};
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+#include "scenes/GameSetup.h"
+
+void ConfigureGame(engine::Engine& /*engine*/, const GameSetup& /*setup*/) {}

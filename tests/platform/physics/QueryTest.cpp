@@ -1,0 +1,164 @@
+// Rays, sphere casts and sphere overlaps: hits, misses, layer masks and triggers left out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/ContactRecorder.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SphereCollider.h"
+
+using engine::GameObject;
+using engine::kAllLayers;
+using engine::LayerBit;
+using engine::QueryFilter;
+using engine::QueryTriggers;
+using engine::RaycastHit;
+using physics_test::Bare;
+
+namespace {
+
+GameObject* Box(engine::World& w, const std::string& name, glm::vec3 at, glm::vec3 size,
+                int layer = 0, bool trigger = false) {
+    GameObject* o = w.CreateObject(name);
+    o->layer = layer;
+    o->transform().localPosition = at;
+    auto* box = o->AddComponent<engine::BoxCollider>();
+    box->size = size;
+    box->isTrigger = trigger;
+    return o;
+}
+
+std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
+    std::vector<std::string> out;
+    for (GameObject* o : objects) out.push_back(o->name);
+    return out;
+}
+
+}  // namespace
+
+TEST(Raycast, DownwardRayHitsTheGroundUnderItAndNothingOverEmptySpace) {
+    testing_support::WorldHarness h(Bare());
+    // Seen by queries at once, before any physics step.
+    GameObject* ground = Box(h.world(), "Ground", {0, -0.5f, 0}, {10, 1, 10});
+    RaycastHit hit;
+    ASSERT_TRUE(
+        engine::physics().RaycastDown({2, 5, 3}, engine::kInfiniteDistance, kAllLayers, hit));
+    EXPECT_EQ(hit.gameObject, ground);
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+    EXPECT_FALSE(
+        engine::physics().RaycastDown({20, 5, 0}, engine::kInfiniteDistance, kAllLayers, hit));
+    EXPECT_FALSE(engine::physics().RaycastDown({2, 5, 3}, 4.9f, kAllLayers, hit));  // too short
+    // An object moved after it was created is found where it is now, once a step has run.
+    ground->transform().localPosition.x = 20.0f;
+    h.StepFrames(1);
+    EXPECT_TRUE(engine::physics().RaycastDown({20, 5, 0}, 100.0f, kAllLayers, hit));
+}
+
+TEST(Raycast, LayerMaskAndTriggersDecideWhatIsHit) {
+    testing_support::WorldHarness h(Bare());
+    Box(h.world(), "Ground", {0, -0.5f, 0}, {10, 1, 10}, 8);
+    Box(h.world(), "Roof", {0, 3, 0}, {10, 1, 10}, 9);
+    Box(h.world(), "Cloud", {0, 6, 0}, {10, 1, 10}, 8, true);
+    struct Case {
+        engine::LayerMask mask;
+        QueryTriggers triggers;
+        const char* expected;  // nullptr: no hit
+    };
+    const Case cases[] = {
+        {kAllLayers, QueryTriggers::Ignore, "Roof"},
+        {LayerBit(8), QueryTriggers::Ignore, "Ground"},
+        {LayerBit(8), QueryTriggers::Include, "Cloud"},
+        {LayerBit(9), QueryTriggers::Ignore, "Roof"},
+        {LayerBit(0) | LayerBit(3), QueryTriggers::Include, nullptr},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        QueryFilter filter;
+        filter.triggers = c.triggers;
+        const bool found = engine::physics().RaycastDown({0, 10, 0}, 100.0f, c.mask, hit, filter);
+        SCOPED_TRACE(c.expected ? c.expected : "none");
+        ASSERT_EQ(found, c.expected != nullptr);
+        if (found) {
+            EXPECT_EQ(hit.gameObject->name, c.expected);
+        }
+    }
+}
+
+TEST(Raycast, IgnoredObjectAndItsChildrenAreSeenThrough) {
+    testing_support::WorldHarness h(Bare());
+    GameObject* lion = Box(h.world(), "Lion", {0, 0, 0}, {1, 1, 1});
+    GameObject* mane = h.world().CreateObject("Mane", lion);
+    mane->transform().localPosition = {0, 0, -1};
+    mane->AddComponent<engine::SphereCollider>();
+    Box(h.world(), "Wall", {0, 0, -5}, {4, 4, 1});
+    RaycastHit hit;
+    QueryFilter filter;
+    filter.ignore = lion;
+    ASSERT_TRUE(engine::physics().Raycast({0, 0, 3}, {0, 0, -1}, 20.0f, kAllLayers, hit, filter));
+    EXPECT_EQ(hit.gameObject->name, "Wall");
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+    ASSERT_TRUE(engine::physics().Raycast({0, 0, 3}, {0, 0, -1}, 20.0f, kAllLayers, hit));
+    EXPECT_EQ(hit.gameObject->name, "Lion");
+}
+
+TEST(SphereCast, StopsWhereTheSphereFirstTouches) {
+    testing_support::WorldHarness h(Bare());
+    Box(h.world(), "Wall", {0, 0, 10}, {4, 4, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(engine::physics().SphereCast({0, 0, 0}, 1.0f, {0, 0, 1}, 50.0f, kAllLayers, hit));
+    EXPECT_NEAR(hit.distance, 8.0f, 0.05f);  // wall face at 9, minus the radius
+}
+
+TEST(OverlapSphere, FindsTouchingCollidersOnTheMaskOnce) {
+    testing_support::WorldHarness h(Bare());
+    Box(h.world(), "Near", {2, 0, 0}, {1, 1, 1});
+    GameObject* twice = Box(h.world(), "Twice", {0, 0, 2}, {1, 1, 1});
+    twice->AddComponent<engine::SphereCollider>();
+    Box(h.world(), "Far", {5, 0, 0}, {1, 1, 1});
+    Box(h.world(), "OtherLayer", {-2, 0, 0}, {1, 1, 1}, 4);
+    Box(h.world(), "Zone", {0, 0, -2}, {1, 1, 1}, 0, true);
+    auto& physics = engine::physics();
+    EXPECT_EQ(Names(physics.OverlapSphere({0, 0, 0}, 3.0f, kAllLayers)),
+              (std::vector<std::string>{"Near", "Twice", "OtherLayer"}));
+    EXPECT_EQ(Names(physics.OverlapSphere({0, 0, 0}, 3.0f, ~LayerBit(4))),
+              (std::vector<std::string>{"Near", "Twice"}));
+    QueryFilter withTriggers;
+    withTriggers.triggers = QueryTriggers::Include;
+    EXPECT_EQ(Names(physics.OverlapSphere({0, 0, 0}, 3.0f, LayerBit(0), withTriggers)),
+              (std::vector<std::string>{"Near", "Twice", "Zone"}));
+    EXPECT_EQ(physics.OverlapSphereColliders({0, 0, 0}, 3.0f, LayerBit(0)).size(), 3u);
+    EXPECT_TRUE(physics.OverlapSphere({0, 0, 0}, 1.0f, kAllLayers).empty());
+}
+
+TEST(MeshCollider, GroundMeshIsHitAndBadMeshIsRefused) {
+    testing_support::WorldHarness h(Bare());
+    GameObject* hill = h.world().CreateObject("Hill");
+    auto* mesh = hill->AddComponent<engine::MeshCollider>();
+    engine::TriangleMesh quad;
+    quad.vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 2, 5}, {-5, 2, 5}};
+    quad.indices = {0, 2, 1, 0, 3, 2};
+    ASSERT_TRUE(mesh->SetMesh(quad));
+    hill->transform().localScale = {1, 2, 1};
+    h.StepFrames(1);
+    RaycastHit hit;
+    ASSERT_TRUE(engine::physics().RaycastDown({0, 10, 0}, 100.0f, kAllLayers, hit));
+    EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f);  // halfway up a slope of height 2, scaled twice
+
+    struct Bad {
+        std::vector<std::uint32_t> indices;
+    };
+    for (const Bad& bad : {Bad{{0, 1}}, Bad{{0, 1, 9}}, Bad{{}}}) {
+        engine::TriangleMesh broken = quad;
+        broken.indices = bad.indices;
+        std::string error;
+        EXPECT_FALSE(mesh->SetMesh(broken, &error));
+        EXPECT_FALSE(error.empty());
+    }
+    h.StepFrames(1);
+    EXPECT_FALSE(engine::physics().RaycastDown({0, 10, 0}, 100.0f, kAllLayers, hit));
+}
