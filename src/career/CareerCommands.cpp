@@ -53,7 +53,8 @@ void SteerTowards(engine::Engine& engine, engine::GameObject& lion, const glm::v
     if (glm::dot(to, to) < 1e-6f) return;
     to = glm::normalize(to);
     float heading = 0.0f;
-    if (auto* steering = lion.GetComponent<engine::LionController>()) heading = steering->cameraHeading();
+    if (auto* steering = lion.GetComponent<engine::LionController>())
+        heading = steering->cameraHeading();
     const float yaw = glm::radians(heading);
     const glm::vec3 forward{std::sin(yaw), 0.0f, std::cos(yaw)};
     const glm::vec3 right{std::cos(yaw), 0.0f, -std::sin(yaw)};
@@ -92,7 +93,8 @@ ScriptResult Strike(ScriptCall& call) {
     engine::GameObject* button = call.engine.world.FindByPath(path);
     if (!button) return ScriptResult::Fail("not pressable: " + path + " (no object at that path)");
     engine::ui::PressCheck press = engine::ui::Press(call.engine.world, *button);
-    if (!press.pressable) return ScriptResult::Fail("not pressable: " + path + " (" + press.why + ")");
+    if (!press.pressable)
+        return ScriptResult::Fail("not pressable: " + path + " (" + press.why + ")");
     return ScriptResult::Ok();
 }
 

@@ -10,7 +10,7 @@ class AnimalController;
 }
 
 class EnemyDetails : public engine::Component {
-public:
+  public:
     std::string EnemyName;
     bool IsEnemyAlive = false;
     int DeathStateID = 0;
@@ -24,6 +24,6 @@ public:
     void PlayDeathState();
     void RemoveEnemyBody();
 
-private:
+  private:
     engine::Sequence DelayRemoveEnemyBody();
 };

@@ -37,7 +37,9 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 }  // namespace
 
-void GameManager::Awake() { instance = this; }
+void GameManager::Awake() {
+    instance = this;
+}
 
 void GameManager::Start() {
     if (!CheckSavedSelection()) return;
@@ -48,14 +50,16 @@ void GameManager::Start() {
             for (auto* tween : b->GetComponentsInChildren<engine::ui::Tween>(true))
                 if (tween->id == "power") tween->PlayBackwards();
     if (auto* mesh = PlayerMeshRender.Get())
-        mesh->materialIndex = LionMaterial[static_cast<size_t>(engine::prefs().GetInt("CurrentLions"))];
+        mesh->materialIndex =
+            LionMaterial[static_cast<size_t>(engine::prefs().GetInt("CurrentLions"))];
     const int mode = engine::prefs().GetInt("CurrentMode");
     if (mode == kCareerMode) {
         LevelSetup();
         if (!lvlManger) return;  // LevelSetup went back to the menu
         ShowTask();
-        play::LogEventInGame("LevelProgression", "LevelStarted",
-                             "Careerlevel" + std::to_string(engine::prefs().GetInt("LevelSelected")));
+        play::LogEventInGame(
+            "LevelProgression", "LevelStarted",
+            "Careerlevel" + std::to_string(engine::prefs().GetInt("LevelSelected")));
     } else if (mode == kFreeRoamMode) {
         StartFreeRoam();
     }
@@ -185,7 +189,9 @@ void GameManager::UpdateSpecialAttackText() {
         label->SetText(std::to_string(engine::prefs().GetInt("AutoAttack")));
 }
 
-void GameManager::ButtonSound() { play::ButtonSound(); }
+void GameManager::ButtonSound() {
+    play::ButtonSound();
+}
 
 SAVANNA_REGISTER(GameManager) {
     r.Instance([] { return GameManager::instance.Get(); })

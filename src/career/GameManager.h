@@ -26,7 +26,7 @@ class LevelManager_CareerMode;
 class NewPlayerController;
 
 class GameManager : public engine::Component {
-public:
+  public:
     static inline engine::Ref<GameManager> instance;
 
     // The lion.
@@ -136,7 +136,7 @@ public:
 
     bool PlayDecided() const { return outcome_ != Outcome::Open; }
 
-private:
+  private:
     enum class Outcome { Open, Won, Lost };
 
     bool CheckSavedSelection();

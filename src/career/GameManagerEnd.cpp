@@ -12,7 +12,7 @@ namespace {
 constexpr float kCompleteLoadDelay = 1.0f;  // game seconds from the win to the result screen
 constexpr float kFailLoadDelay = 2.0f;
 constexpr float kEndingCutSceneDelay = 2.0f;
-constexpr float kFadeStepSeconds = 1.2f;    // real seconds of each half of the fade
+constexpr float kFadeStepSeconds = 1.2f;     // real seconds of each half of the fade
 constexpr float kPauseAdWaitSeconds = 3.0f;  // real seconds under the loading overlay
 constexpr int kCareerMode = 0;
 constexpr int kFreeRoamMode = 2;
@@ -67,7 +67,9 @@ void GameManager::PlayEndingCutScene(bool /*faderneed*/) {
     CareerLevelComplete();
 }
 
-void GameManager::playendingcutscene(bool faderneed) { DelayPlayEndingCutScene(faderneed); }
+void GameManager::playendingcutscene(bool faderneed) {
+    DelayPlayEndingCutScene(faderneed);
+}
 
 void GameManager::DelayPlayEndingCutScene(bool faderneed) {
     if (outcome_ != Outcome::Open) return;
@@ -80,7 +82,9 @@ engine::Sequence GameManager::DelayEndingCutScene(bool faderneed) {
     PlayEndingCutScene(faderneed);
 }
 
-void GameManager::RunFader() { StartSequence(RunFaderSequence()); }
+void GameManager::RunFader() {
+    StartSequence(RunFaderSequence());
+}
 
 engine::Sequence GameManager::RunFaderSequence() {
     engine::Ref<engine::GameObject> fadeOut = FadeImg.size() > 0 ? FadeImg[0] : nullptr;
@@ -146,7 +150,9 @@ void GameManager::GoToMenu() {
     engine::scenes().LoadScene("MainMenu");
 }
 
-void GameManager::retryLevl() { engine::scenes().LoadScene(engine::scenes().ActiveSceneName()); }
+void GameManager::retryLevl() {
+    engine::scenes().LoadScene(engine::scenes().ActiveSceneName());
+}
 
 void GameManager::NextLevl() {
     engine::prefs().SetInt("selctLevl", engine::prefs().GetInt("selctLevl") + 1);
@@ -164,14 +170,15 @@ void GameManager::AI_AnimalsInstantiate() {
         return;
     }
     for (int i = 0; i < InstantiateNumber; ++i) {
-        const auto& point =
-            InstantiatePoints[static_cast<size_t>(engine::rng().Range(0, static_cast<int>(InstantiatePoints.size())))];
-        const auto& animal =
-            AI_Animals[static_cast<size_t>(engine::rng().Range(0, static_cast<int>(AI_Animals.size())))];
+        const auto& point = InstantiatePoints[static_cast<size_t>(
+            engine::rng().Range(0, static_cast<int>(InstantiatePoints.size())))];
+        const auto& animal = AI_Animals[static_cast<size_t>(
+            engine::rng().Range(0, static_cast<int>(AI_Animals.size())))];
         auto* spot = point.Get();
         if (!spot) continue;
-        engine::GameObject* spawned = engine::scenes().Instantiate(
-            animal, spot->transform().position(), spot->transform().rotation(), AI_AnimalsParent.Get());
+        engine::GameObject* spawned =
+            engine::scenes().Instantiate(animal, spot->transform().position(),
+                                         spot->transform().rotation(), AI_AnimalsParent.Get());
         if (spawned) AutoAttackAnimals.emplace_back(spawned);
     }
 }

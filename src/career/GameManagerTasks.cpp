@@ -4,6 +4,7 @@
 #include "career/LevelManager_CareerMode.h"
 #include "career/NewPlayerController.h"
 #include "career/PlayServices.h"
+#include "platform/camera/FollowCamera.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr int kCareerMode = 0;
-constexpr int kTutorialLevel = 0;           // its task panel stays open until closed
+constexpr int kTutorialLevel = 0;  // its task panel stays open until closed
 constexpr float kTaskPanelOpenSeconds = 5.0f;
 constexpr float kTaskPanelCloseSeconds = 0.5f;
 constexpr float kInterstitialPreloadDelay = 8.0f;
@@ -51,7 +52,8 @@ void GameManager::EnemyOnDeath(EnemyDetails* ED) {
     for (const auto& tick : TaskCompletedTick) SetActive(tick, false);
     const bool career = engine::prefs().GetInt("CurrentMode") == kCareerMode;
     if (!career) {
-        std::erase_if(AutoAttackAnimals, [&](const auto& a) { return a.Get() == DeathEnemy.Get(); });
+        std::erase_if(AutoAttackAnimals,
+                      [&](const auto& a) { return a.Get() == DeathEnemy.Get(); });
         AI_AnimalsInstantiate();
     } else if (auto* level = lvlManger.Get()) {
         level->AllTaskIsCompleted = true;

@@ -9,14 +9,17 @@
 #include "platform/object/GameObject.h"
 #include "platform/registry/Registry.h"
 
-void LevelManager_CareerMode::OnEnable() { instance = this; }
+void LevelManager_CareerMode::OnEnable() {
+    instance = this;
+}
 
 void LevelManager_CareerMode::Start() {
     if (HaveStartCutScene) {
         // Opening cutscenes come with the level scripting; until then the level opens plainly.
-        engine::LogWarn("{}: this level asks for an opening cutscene, which is not available; "
-                        "opening its objective instead",
-                        name());
+        engine::LogWarn(
+            "{}: this level asks for an opening cutscene, which is not available; "
+            "opening its objective instead",
+            name());
     }
     ObjectivePanelOpen();
     if (auto* gm = GameManager::instance.Get()) gm->SetCameraAxis();
@@ -52,6 +55,7 @@ void LevelManager_CareerMode::RemoveTaskObject(const engine::GameObject* object)
 }
 
 SAVANNA_REGISTER(LevelManager_CareerMode) {
-    r.Instance([] { return LevelManager_CareerMode::instance.Get(); })
-        .Op("ObjectivePanelOpen", &LevelManager_CareerMode::ObjectivePanelOpen);
+    r.Instance([] {
+         return LevelManager_CareerMode::instance.Get();
+     }).Op("ObjectivePanelOpen", &LevelManager_CareerMode::ObjectivePanelOpen);
 }

@@ -14,7 +14,7 @@ class GameObject;
 }  // namespace engine
 
 class LevelManager_CareerMode : public engine::Component {
-public:
+  public:
     // The record of the level being played. It is set when a level object is switched on,
     // not when it is created: every level object of the play scene is created with it.
     static inline engine::Ref<LevelManager_CareerMode> instance;

@@ -13,7 +13,7 @@ class ParticleEffect;
 }  // namespace engine
 
 class NewPlayerController : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> LionAIObject;
     engine::Ref<engine::GameObject> NormalAttackTrigger;
     engine::Ref<engine::GameObject> SpecialAttackTrigger;

@@ -8,7 +8,9 @@
 namespace play {
 namespace {
 
-services::AdsInappManager* Ads() { return services::AdsInappManager::instance.Get(); }
+services::AdsInappManager* Ads() {
+    return services::AdsInappManager::instance.Get();
+}
 
 }  // namespace
 
@@ -28,7 +30,9 @@ void HideMREC() {
     if (auto* ads = Ads()) ads->HideMREC();
 }
 
-bool HasAdManager() { return Ads() != nullptr; }
+bool HasAdManager() {
+    return Ads() != nullptr;
+}
 
 bool ShowInterstitialAfterBuffer(const engine::Object* owner, std::function<void()> fn) {
     auto* ads = Ads();

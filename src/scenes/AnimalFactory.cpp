@@ -18,7 +18,8 @@ namespace {
 
 const std::map<std::string, engine::AnimalTuning>& Tunings() {
     static const auto tunings = [] {
-        auto loaded = engine::LoadAnimalTunings(std::filesystem::path(SAVANNA_DATA_DIR) / "animals.json");
+        auto loaded =
+            engine::LoadAnimalTunings(std::filesystem::path(SAVANNA_DATA_DIR) / "animals.json");
         return loaded ? *loaded : std::map<std::string, engine::AnimalTuning>{};
     }();
     return tunings;
@@ -41,9 +42,9 @@ const engine::AnimalTuning& TuningFor(const std::string& kind) {
 
 glm::vec2 BodySize(const std::string& kind) {
     static const std::map<std::string, glm::vec2> sizes = {
-        {"Lion", {0.6f, 1.4f}},     {"Lioness", {0.55f, 1.3f}}, {"Cub", {0.35f, 0.7f}},
-        {"Deer", {0.5f, 1.6f}},     {"Ibex", {0.5f, 1.4f}},     {"Rabbit", {0.3f, 0.5f}},
-        {"Zebra", {0.6f, 1.7f}},    {"Elephant", {1.5f, 3.4f}}, {"Rhino", {1.0f, 2.0f}},
+        {"Lion", {0.6f, 1.4f}},      {"Lioness", {0.55f, 1.3f}}, {"Cub", {0.35f, 0.7f}},
+        {"Deer", {0.5f, 1.6f}},      {"Ibex", {0.5f, 1.4f}},     {"Rabbit", {0.3f, 0.5f}},
+        {"Zebra", {0.6f, 1.7f}},     {"Elephant", {1.5f, 3.4f}}, {"Rhino", {1.0f, 2.0f}},
         {"Crocodile", {0.6f, 0.6f}},
     };
     auto it = sizes.find(kind);

@@ -2,12 +2,14 @@
 
 #include "platform/scene/SceneManager.h"
 #include "scenes/FlowScenes.h"
+#include "scenes/career/CareerScene.h"
 
 void RegisterGameScenes(engine::SceneManager& manager) {
     manager.RegisterScene(scenes::kLogoScene, scenes::BuildLogoScene);
     manager.RegisterScene("SplashScene", scenes::BuildSplashScene);
     manager.RegisterScene("MainMenu", scenes::BuildMainMenuPlaceholder);
     manager.RegisterScene("Quit", scenes::BuildQuitScene);
+    RegisterCareerScene(manager);
 }
 
 const char* FirstSceneName() {

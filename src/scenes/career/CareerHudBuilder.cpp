@@ -61,8 +61,8 @@ void BuildSpecialPowers(GameObject* hud, GameManager& gm) {
         gm.SpecialAttackText.emplace_back(ui::CreateText(&button->gameObject(), "Count", "0",
                                                          {45, 45}, {50, 40}, 28, ui::Theme::kGold));
     }
-    auto* shadow = ui::CreateImage(hud, "PowerBtnShadow", "glow", {860, -230}, {140, 140},
-                                   ui::Theme::kGold);
+    auto* shadow =
+        ui::CreateImage(hud, "PowerBtnShadow", "glow", {860, -230}, {140, 140}, ui::Theme::kGold);
     auto* pulse = shadow->gameObject().AddComponent<ui::Tween>();
     pulse->property = ui::TweenProperty::Alpha;
     pulse->from = glm::vec3(0.2f);
@@ -89,14 +89,17 @@ void BuildTaskPanel(GameObject* canvas, GameManager& gm) {
     slide->to = {-700.0f, 150.0f, 0.0f};
     ui::CreateText(panel, "Title", "TASKS", {0, 150}, {380, 50}, 34, ui::Theme::kGold);
     for (int i = 0; i < kTaskRows; ++i) {
-        GameObject* row = ui::CreatePanel(panel, "Row" + std::to_string(i),
-                                          {0.0f, 80.0f - 75.0f * i}, {380, 64},
-                                          ui::Theme::kPanelLight);
+        GameObject* row =
+            ui::CreatePanel(panel, "Row" + std::to_string(i), {0.0f, 80.0f - 75.0f * i}, {380, 64},
+                            ui::Theme::kPanelLight);
         gm.TargetImages.emplace_back(ui::CreateImage(row, "Icon", "", {-140, 0}, {56, 56}));
-        gm.TaskAchievedText.emplace_back(ui::CreateText(row, "Achieved", "0", {0, 0}, {80, 50}, 34));
-        gm.TargetTaskText.emplace_back(ui::CreateText(row, "Target", "/ 0", {80, 0}, {100, 50}, 34));
-        GameObject* tick = &ui::CreateImage(row, "Tick", "tick", {150, 0}, {48, 48},
-                                            ui::Theme::kButtonSecondary)->gameObject();
+        gm.TaskAchievedText.emplace_back(
+            ui::CreateText(row, "Achieved", "0", {0, 0}, {80, 50}, 34));
+        gm.TargetTaskText.emplace_back(
+            ui::CreateText(row, "Target", "/ 0", {80, 0}, {100, 50}, 34));
+        GameObject* tick =
+            &ui::CreateImage(row, "Tick", "tick", {150, 0}, {48, 48}, ui::Theme::kButtonSecondary)
+                 ->gameObject();
         tick->SetActive(false);
         gm.TaskMainObjects.emplace_back(row);
         gm.TaskCompletedTick.emplace_back(tick);
@@ -107,7 +110,8 @@ void BuildTaskPanel(GameObject* canvas, GameManager& gm) {
 }
 
 void BuildObjectivePanel(GameObject* canvas, GameManager& gm) {
-    GameObject* dim = ui::CreatePanel(canvas, "ObjectivePanel", {0, 0}, {0, 0}, ui::Theme::kOverlay);
+    GameObject* dim =
+        ui::CreatePanel(canvas, "ObjectivePanel", {0, 0}, {0, 0}, ui::Theme::kOverlay);
     GameObject* box = ui::CreatePanel(dim, "Box", {0, 0}, {1000, 520});
     ui::CreateText(box, "Title", "OBJECTIVE", {0, 180}, {900, 80}, 56, ui::Theme::kGold);
     gm.ObjectiveMessage = ui::CreateText(box, "Message", "", {0, 30}, {900, 180}, 44);
@@ -132,8 +136,8 @@ void BuildPausePanel(GameObject* canvas, GameManager& gm) {
 void BuildFades(GameObject* canvas, GameManager& gm) {
     const char* names[] = {"FadeOut", "FadeIn"};
     for (int i = 0; i < 2; ++i) {
-        ui::Image* fade = ui::CreateImage(canvas, names[i], "", {0, 0}, {1920, 1080},
-                                          glm::vec4(0, 0, 0, 1));
+        ui::Image* fade =
+            ui::CreateImage(canvas, names[i], "", {0, 0}, {1920, 1080}, glm::vec4(0, 0, 0, 1));
         auto* tween = fade->gameObject().AddComponent<ui::Tween>();
         tween->property = ui::TweenProperty::Alpha;
         tween->from = glm::vec3(i == 0 ? 0.0f : 1.0f);
@@ -172,7 +176,8 @@ void BuildCareerHud(engine::World& world, GameManager& gm) {
     BuildIntroLine(hud);
     BuildTaskPanel(canvas, gm);
 
-    GameObject* minimapCanvas = ui::CreateCanvas(world, "MiniMapCanvas", scenes::CanvasOrder::kScreen + 1);
+    GameObject* minimapCanvas =
+        ui::CreateCanvas(world, "MiniMapCanvas", scenes::CanvasOrder::kScreen + 1);
     GameObject* frame = ui::CreatePanel(minimapCanvas, "MiniMap", {-770, -350}, {300, 300});
     auto* minimap = frame->AddComponent<ui::Minimap>();
     minimap->center = gm.Player;
@@ -181,7 +186,8 @@ void BuildCareerHud(engine::World& world, GameManager& gm) {
     GameObject* letterbox = CreateLayer(canvas, "CutSceneUI");
     ui::CreatePanel(letterbox, "Top", {0, 480}, {1920, 120}, glm::vec4(0, 0, 0, 1));
     ui::CreatePanel(letterbox, "Bottom", {0, -480}, {1920, 120}, glm::vec4(0, 0, 0, 1));
-    gm.CutSceneObjectiveText = ui::CreateText(letterbox, "ObjectiveText", "", {0, -480}, {1600, 80}, 40);
+    gm.CutSceneObjectiveText =
+        ui::CreateText(letterbox, "ObjectiveText", "", {0, -480}, {1600, 80}, 40);
     letterbox->SetActive(false);
     gm.CutScneUI = letterbox;
 

@@ -6,6 +6,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/MeshRenderer.h"
 #include "platform/animal/AnimalController.h"
+#include "platform/animal/AnimalState.h"
 #include "platform/animal/AttackVolume.h"
 #include "platform/animal/LionController.h"
 #include "platform/camera/Camera.h"
@@ -19,7 +20,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Slider.h"
-#include "platform/animal/AnimalState.h"
 #include "scenes/AnimalFactory.h"
 
 namespace {
@@ -42,8 +42,7 @@ engine::GameObject* CreateTrigger(engine::World& world, engine::GameObject* pare
 }
 
 void AddScenery(engine::World& world, engine::GameObject* parent, const std::string& model,
-                const glm::vec3& at, const glm::vec3& size, bool solid,
-                engine::NavGeometry& nav) {
+                const glm::vec3& at, const glm::vec3& size, bool solid, engine::NavGeometry& nav) {
     engine::GameObject* piece = world.CreateObject(model, parent);
     piece->transform().SetPosition({at.x, 0.0f, at.z});
     auto* looks = piece->AddComponent<engine::MeshRenderer>();
@@ -107,7 +106,10 @@ void BuildGround(engine::World& world, engine::GameObject* parent, const Scenery
     for (const glm::vec3& t : scenery.trees)
         AddScenery(world, ground, "AcaciaTree", t, {0.8f, 5.0f, 0.8f}, true, nav);
     for (const glm::vec3& r : scenery.rocks)
-        AddScenery(world, ground, "Rock", r, glm::vec3(std::max(r.y, 0.5f) * 1.6f, std::max(r.y, 0.5f), std::max(r.y, 0.5f) * 1.4f), true, nav);
+        AddScenery(
+            world, ground, "Rock", r,
+            glm::vec3(std::max(r.y, 0.5f) * 1.6f, std::max(r.y, 0.5f), std::max(r.y, 0.5f) * 1.4f),
+            true, nav);
     for (const glm::vec3& b : scenery.bushes)
         AddScenery(world, ground, "Bush", b, {1.6f, 1.0f, 1.6f}, false, nav);
     auto* surface = ground->AddComponent<engine::NavSurface>();
@@ -152,8 +154,8 @@ LionParts BuildLion(engine::World& world, GameManager& gm) {
     parts.normalAttack = CreateTrigger(world, lion, "AttackTrigger", "attacktrigger", 1.4f,
                                        {0.0f, 0.8f, 1.3f}, true);
     record->NormalAttackTrigger = parts.normalAttack;
-    record->SpecialAttackTrigger = CreateTrigger(world, lion, "SpecialAttackTrigger",
-                                                 "specialattacktrigger", 4.0f, {0, 0.8f, 1.0f}, false);
+    record->SpecialAttackTrigger = CreateTrigger(
+        world, lion, "SpecialAttackTrigger", "specialattacktrigger", 4.0f, {0, 0.8f, 1.0f}, false);
     record->AutoAttackTrigger = CreateTrigger(world, lion, "AutoAttackTrigger", "attacktrigger",
                                               1.8f, {0.0f, 0.8f, 1.3f}, false);
     gm.Player = lion;
@@ -170,7 +172,8 @@ void BuildCareerLevels(engine::World& world, GameManager& gm) {
     const auto data = LoadAllCareerLevels();
     for (int i = 0; i < kCareerLevelCount; ++i)
         if (data[static_cast<size_t>(i)])
-            gm.Levels[static_cast<size_t>(i)] = BuildLevel(world, levels, *data[static_cast<size_t>(i)]);
+            gm.Levels[static_cast<size_t>(i)] =
+                BuildLevel(world, levels, *data[static_cast<size_t>(i)]);
 }
 
 void BuildFreeRoamArea(engine::World& world, GameManager& gm) {
@@ -182,14 +185,15 @@ void BuildFreeRoamArea(engine::World& world, GameManager& gm) {
     BuildGround(world, area, scenery, "free roam");
     const glm::vec3 points[] = {{-25, 0, 10}, {25, 0, 15}, {0, 0, 35}, {-35, 0, -20}, {30, 0, -15}};
     for (size_t i = 0; i < std::size(points); ++i) {
-        engine::GameObject* point = world.CreateObject("InstantiatePoint" + std::to_string(i), area);
+        engine::GameObject* point =
+            world.CreateObject("InstantiatePoint" + std::to_string(i), area);
         point->transform().SetPosition(points[i]);
         gm.InstantiatePoints.emplace_back(point);
     }
     const char* firstKinds[] = {"Deer", "Zebra", "Ibex", "Rabbit"};
     for (size_t i = 0; i < std::size(firstKinds); ++i) {
-        engine::GameObject* animal = CreateAnimal(world, firstKinds[i], firstKinds[i], firstKinds[i],
-                                                  points[i], 0.0f, area, 10);
+        engine::GameObject* animal = CreateAnimal(world, firstKinds[i], firstKinds[i],
+                                                  firstKinds[i], points[i], 0.0f, area, 10);
         gm.AutoAttackAnimals.emplace_back(animal);
     }
     gm.AI_Animals = {"FreeRoam.Deer", "FreeRoam.Zebra", "FreeRoam.Ibex", "FreeRoam.Rabbit"};
