@@ -28,7 +28,7 @@ EnemyPlacement ReadEnemy(const DataFields& f) {
     e.heading = f.Float("heading", 0.0f);
     e.taskObject = f.Bool("taskObject", true);
     e.requiredAnimal = f.Bool("requiredAnimal", true);
-    e.deathStateId = f.Int("deathState", 0);
+    e.deathStateId = f.Int("deathState", e.deathStateId);
     return e;
 }
 

@@ -2,6 +2,7 @@
 // The enemy record on every prey, hunter and checkpoint a task may count.
 #include <string>
 
+#include "platform/animal/AnimalState.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
@@ -13,7 +14,7 @@ class EnemyDetails : public engine::Component {
   public:
     std::string EnemyName;
     bool IsEnemyAlive = false;
-    int DeathStateID = 0;
+    int DeathStateID = engine::AnimalState::Death;
     engine::Ref<engine::AnimalController> mAnimal;
 
     void Start() override;
