@@ -1,0 +1,198 @@
+#include "platform/nav/NavAgent.h"
+
+#include <cmath>
+#include <limits>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/log/Log.h"
+#include "platform/nav/Navigation.h"
+#include "platform/object/GameObject.h"
+
+namespace engine {
+namespace {
+
+constexpr float kRetargetDistance = 0.05f;  // smaller moves of a destination are not replanned
+constexpr float kMovedFromOutside = 1e-3f;  // the object was put somewhere else
+constexpr float kTurnMinSpeed = 0.1f;       // slower than this the agent keeps its heading
+
+float YawDegrees(const glm::vec3& direction) {
+    return glm::degrees(std::atan2(direction.x, direction.z));
+}
+
+// Signed difference b - a in (-180, 180].
+float DeltaAngle(float a, float b) {
+    float d = std::fmod(b - a, 360.0f);
+    if (d > 180.0f) d -= 360.0f;
+    if (d <= -180.0f) d += 360.0f;
+    return d;
+}
+
+}  // namespace
+
+Navigation* NavAgent::navigation() const {
+    if (Navigation* nav = navigation_.Get()) return nav;
+    return Navigation::Find();
+}
+
+void NavAgent::OnEnable() {
+    Navigation& nav = Navigation::Get();
+    navigation_ = &nav;
+    nav.Register(*this);
+}
+
+void NavAgent::OnDisable() {
+    if (Navigation* nav = navigation_.Get()) nav->Unregister(*this);
+    moving_ = false;
+    requested_ = false;
+    velocity_ = glm::vec3(0.0f);
+}
+
+void NavAgent::OnDestroy() {
+    OnDisable();
+}
+
+bool NavAgent::SetDestination(const glm::vec3& target) {
+    destination_ = target;
+    Navigation* nav = navigation();
+    const NavMesh* mesh = nav ? nav->navMesh() : nullptr;
+    const glm::vec3 from = transform().position();
+    std::vector<glm::vec3> path = mesh ? mesh->FindPath(from, target) : std::vector<glm::vec3>{};
+    cachedFrom_ = from;
+    cachedTo_ = target;
+    cacheValid_ = true;
+    if (path.empty()) {
+        cachedLength_ = std::numeric_limits<float>::infinity();
+        moving_ = false;
+        return false;
+    }
+    cachedLength_ = PathLength(path);
+    moveTarget_ = path.back();
+    moving_ = cachedLength_ > StopDistance();
+    return true;
+}
+
+glm::vec3 NavAgent::destination() const {
+    return destination_.value_or(transform().position());
+}
+
+void NavAgent::ResetPath() {
+    destination_.reset();
+    moving_ = false;
+    cacheValid_ = false;
+}
+
+bool NavAgent::Warp(const glm::vec3& position) {
+    ResetPath();
+    Navigation* nav = navigation();
+    const auto onMesh = nav ? nav->SamplePosition(position) : std::nullopt;
+    transform().SetPosition(onMesh.value_or(position));
+    if (nav && crowdIndex_ >= 0 && nav->crowd()) nav->crowd()->Remove(crowdIndex_);
+    CrowdReset();
+    failedJoinAt_.reset();
+    velocity_ = glm::vec3(0.0f);
+    return onMesh.has_value();
+}
+
+float NavAgent::PathLengthFrom(const glm::vec3& from) const {
+    Navigation* nav = navigation();
+    const NavMesh* mesh = nav ? nav->navMesh() : nullptr;
+    if (!mesh) return std::numeric_limits<float>::infinity();
+    const std::vector<glm::vec3> path = mesh->FindPath(from, *destination_);
+    return path.empty() ? std::numeric_limits<float>::infinity() : PathLength(path);
+}
+
+float NavAgent::remainingDistance() const {
+    if (!destination_) return 0.0f;
+    const glm::vec3 from = transform().position();
+    if (!cacheValid_ || cachedFrom_ != from || cachedTo_ != *destination_) {
+        cachedLength_ = PathLengthFrom(from);
+        cachedFrom_ = from;
+        cachedTo_ = *destination_;
+        cacheValid_ = true;
+    }
+    return cachedLength_ <= kArriveDistance ? 0.0f : cachedLength_;
+}
+
+float NavAgent::StopDistance() const {
+    return autoBraking ? std::max(stoppingDistance, kArriveDistance) : kArriveDistance;
+}
+
+NavCrowdAgentParams NavAgent::Params() const {
+    return {radius, height, speed, acceleration, avoidance, cheapTier_};
+}
+
+bool NavAgent::Join(NavCrowd& crowd, const glm::vec3& position) {
+    if (failedJoinAt_ && *failedJoinAt_ == position) return false;
+    applied_ = Params();
+    crowdIndex_ = crowd.Add(position, applied_);
+    if (crowdIndex_ < 0) {
+        if (!crowd.Full())
+            LogWarn("NavAgent on '{}': ({:.1f}, {:.1f}, {:.1f}) is not on the navmesh", name(),
+                    position.x, position.y, position.z);
+        failedJoinAt_ = position;
+        return false;
+    }
+    failedJoinAt_.reset();
+    lastWritten_ = position;
+    requested_ = false;
+    return true;
+}
+
+void NavAgent::PreStep(NavCrowd& crowd) {
+    const glm::vec3 position = transform().position();
+    if (crowdIndex_ >= 0 && glm::distance(position, lastWritten_) > kMovedFromOutside) {
+        crowd.Remove(crowdIndex_);
+        CrowdReset();
+    }
+    if (crowdIndex_ < 0 && !Join(crowd, position)) return;
+    const NavCrowdAgentParams params = Params();
+    if (!(params == applied_)) {
+        crowd.SetParams(crowdIndex_, params);
+        applied_ = params;
+    }
+    ApplyMoveRequest(crowd);
+}
+
+void NavAgent::ApplyMoveRequest(NavCrowd& crowd) {
+    if (moving_ && !isStopped) {
+        if (requested_ && glm::distance(requestedTarget_, moveTarget_) <= kRetargetDistance) return;
+        requested_ = crowd.RequestMove(crowdIndex_, moveTarget_);
+        requestedTarget_ = moveTarget_;
+    } else if (requested_) {
+        crowd.Halt(crowdIndex_);
+        requested_ = false;
+    }
+}
+
+void NavAgent::PostStep(NavCrowd& crowd, float dt) {
+    if (crowdIndex_ < 0) return;
+    const glm::vec3 position = crowd.Position(crowdIndex_);
+    transform().SetPosition(position);
+    lastWritten_ = transform().position();
+    velocity_ = crowd.Velocity(crowdIndex_);
+    if (updateRotation) TurnTowards(velocity_, dt);
+    if (moving_ && requested_) CheckArrival(crowd);
+}
+
+void NavAgent::CheckArrival(NavCrowd& crowd) {
+    const float toGoal = crowd.DistanceToGoalWithinCorners(crowdIndex_);
+    if (toGoal < 0.0f) return;
+    if (toGoal > StopDistance()) return;
+    crowd.Halt(crowdIndex_);
+    requested_ = false;
+    moving_ = false;
+    velocity_ = glm::vec3(0.0f);
+}
+
+void NavAgent::TurnTowards(const glm::vec3& velocity, float dt) {
+    const glm::vec3 flat{velocity.x, 0.0f, velocity.z};
+    if (glm::length(flat) < kTurnMinSpeed) return;
+    const float current = YawDegrees(transform().forward());
+    const float wanted = YawDegrees(flat);
+    const float maxTurn = angularSpeed * dt;
+    const float turn = std::clamp(DeltaAngle(current, wanted), -maxTurn, maxTurn);
+    transform().SetRotation(glm::angleAxis(glm::radians(current + turn), glm::vec3(0, 1, 0)));
+}
+
+}  // namespace engine

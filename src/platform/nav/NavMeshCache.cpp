@@ -1,0 +1,36 @@
+#include "platform/nav/NavMeshCache.h"
+
+#include <chrono>
+
+#include "platform/log/Log.h"
+#include "platform/nav/NavMeshBuilder.h"
+
+namespace engine {
+
+NavMeshCache& NavMeshCache::Shared() {
+    static NavMeshCache cache;
+    return cache;
+}
+
+std::shared_ptr<const NavMesh> NavMeshCache::GetOrBuild(const std::string& levelName,
+                                                        const NavGeometry& geometry,
+                                                        const NavMeshSettings& settings) {
+    const std::uint64_t key = HashNavGeometry(geometry, settings);
+    if (auto found = meshes_.find(key); found != meshes_.end()) return found->second;
+
+    const auto start = std::chrono::steady_clock::now();
+    std::string error;
+    std::shared_ptr<const NavMesh> mesh = BuildNavMesh(geometry, settings, error);
+    if (!mesh) {
+        LogError("navmesh of '{}' not built: {}", levelName, error);
+        return nullptr;
+    }
+    ++buildCount_;
+    const auto ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    LogDebug("navmesh of '{}': {} polygons in {:.1f} ms", levelName, mesh->PolygonCount(), ms);
+    meshes_[key] = mesh;
+    return mesh;
+}
+
+}  // namespace engine

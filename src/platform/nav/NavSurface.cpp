@@ -1,0 +1,19 @@
+#include "platform/nav/NavSurface.h"
+
+#include "platform/nav/NavMeshCache.h"
+#include "platform/nav/Navigation.h"
+
+namespace engine {
+
+void NavSurface::OnEnable() {
+    const std::string& label = levelName.empty() ? name() : levelName;
+    mesh_ = NavMeshCache::Shared().GetOrBuild(label, geometry, settings);
+    Navigation::Get().SetNavMesh(mesh_);
+}
+
+void NavSurface::OnDisable() {
+    Navigation* nav = Navigation::Find();
+    if (nav && mesh_ && nav->navMesh() == mesh_.get()) nav->ClearNavMesh();
+}
+
+}  // namespace engine

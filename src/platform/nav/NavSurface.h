@@ -1,0 +1,28 @@
+#pragma once
+// A level's walkable geometry as scene data: while its object is on, its navmesh (built once,
+// then cached) is the one the world's agents walk on.
+#include <memory>
+#include <string>
+
+#include "platform/nav/NavGeometry.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/object/Component.h"
+
+namespace engine {
+
+class NavSurface : public Component {
+  public:
+    std::string levelName;  // for log lines
+    NavGeometry geometry;
+    NavMeshSettings settings;
+
+    bool built() const { return mesh_ != nullptr; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    std::shared_ptr<const NavMesh> mesh_;
+};
+
+}  // namespace engine
