@@ -1,0 +1,152 @@
+#include "platform/animal/LionController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/anim/Animator.h"
+#include "platform/animal/AnimalController.h"
+#include "platform/engine/Engine.h"
+#include "platform/nav/Navigation.h"
+#include "platform/object/GameObject.h"
+#include "platform/registry/Registry.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDeadZone = 0.1f;
+constexpr float kMovedFromOutside = 1e-3f;
+constexpr float kSprintRecovery = 0.2f;  // an exhausted lion sprints again from this stamina
+
+float Yaw(const glm::vec3& direction) {
+    return glm::degrees(std::atan2(direction.x, direction.z));
+}
+
+glm::vec3 FromYaw(float degrees) {
+    const float r = glm::radians(degrees);
+    return {std::sin(r), 0.0f, std::cos(r)};
+}
+
+}  // namespace
+
+void LionController::Awake() {
+    animal_ = gameObject().GetComponent<AnimalController>();
+    if (!animal_) animal_ = gameObject().AddComponent<AnimalController>();
+}
+
+void LionController::OnEnable() {
+    animal_->SetPredator(true);
+    placed_ = false;
+}
+
+float LionController::cameraHeading() const {
+    if (GameObject* camera = headingFrom.Get()) {
+        const glm::vec3 forward = camera->transform().forward();
+        if (forward.x * forward.x + forward.z * forward.z > 1e-8f) return Yaw(forward);
+    }
+    return heading_;
+}
+
+glm::vec3 LionController::WishDirection() const {
+    const Input& keys = input();
+    const glm::vec3 forward = FromYaw(cameraHeading());
+    const glm::vec3 right{forward.z, 0.0f, -forward.x};
+    glm::vec3 wish = right * keys.GetAxis("Horizontal") + forward * keys.GetAxis("Vertical");
+    const float length = glm::length(wish);
+    return length > 1.0f ? wish / length : wish;
+}
+
+void LionController::Update() {
+    const float dt = gameTime().deltaTime();
+    const glm::vec3 position = transform().position();
+    // Placed by someone else (a spawn point, a cutscene): start from there.
+    if (!placed_ || glm::distance(position, lastWritten_) > kMovedFromOutside) {
+        ground_ = position;
+        height_ = 0.0f;
+        verticalSpeed_ = 0.0f;
+        placed_ = true;
+    }
+    if (animal_->isDead()) {
+        sprinting_ = false;
+        UpdateLooks(0.0f);
+        return;
+    }
+    const glm::vec3 wish = WishDirection();
+    const float amount = glm::length(wish);
+    const bool moving = amount > kDeadZone;
+    if (animal_->stamina() <= 0.0f) exhausted_ = true;
+    if (exhausted_ && animal_->stamina() >= kSprintRecovery) exhausted_ = false;
+    sprinting_ = moving && input().GetKey("left shift") && !exhausted_;
+    UpdateStamina(dt);
+
+    float speed = 0.0f;
+    if (moving && dt > 0.0f) {
+        const glm::vec3 direction = wish / amount;
+        Turn(direction, dt);
+        const float wanted = (sprinting_ ? animal_->tuning.runSpeed : animal_->tuning.walkSpeed) *
+                             std::min(amount, 1.0f);
+        const glm::vec3 before = ground_;
+        ground_ = Walk(ground_, direction * wanted * dt);
+        const glm::vec3 moved = ground_ - before;
+        speed = glm::length(glm::vec2(moved.x, moved.z)) / dt;
+    }
+    UpdateJump(dt);
+    transform().SetPosition(ground_ + glm::vec3(0.0f, height_, 0.0f));
+    lastWritten_ = transform().position();
+    if (Navigation* nav = Navigation::Find()) nav->SetFocus(ground_);
+    UpdateLooks(speed);
+}
+
+void LionController::UpdateStamina(float dt) {
+    const AnimalTuning& t = animal_->tuning;
+    const float change = sprinting_ ? -t.staminaDrain : t.staminaRegen;
+    animal_->SetStamina(animal_->stamina() + change * dt);
+}
+
+void LionController::Turn(const glm::vec3& direction, float dt) {
+    const float current = Yaw(transform().forward());
+    float delta = std::fmod(Yaw(direction) - current + 540.0f, 360.0f) - 180.0f;
+    const float maxTurn = animal_->tuning.turnSpeed * dt;
+    delta = std::clamp(delta, -maxTurn, maxTurn);
+    transform().SetRotation(glm::angleAxis(glm::radians(current + delta), glm::vec3(0, 1, 0)));
+}
+
+glm::vec3 LionController::Walk(const glm::vec3& ground, const glm::vec3& step) const {
+    if (Navigation* nav = Navigation::Find(); nav && nav->navMesh())
+        if (auto walked = nav->MoveAlongSurface(ground, ground + step)) return *walked;
+    return ground + glm::vec3(step.x, 0.0f, step.z);  // no navmesh here: a flat floor
+}
+
+void LionController::UpdateJump(float dt) {
+    const AnimalTuning& t = animal_->tuning;
+    if (isGrounded() && input().GetKeyDown("space")) {
+        verticalSpeed_ = t.jumpSpeed;
+        height_ = 1e-4f;
+        if (Animator* a = animal_->animator()) a->SetTrigger("Jump");
+    }
+    if (isGrounded()) return;
+    height_ += verticalSpeed_ * dt;
+    verticalSpeed_ -= t.gravity * dt;
+    if (height_ <= 0.0f) {
+        height_ = 0.0f;
+        verticalSpeed_ = 0.0f;
+    }
+}
+
+void LionController::UpdateLooks(float speed) {
+    animal_->SetSpeedParameter(speed);
+    if (Animator* a = animal_->animator()) {
+        a->SetBool("Sprint", sprinting_);
+        a->SetBool("Grounded", isGrounded());
+    }
+    if (animal_->isDead()) return;
+    if (!isGrounded())
+        animal_->SetState(AnimalState::Jump);
+    else
+        animal_->SetState(speed > kDeadZone ? AnimalState::Locomotion : AnimalState::Idle);
+}
+
+SAVANNA_REGISTER(LionController) { r.Op("SetCameraHeading", &LionController::SetCameraHeading); }
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// Steers an AnimalController from the player's input: the "Horizontal" and "Vertical" axes
+// move it relative to the camera's heading, "left shift" sprints while stamina lasts, "space"
+// jumps. It walks on the navmesh when the level has one (sliding along its edges) and makes
+// itself the navigation's focus, so that agents near it get the full crowd treatment.
+// It uses the object's AnimalController, and adds one when the object has none.
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class AnimalController;
+class GameObject;
+
+class LionController : public Component {
+public:
+    // The camera whose heading the axes follow; when empty, the heading set below.
+    Ref<GameObject> headingFrom;
+    void SetCameraHeading(float yawDegrees) { heading_ = yawDegrees; }
+    float cameraHeading() const;
+
+    bool isGrounded() const { return height_ <= 0.0f; }
+    bool isSprinting() const { return sprinting_; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    glm::vec3 WishDirection() const;
+    void UpdateStamina(float dt);
+    void Turn(const glm::vec3& direction, float dt);
+    glm::vec3 Walk(const glm::vec3& ground, const glm::vec3& step) const;
+    void UpdateJump(float dt);
+    void UpdateLooks(float speed);
+
+    AnimalController* animal_ = nullptr;
+    float heading_ = 0.0f;
+    glm::vec3 ground_{0.0f};  // where the feet are on the ground (the jump lifts from here)
+    glm::vec3 lastWritten_{0.0f};
+    float height_ = 0.0f;
+    float verticalSpeed_ = 0.0f;
+    bool sprinting_ = false;
+    bool exhausted_ = false;  // ran out of stamina: no sprint until some is back
+    bool placed_ = false;
+};
+
+}  // namespace engine
