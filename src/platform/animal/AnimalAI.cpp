@@ -14,13 +14,15 @@
 namespace engine {
 namespace {
 
-constexpr float kCalmFactor = 1.5f;       // calm once the predator is this much further off
+constexpr float kCalmFactor = 1.5f;        // calm once the predator is this much further off
 constexpr float kHurtNoticeFactor = 3.0f;  // a hurt animal looks this much further
 constexpr float kCheapTierSlowdown = 4.0f;
 constexpr double kFleeReplanSeconds = 1.0;
 constexpr float kFleeAngles[] = {0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f};
 
-glm::vec3 Flat(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
+glm::vec3 Flat(const glm::vec3& v) {
+    return {v.x, 0.0f, v.z};
+}
 
 glm::vec3 RotateYaw(const glm::vec3& v, float degrees) {
     return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)) * v;
@@ -221,6 +223,8 @@ float AnimalAI::FlatDistance(const glm::vec3& point) const {
     return glm::length(Flat(point - transform().position()));
 }
 
-SAVANNA_REGISTER(AnimalAI) { r.Op("SetSprint", &AnimalAI::SetSprint); }
+SAVANNA_REGISTER(AnimalAI) {
+    r.Op("SetSprint", &AnimalAI::SetSprint);
+}
 
 }  // namespace engine

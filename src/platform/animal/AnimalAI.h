@@ -29,7 +29,7 @@ class NavAgent;
 enum class AnimalRole { Prey, Predator };
 
 class AnimalAI : public Component {
-public:
+  public:
     AnimalRole role = AnimalRole::Prey;
     Ref<GameObject> target;  // the AI target; sharedTarget's value when empty
     std::shared_ptr<SharedInt> command;
@@ -47,7 +47,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void Think();
     void ThinkPrey();
     void ThinkPredator();

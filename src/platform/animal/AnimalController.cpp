@@ -18,8 +18,12 @@ constexpr float kSpeedParameterStep = 0.05f;  // smaller changes are not worth a
 
 }  // namespace
 
-void AnimalController::OnEnable() { UpdateListing(); }
-void AnimalController::OnDisable() { UpdateListing(); }
+void AnimalController::OnEnable() {
+    UpdateListing();
+}
+void AnimalController::OnDisable() {
+    UpdateListing();
+}
 
 void AnimalController::SetPredator(bool predator) {
     predator_ = predator;

@@ -22,7 +22,7 @@ class Animator;
 class AttackVolume;
 
 class AnimalController : public Component {
-public:
+  public:
     AnimalTuning tuning;
     // Where strikes land. Empty: every AttackVolume among this object's children. Only the
     // volumes that are on count; the game switches them, this controller never does.
@@ -33,8 +33,8 @@ public:
     Event<> died;                 // once
     Event<> struck;               // at each strike
     Event<> specialStruck;
-    Event<int> stateChanged;    // the new state id
-    Event<bool> alertChanged;   // an AI noticed a predator (true) or calmed down (false)
+    Event<int> stateChanged;   // the new state id
+    Event<bool> alertChanged;  // an AI noticed a predator (true) or calmed down (false)
 
     float health() const { return health_; }
     float stamina() const { return stamina_; }
@@ -67,7 +67,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Die();
     void HurtAnimalsInVolumes(float amount);
     std::vector<AnimalController*> AnimalsInVolumes();

@@ -17,14 +17,22 @@ inline constexpr int Death = 10;
 // The animator state name of an id; empty for an id that is no state.
 inline std::string AnimalStateName(int id) {
     switch (id) {
-        case AnimalState::Idle: return "Idle";
-        case AnimalState::Locomotion: return "Locomotion";
-        case AnimalState::Jump: return "Jump";
-        case AnimalState::Flee: return "Flee";
-        case AnimalState::Fight: return "Fight";
-        case AnimalState::Chase: return "Chase";
-        case AnimalState::Death: return "Death";
-        default: return {};
+        case AnimalState::Idle:
+            return "Idle";
+        case AnimalState::Locomotion:
+            return "Locomotion";
+        case AnimalState::Jump:
+            return "Jump";
+        case AnimalState::Flee:
+            return "Flee";
+        case AnimalState::Fight:
+            return "Fight";
+        case AnimalState::Chase:
+            return "Chase";
+        case AnimalState::Death:
+            return "Death";
+        default:
+            return {};
     }
 }
 

@@ -12,20 +12,20 @@
 namespace engine {
 
 struct AnimalTuning {
-    float walkSpeed = 2.0f;  // metres per second
-    float runSpeed = 6.0f;   // sprinting, fleeing, chasing
+    float walkSpeed = 2.0f;    // metres per second
+    float runSpeed = 6.0f;     // sprinting, fleeing, chasing
     float turnSpeed = 540.0f;  // degrees per second
     float jumpSpeed = 6.0f;    // upward speed at take-off
     float gravity = 20.0f;
 
-    float maxHealth = 100.0f;    // damage is counted in these points; health shows 0..1
-    float staminaDrain = 0.2f;   // stamina (0..1) spent per second of sprinting
-    float staminaRegen = 0.1f;   // stamina regained per second otherwise
+    float maxHealth = 100.0f;   // damage is counted in these points; health shows 0..1
+    float staminaDrain = 0.2f;  // stamina (0..1) spent per second of sprinting
+    float staminaRegen = 0.1f;  // stamina regained per second otherwise
 
-    float damage = 25.0f;          // points per strike
+    float damage = 25.0f;           // points per strike
     float specialDamage = 1000.0f;  // points per special strike
-    float strikeRate = 1.5f;       // strikes per second at most
-    float attackRange = 2.0f;      // an AI strikes from this close
+    float strikeRate = 1.5f;        // strikes per second at most
+    float attackRange = 2.0f;       // an AI strikes from this close
 
     float wanderRadius = 12.0f;  // around where the animal started
     float wanderPause = 3.0f;    // seconds of grazing between walks

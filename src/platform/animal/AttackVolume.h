@@ -12,7 +12,7 @@ namespace engine {
 class GameObject;
 
 class AttackVolume : public Component {
-public:
+  public:
     // Objects inside now, those destroyed since left out.
     std::vector<GameObject*> Inside() const;
 
@@ -20,7 +20,7 @@ public:
     void OnTriggerExit(GameObject& other) override;
     void OnDisable() override { inside_.clear(); }
 
-private:
+  private:
     std::vector<Ref<GameObject>> inside_;
 };
 

@@ -147,6 +147,8 @@ void LionController::UpdateLooks(float speed) {
         animal_->SetState(speed > kDeadZone ? AnimalState::Locomotion : AnimalState::Idle);
 }
 
-SAVANNA_REGISTER(LionController) { r.Op("SetCameraHeading", &LionController::SetCameraHeading); }
+SAVANNA_REGISTER(LionController) {
+    r.Op("SetCameraHeading", &LionController::SetCameraHeading);
+}
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class AnimalController;
 class GameObject;
 
 class LionController : public Component {
-public:
+  public:
     // The camera whose heading the axes follow; when empty, the heading set below.
     Ref<GameObject> headingFrom;
     void SetCameraHeading(float yawDegrees) { heading_ = yawDegrees; }
@@ -28,7 +28,7 @@ public:
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     glm::vec3 WishDirection() const;
     void UpdateStamina(float dt);
     void Turn(const glm::vec3& direction, float dt);

@@ -24,7 +24,7 @@ namespace AnimalState = engine::AnimalState;
 namespace {
 
 class AnimalAITest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(engine::Navigation::Get().UseLevel("wall", test_levels::PlainWithWall()));
         GameObject* object = harness.world().CreateObject("lion");
@@ -78,9 +78,9 @@ TEST_F(AnimalAITest, DoubleChasesItsCommandedTargetAndStrikesItDead) {
     auto shared = std::make_shared<engine::SharedTarget>();
     double_->command = command;
     double_->sharedTarget = shared;
-    auto* volume =
-        harness.world().CreateObject("AutoAttackTrigger", &double_->gameObject())
-            ->AddComponent<engine::AttackVolume>();
+    auto* volume = harness.world()
+                       .CreateObject("AutoAttackTrigger", &double_->gameObject())
+                       ->AddComponent<engine::AttackVolume>();
     shared->value = target;
 
     harness.StepSeconds(1.0f);
@@ -89,8 +89,8 @@ TEST_F(AnimalAITest, DoubleChasesItsCommandedTargetAndStrikesItDead) {
 
     command->value = engine::AnimalCommand::AttackTarget;
     double_->SetSprint(true);
-    ASSERT_TRUE(harness.StepUntil(
-        [&] { return Distance(double_->gameObject(), *target) < 2.5f; }, 15.0f));
+    ASSERT_TRUE(
+        harness.StepUntil([&] { return Distance(double_->gameObject(), *target) < 2.5f; }, 15.0f));
     volume->OnTriggerEnter(*target);  // what the physics reports once the volume touches it
     ASSERT_TRUE(harness.StepUntil([&] { return zebra->isDead(); }, 10.0f));
     harness.StepSeconds(1.0f);

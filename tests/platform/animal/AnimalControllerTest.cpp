@@ -12,6 +12,8 @@
 #include "platform/animal/AttackVolume.h"
 #include "platform/animal/LionController.h"
 #include "platform/object/GameObject.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/SphereCollider.h"
 #include "support/WorldHarness.h"
 
 using engine::AnimalController;
@@ -26,7 +28,7 @@ using testing_support::WorldHarness;
 namespace {
 
 class AnimalControllerTest : public ::testing::Test {
-protected:
+  protected:
     AnimalController* MakeAnimal(const char* name, float maxHealth) {
         GameObject* object = harness.world().CreateObject(name);
         auto* animal = object->AddComponent<AnimalController>();
@@ -92,6 +94,35 @@ TEST_F(AnimalControllerTest, PreyStruckInsideTheVolumeDiesOnce) {
     EXPECT_EQ(bystander->health(), 1.0f);
 }
 
+TEST_F(AnimalControllerTest, StrikesLandThroughThePhysicsTrigger) {
+    AnimalController* lion = MakeAnimal("lion", 100);
+    GameObject* trigger = harness.world().CreateObject("AttackTrigger", &lion->gameObject());
+    trigger->transform().localPosition = {0, 1, 1.5f};
+    auto* sphere = trigger->AddComponent<engine::SphereCollider>();
+    sphere->isTrigger = true;
+    sphere->radius = 1.0f;
+    trigger->AddComponent<AttackVolume>();
+    AnimalController* near = MakeAnimal("near", 100);
+    near->transform().SetPosition({0, 0, 2});
+    AnimalController* far = MakeAnimal("far", 100);
+    far->transform().SetPosition({0, 0, 8});
+    for (AnimalController* prey : {near, far})
+        prey->gameObject().AddComponent<engine::CapsuleCollider>()->center = {0, 1, 0};
+
+    harness.StepFrames(3);
+    lion->Strike();
+    EXPECT_LT(near->health(), 1.0f);
+    EXPECT_EQ(far->health(), 1.0f);
+
+    far->transform().SetPosition({0, 0, 2});   // walks in
+    near->transform().SetPosition({0, 0, 8});  // walks out
+    harness.StepSeconds(1.0f);
+    const float nearBefore = near->health();
+    lion->Strike();
+    EXPECT_LT(far->health(), 1.0f);
+    EXPECT_EQ(near->health(), nearBefore);
+}
+
 TEST_F(AnimalControllerTest, LionHitAfterItsHealthIsGoneDiesOnce) {
     AnimalController* lion = MakeAnimal("lion", 100);
     Watch watch;
@@ -122,10 +153,8 @@ TEST_F(AnimalControllerTest, LionMovesWithTheAxesRelativeToTheCameraAndSprintsOn
     const struct {
         float heading, horizontal, vertical;
         glm::vec3 direction;
-    } cases[] = {{0, 0, 1, {0, 0, 1}},
-                 {0, 1, 0, {1, 0, 0}},
-                 {90, 0, 1, {1, 0, 0}},
-                 {180, 1, 0, {-1, 0, 0}}};
+    } cases[] = {
+        {0, 0, 1, {0, 0, 1}}, {0, 1, 0, {1, 0, 0}}, {90, 0, 1, {1, 0, 0}}, {180, 1, 0, {-1, 0, 0}}};
     auto& input = harness.engine().input;
     for (const auto& c : cases) {
         object->transform().SetPosition({0, 0, 0});
@@ -171,8 +200,8 @@ TEST(AnimalTuning, ReadsKnownKeysAndRefusesBadValues) {
         error));
     EXPECT_EQ(tuning.runSpeed, 9.0f);
     EXPECT_TRUE(tuning.fightsBack);
-    for (const char* bad : {R"({"damage": "lots"})", R"({"maxHealth": -5})",
-                            R"({"fightsBack": 1})", R"([1, 2])"}) {
+    for (const char* bad :
+         {R"({"damage": "lots"})", R"({"maxHealth": -5})", R"({"fightsBack": 1})", R"([1, 2])"}) {
         engine::AnimalTuning untouched;
         EXPECT_FALSE(engine::ParseAnimalTuning(nlohmann::json::parse(bad), untouched, error))
             << bad;
