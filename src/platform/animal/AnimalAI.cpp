@@ -30,19 +30,15 @@ glm::vec3 RotateYaw(const glm::vec3& v, float degrees) {
 
 }  // namespace
 
-void AnimalAI::Awake() {
+// The controller and the agent are added at Start only when still missing: a scene builder may
+// add its own after this component.
+void AnimalAI::Start() {
     animal_ = gameObject().GetComponent<AnimalController>();
     if (!animal_) animal_ = gameObject().AddComponent<AnimalController>();
     agent_ = gameObject().GetComponent<NavAgent>();
     if (!agent_) agent_ = gameObject().AddComponent<NavAgent>();
     animal_->healthChanged.AddListener(this, [this](float) { hurt_ = true; });
-}
-
-void AnimalAI::OnEnable() {
     if (role == AnimalRole::Predator) animal_->SetPredator(true);
-}
-
-void AnimalAI::Start() {
     home_ = transform().position();
     agent_->speed = animal_->tuning.walkSpeed;
     // Spread the decisions of a herd over the interval instead of one frame.
@@ -55,7 +51,7 @@ GameObject* AnimalAI::currentTarget() const {
 }
 
 void AnimalAI::Update() {
-    if (animal_->isDead()) return;
+    if (!animal_ || animal_->isDead()) return;
     thinkTimer_ -= gameTime().deltaTime();
     if (thinkTimer_ <= 0.0f) {
         thinkTimer_ += thinkInterval * (agent_->cheapTier() ? kCheapTierSlowdown : 1.0f);

@@ -42,8 +42,6 @@ class AnimalAI : public Component {
     GameObject* currentTarget() const;
     bool isAlerted() const { return alert_; }
 
-    void Awake() override;
-    void OnEnable() override;
     void Start() override;
     void Update() override;
 

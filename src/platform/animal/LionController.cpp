@@ -30,15 +30,15 @@ glm::vec3 FromYaw(float degrees) {
 
 }  // namespace
 
-void LionController::Awake() {
+// The controller is added at Start only when still missing: a scene builder may add its own
+// after this component.
+void LionController::Start() {
     animal_ = gameObject().GetComponent<AnimalController>();
     if (!animal_) animal_ = gameObject().AddComponent<AnimalController>();
+    animal_->SetPredator(true);
 }
 
-void LionController::OnEnable() {
-    animal_->SetPredator(true);
-    placed_ = false;
-}
+void LionController::OnEnable() { placed_ = false; }
 
 float LionController::cameraHeading() const {
     if (GameObject* camera = headingFrom.Get()) {
@@ -58,6 +58,7 @@ glm::vec3 LionController::WishDirection() const {
 }
 
 void LionController::Update() {
+    if (!animal_) return;
     const float dt = gameTime().deltaTime();
     const glm::vec3 position = transform().position();
     // Placed by someone else (a spawn point, a cutscene): start from there.
@@ -120,6 +121,7 @@ glm::vec3 LionController::Walk(const glm::vec3& ground, const glm::vec3& step) c
 
 void LionController::UpdateJump(float dt) {
     const AnimalTuning& t = animal_->tuning;
+    if (dt <= 0.0f) return;  // paused
     if (isGrounded() && input().GetKeyDown("space")) {
         verticalSpeed_ = t.jumpSpeed;
         height_ = 1e-4f;

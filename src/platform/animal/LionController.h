@@ -24,7 +24,7 @@ class LionController : public Component {
     bool isGrounded() const { return height_ <= 0.0f; }
     bool isSprinting() const { return sprinting_; }
 
-    void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void Update() override;
 

@@ -86,17 +86,19 @@ void NavCrowd::SetParams(int index, const NavCrowdAgentParams& params) {
 }
 
 bool NavCrowd::RequestMove(int index, const glm::vec3& target) {
-    const float* extents = crowd_->getQueryHalfExtents();
-    dtPolyRef ref = 0;
-    float nearest[3];
-    crowd_->getNavMeshQuery()->findNearestPoly(&target.x, extents, crowd_->getFilter(0), &ref,
-                                               nearest);
-    if (!ref) {
+    // The crowd's own extents are small; a target further off the mesh is snapped first.
+    glm::vec3 goal = target;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        dtPolyRef ref = 0;
+        float nearest[3];
+        crowd_->getNavMeshQuery()->findNearestPoly(&goal.x, crowd_->getQueryHalfExtents(),
+                                                   crowd_->getFilter(0), &ref, nearest);
+        if (ref) return crowd_->requestMoveTarget(index, ref, nearest);
         const auto snapped = mesh_->NearestPoint(target);
         if (!snapped) return false;
-        return RequestMove(index, *snapped);
+        goal = *snapped;
     }
-    return crowd_->requestMoveTarget(index, ref, nearest);
+    return false;
 }
 
 void NavCrowd::Halt(int index) {

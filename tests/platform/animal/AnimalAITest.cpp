@@ -29,12 +29,13 @@ class AnimalAITest : public ::testing::Test {
         ASSERT_TRUE(engine::Navigation::Get().UseLevel("wall", test_levels::PlainWithWall()));
         GameObject* object = harness.world().CreateObject("lion");
         object->transform().SetPosition({0, 0, -15});
+        lion = object->AddComponent<AnimalController>();
         object->AddComponent<engine::LionController>();
-        lion = object->GetComponent<AnimalController>();
     }
     AnimalAI* MakeAnimal(const char* name, const glm::vec3& at) {
         GameObject* object = harness.world().CreateObject(name);
         object->transform().SetPosition(at);
+        object->AddComponent<AnimalController>();
         return object->AddComponent<AnimalAI>();
     }
     static float Distance(const GameObject& a, const GameObject& b) {

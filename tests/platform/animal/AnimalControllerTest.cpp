@@ -146,8 +146,8 @@ TEST_F(AnimalControllerTest, LionHitAfterItsHealthIsGoneDiesOnce) {
 TEST_F(AnimalControllerTest, LionMovesWithTheAxesRelativeToTheCameraAndSprintsOnStamina) {
     GameObject* object = harness.world().CreateObject("lion");
     object->AddComponent<engine::Animator>();
+    auto* animal = object->AddComponent<AnimalController>();
     auto* lion = object->AddComponent<engine::LionController>();
-    auto* animal = object->GetComponent<AnimalController>();
     animal->tuning.walkSpeed = 2;
     animal->tuning.runSpeed = 6;
     const struct {
