@@ -1,6 +1,12 @@
 // The automation runner: which scripts pass, which fail and with what line.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/ScriptRunner.h"
@@ -100,4 +106,39 @@ TEST(ScriptRunner, SplitsQuotedWords) {
     ASSERT_TRUE(app::SplitWords(R"w(press "Enemy Search Health (1)" x)w", words));
     EXPECT_EQ(words, (std::vector<std::string>{"press", "Enemy Search Health (1)", "x"}));
     EXPECT_FALSE(app::SplitWords(R"w(press "open)w", words));
+}
+
+// The real program: its exit code and the one failure line a script leaves.
+TEST(ScriptRunner, TheProgramExitsWithTheScriptsVerdict) {
+    struct Case {
+        const char* script;
+        int exitCode;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"pref-set Coins int 77\\nexpect-pref Coins 77\\nquit\\n", 0, ""},
+        {"pref-set Coins int 5\\nexpect-pref Coins 6\\n", 1, "script:2: expected Coins = 6 got 5"},
+        {"dance\\n", 2, "script:1: unknown command: dance"},
+    };
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("savanna-runner-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (const Case& c : cases) {
+        const auto script = dir / "s.script";
+        std::string text = c.script;
+        for (size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+        std::ofstream(script) << text;
+        const std::string command = std::string(SAVANNA_BINARY) + " --headless --data-dir " +
+                                    (dir / "data").string() + " --script " + script.string() +
+                                    " 2>&1";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, pipe)) output += buf;
+        const int status = ::pclose(pipe);
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.script << output;
+        EXPECT_NE(output.find(c.line), std::string::npos) << output;
+    }
+    std::filesystem::remove_all(dir);
 }
