@@ -152,7 +152,8 @@ void RemoteConfig::FetchComplete(const sdk::FetchTask& fetchTask) {
 
 void RemoteConfig::ConfigUpdateListenerEventHandler(const sdk::ConfigUpdate& args) {
     if (args.error != sdk::ConfigUpdateError::kNone) {
-        engine::LogWarn("remote config: real-time update error {} ({})", args.error, args.message);
+        engine::LogInfo("remote config: real-time update error {} ({}); nothing changes",
+                        args.error, args.message);
         return;
     }
     engine::Ref<RemoteConfig> self(this);

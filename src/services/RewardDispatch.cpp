@@ -1,6 +1,7 @@
 #include "services/RewardDispatch.h"
 
 #include <map>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -24,8 +25,9 @@ void OpenPopUp(const char* operation) {
 
 }  // namespace
 
-void RewardDispatch::Connect(const std::string& grantKey, Grant grant) {
-    Grants()[grantKey] = std::move(grant);
+RewardDispatch::Grant RewardDispatch::Connect(const std::string& grantKey, Grant grant) {
+    Grant previous = std::exchange(Grants()[grantKey], std::move(grant));
+    return previous;
 }
 
 void RewardDispatch::Disconnect(const std::string& grantKey) {

@@ -22,8 +22,8 @@ class RewardDispatch {
         const char* savedFlag;    // integer key set to 1 after the grant, or null
     };
 
-    // Connects the grant of a reason (replacing an earlier one).
-    static void Connect(const std::string& grantKey, Grant grant);
+    // Connects the grant of a reason; returns the grant it replaces (empty when none).
+    static Grant Connect(const std::string& grantKey, Grant grant);
     static void Disconnect(const std::string& grantKey);
     static bool IsConnected(const std::string& grantKey);
 

@@ -175,3 +175,110 @@ TEST(AdGates, EachOperationConsultsExactlyItsGates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AdGates, BlockedModelsIgnoreSpacesButNotLetterCase) {
+    struct Case {
+        const char* model;
+        const char* list;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"SM-G991B", "NAN", true},
+        {"SM-G991B", "", true},
+        {"SM-G991B", "SM-G991B", false},
+        {"SM-G991B", "Pixel 7,SM-G991B", false},
+        {"SM-G991B", "  SM - G991 B ,Pixel 7", false},
+        {"Pixel 7 Pro", "Pixel7Pro", false},
+        {"SM-G991B", "sm-g991b", true},
+        {"SM-G991B", "SM-G991", true},
+        {"SM-G991B", ",,", true},
+    };
+    AdsWorld w({.startup = Startup::Quiet});
+    for (const Case& c : cases) {
+        w.ads().deviceModel = c.model;
+        w.prefs().SetString("device_model", c.list);
+        EXPECT_EQ(w.ads().GiveAccess(), c.allowed) << c.model << " against \"" << c.list << "\"";
+    }
+}
+
+TEST(AdGates, ClickPauseEndsAtTheTwentyFourthWholeHour) {
+    constexpr std::int64_t kHour = 3600;
+    constexpr std::int64_t kNow = 1'800'000'000 / kHour * kHour + 1800;  // half past an hour
+    struct Case {
+        const char* name;
+        std::optional<std::string> lastTime;
+        bool over;
+    };
+    const auto at = [](std::int64_t t) { return std::optional<std::string>(std::to_string(t)); };
+    const Case cases[] = {
+        {"never paused", std::nullopt, true},
+        {"paused just now", at(kNow), false},
+        {"23 h ago, same half hour", at(kNow - 23 * kHour), false},
+        {"24 whole hours since its hour began", at(kNow - 24 * kHour + 1799), true},
+        {"at the last second of the 23rd hour", at(kNow - 23 * kHour - 1801), true},
+        {"one second short of that", at(kNow - 23 * kHour - 1800), false},
+        {"not a time", std::string("yesterday"), true},
+        {"empty", std::string(""), true},
+        {"an hour ahead of the clock", at(kNow + kHour), false},
+        {"two days ahead of the clock", at(kNow + 48 * kHour), true},
+    };
+    AdsWorld w({.startup = Startup::Quiet});
+    w.h.SetClock(kNow);
+    for (const Case& c : cases) {
+        if (c.lastTime) w.prefs().SetString("LastTime", *c.lastTime);
+        EXPECT_EQ(w.ads().CheckTimeDifference(), c.over) << c.name;
+    }
+}
+
+TEST(AdGates, TenClicksHideBannerAndMrecAndPauseEveryGatedAd) {
+    AdsWorld w;
+    w.Step(1.0f);
+    ASSERT_TRUE(w.ads().Stop_Ads_After_10_Clicks);  // the registered remote default
+    w.ads().show_mrec_ad = true;
+    w.ads().ShowBanner();
+    w.ads().ShowMREC();
+    w.Step(1.0f);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(w.sdkAds().Click(i % 2 ? sdk::AdFormat::Banner : sdk::AdFormat::Mrec));
+    EXPECT_EQ(w.prefs().GetInt("clickedcount"), 0);
+    EXPECT_EQ(w.prefs().GetString("LastTime"), std::to_string(w.h.engine().device.UnixSeconds()));
+    EXPECT_EQ(w.sdkAds().ViewOnScreen(sdk::AdFormat::Banner), nullptr);
+    EXPECT_EQ(w.sdkAds().ViewOnScreen(sdk::AdFormat::Mrec), nullptr);
+    // Everything gated is refused; the buffered show waits its full 6 s and calls back.
+    w.ads().ShowBanner();
+    EXPECT_FALSE(w.ads().isBannerShowing);
+    bool called = false;
+    w.ads().ShowInterstitialAfterBuffer(true, {nullptr, [&] { called = true; }}, 0.0f);
+    w.Step(5.9f);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(w.Active(kOverlay));
+    w.Step(0.2f);
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(w.Active(kOverlay));
+    EXPECT_EQ(w.sdkAds().LoadRequests(sdk::AdFormat::Interstitial), 0);
+    // A day later the banner comes back.
+    w.h.engine().device.MoveClock(24 * 3600);
+    w.ads().ShowBanner();
+    EXPECT_NE(w.sdkAds().ViewOnScreen(sdk::AdFormat::Banner), nullptr);
+}
+
+TEST(AdGates, WithTheSwitchOffClicksOnlyCount) {
+    AdsWorld w;
+    w.Step(1.0f);
+    w.ads().Stop_Ads_After_10_Clicks = false;
+    w.ads().ShowBanner();
+    w.Step(1.0f);
+    for (int i = 0; i < 11; ++i) ASSERT_TRUE(w.sdkAds().Click(sdk::AdFormat::Banner));
+    EXPECT_EQ(w.prefs().GetInt("clickedcount"), 11);
+    EXPECT_FALSE(w.prefs().HasKey("LastTime"));
+    EXPECT_NE(w.sdkAds().ViewOnScreen(sdk::AdFormat::Banner), nullptr);
+    // Each click is logged as its own event and then as an ad click.
+    const auto& events = w.analytics().events();
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[events.size() - 2].name, "ad_banner_clicked");
+    EXPECT_EQ(events.back().name, "user_clicked_ad");
+}
+
+}  // namespace

@@ -53,7 +53,30 @@ std::optional<double> ConfigValue::NumberValue() const {
 
 void LocalRemoteConfig::Awake() {
     seen_ = SignatureOf(File());
+    RecallApplied();
     StartSequence(Watch());
+}
+
+std::filesystem::path LocalRemoteConfig::CacheFile() const {
+    const auto& dir = CurrentEngine().dataDir();
+    return dir.empty() ? std::filesystem::path() : dir / kRemoteConfigCacheFileName;
+}
+
+void LocalRemoteConfig::KeepApplied() const {
+    const auto file = CacheFile();
+    if (file.empty()) return;
+    std::ofstream out(file, std::ios::trunc);
+    out << json(active_).dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
+    if (!out) LogWarn("{}: the applied remote values could not be kept", file.string());
+}
+
+void LocalRemoteConfig::RecallApplied() {
+    const auto file = CacheFile();
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::exists(file, ec)) return;
+    std::string error;
+    if (!ReadValues(file, active_, error))
+        LogWarn("remote config: the applied values of the last run are lost, {}", error);
 }
 
 void LocalRemoteConfig::SetFile(std::filesystem::path file) {
@@ -113,7 +136,10 @@ Sequence LocalRemoteConfig::RunFetch(std::function<void(const FetchTask&)> onCom
 void LocalRemoteConfig::Activate(std::function<void(bool applied)> onComplete) {
     StartSequence(RunNextFrame([this, onComplete = std::move(onComplete)] {
         const bool applied = fetched_.has_value();
-        if (applied) active_ = std::move(*fetched_);
+        if (applied) {
+            active_ = std::move(*fetched_);
+            KeepApplied();
+        }
         fetched_.reset();
         if (onComplete) onComplete(applied);
     }));

@@ -14,6 +14,8 @@
 namespace engine::sdk {
 
 inline constexpr const char* kRemoteConfigFileName = "remote-config.json";
+// The applied values, kept between runs as the service's own cache keeps them.
+inline constexpr const char* kRemoteConfigCacheFileName = "remote-config-applied.json";
 
 class LocalRemoteConfig : public Component, public RemoteConfigSdk {
   public:
@@ -55,6 +57,9 @@ class LocalRemoteConfig : public Component, public RemoteConfigSdk {
     Sequence RunNextFrame(std::function<void()> step);
     Sequence Watch();
     void LookAtFile();
+    std::filesystem::path CacheFile() const;
+    void KeepApplied() const;
+    void RecallApplied();
 
     std::filesystem::path file_;
     Values defaults_;
