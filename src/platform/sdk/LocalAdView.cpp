@@ -48,8 +48,8 @@ void LocalAdView::FinishLoad(bool filled, const AdError& error) {
         return;
     }
     loaded_ = true;
-    Refresh();
     OnBannerAdLoaded.Invoke();
+    Refresh();
 }
 
 void LocalAdView::Click() {

@@ -213,7 +213,7 @@ bool LocalRemoteConfig::ReadValues(const std::filesystem::path& file, Values& ou
     json doc;
     try {
         doc = json::parse(text.str());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also numbers too large for a double
         error = file.string() + " is not valid JSON (" + e.what() + ")";
         return false;
     }
