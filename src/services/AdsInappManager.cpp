@@ -15,8 +15,6 @@ namespace services {
 
 namespace sdk = engine::sdk;
 
-engine::Ref<AdsInappManager> AdsInappManager::instance;
-
 void AdsInappManager::Awake() {
     // One manager for the whole run: a copy brought by a later scene never becomes active.
     if (AdsInappManager* existing = instance.Get(); existing && existing != this) {

@@ -23,7 +23,7 @@ class RemoteConfig;
 
 class AdsInappManager : public engine::Component {
   public:
-    static engine::Ref<AdsInappManager> instance;
+    static inline engine::Ref<AdsInappManager> instance;
 
     // Set in the scene.
     std::string bannerID, rewardedID, appOpenAdID, interstitialID1, bannerMRECID;

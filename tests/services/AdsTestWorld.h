@@ -35,6 +35,8 @@ struct AdsWorldOptions {
     bool inMemoryStore = false;
     // Runs before the scene loads: script outcomes, write files, set saved keys.
     std::function<void(engine::Engine&)> beforeStart;
+    // More of the scene beside the ad manager (a pop-up, a menu).
+    std::function<void(engine::World&)> alsoInScene;
 };
 
 inline constexpr const char* kOverlay = "AdsInappManager/LoadingAdPanel";
@@ -59,7 +61,10 @@ class AdsWorld {
     explicit AdsWorld(AdsWorldOptions options = {}) : h(HarnessFor(options)) {
         Script(options.startup);
         if (options.beforeStart) options.beforeStart(h.engine());
-        h.RegisterScene("AdsTest", [](engine::World& w) { services::AddAdsInappManager(w); });
+        h.RegisterScene("AdsTest", [also = options.alsoInScene](engine::World& w) {
+            services::AddAdsInappManager(w);
+            if (also) also(w);
+        });
         h.LoadScene("AdsTest");
         h.StepFrames(1);  // Start
         if (options.startup == Startup::Quiet) OpenGates();

@@ -4,8 +4,10 @@
 
 #include <map>
 
+#include "scenes/PopUpBuilder.h"
 #include "services/AdsTestWorld.h"
 #include "services/RewardDispatch.h"
+#include "ui/PopUpScript.h"
 
 namespace {
 
@@ -80,6 +82,26 @@ TEST(RewardDispatch, EachReasonReachesItsGrantExactly) {
             << reason;
     }
     EXPECT_EQ(w.prefs().GetInt("triallionreset"), 1);
+}
+
+// The scene's reward pop-up opens before or after the grant, as the table says.
+TEST(RewardDispatch, PopUpsOpenBeforeOrAfterTheGrant) {
+    RecordedGrants grants;
+    AdsWorld w({.startup = Startup::Quiet,
+                .alsoInScene = [](engine::World& world) { scenes::AddPopUpScript(world); }});
+    PopUpScript* popUp = PopUpScript::instance.Get();
+    ASSERT_NE(popUp, nullptr);
+    std::string messageAtGrant;
+    RewardDispatch::Connect("UnlockLevelsAd", [&](int) { messageAtGrant = popUp->message->text; });
+    RewardDispatch::Dispatch("UnlockLevelsAd", 4);
+    EXPECT_EQ(messageAtGrant, "YOU HAVE UNLOCKED A NEW LEVEL.");
+    RewardDispatch::Connect("MenuRewarded100Coins",
+                            [&](int) { messageAtGrant = popUp->message->text; });
+    RewardDispatch::Dispatch("Store", 0);
+    EXPECT_EQ(messageAtGrant, "YOU HAVE UNLOCKED A NEW LEVEL.");
+    EXPECT_EQ(popUp->message->text, "Your Rewarded 100 Coins");
+    RewardDispatch::Dispatch("watch_ad_lion_trial", 0);
+    EXPECT_EQ(popUp->message->text, "YOU GET A FREE TRIAL OF LION..!!");
 }
 
 TEST(RewardDispatch, AReasonWithoutItsOwnerGrantsNothing) {
