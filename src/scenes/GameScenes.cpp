@@ -3,6 +3,7 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/FlowScenes.h"
 #include "scenes/career/CareerScene.h"
+#include "scenes/results/ResultScenes.h"
 
 void RegisterGameScenes(engine::SceneManager& manager) {
     manager.RegisterScene(scenes::kLogoScene, scenes::BuildLogoScene);
@@ -10,6 +11,8 @@ void RegisterGameScenes(engine::SceneManager& manager) {
     manager.RegisterScene("MainMenu", scenes::BuildMainMenuPlaceholder);
     manager.RegisterScene("Quit", scenes::BuildQuitScene);
     RegisterCareerScene(manager);
+    manager.RegisterScene(scenes::kLevelCompleteScene, scenes::BuildLevelCompleteScene);
+    manager.RegisterScene(scenes::kLevelFailScene, scenes::BuildLevelFailScene);
 }
 
 const char* FirstSceneName() {

@@ -1,0 +1,44 @@
+#pragma once
+// Steps both result screens share: the single-touch guard, the sounds they play, the ad
+// manager's overlay and advertisements, and the scenes a level leads back to.
+#include <string>
+
+namespace results {
+
+// "CurrentMode".
+inline constexpr int kCareerMode = 0;
+inline constexpr int kMazeMode = 1;
+
+inline constexpr const char* kCareerScene = "MainGameCareer";
+inline constexpr const char* kMazeScene = "MazeModeGame";
+inline constexpr const char* kMenuScene = "MainMenu";
+
+// How long the long loading overlay covers the screen before a play scene loads.
+inline constexpr float kLeaveDelaySeconds = 6.0f;
+inline constexpr float kPanelDelaySeconds = 1.2f;
+inline constexpr float kMusicResumeDelaySeconds = 0.3f;
+
+// A press made with more than one finger on the screen is ignored.
+bool MoreThanOneFinger();
+
+int CurrentMode();
+// The play scene of a mode: the maze has its own, career and free roam share one.
+const char* PlaySceneOf(int mode);
+
+// When the sound manager exists.
+void PlayButtonSound();
+// The same, under the saved sound switch.
+void PlayButtonSoundIfOn();
+void PlayLevelCompletedSoundIfOn();
+void PlayLevelFailedSoundIfOn();
+
+// Each skipped with a log line when there is no ad manager.
+void ShowLongLoading(bool shown);
+void ShowBannerAndMrec();
+void HideMrec();
+void LogProgression(const std::string& parameter, const std::string& value);
+
+// The start event of a result screen: "CareerLevel5" or "MazeLevel2"; empty in free roam.
+std::string LevelEventValue(int mode);
+
+}  // namespace results
