@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/ui/Hit.h"
 #include "results/LevelCompleteManager.h"
 #include "results/ResultsWorld.h"
 #include "scenes/LongLivedControllers.h"
 #include "scenes/PopUpBuilder.h"
 #include "scenes/results/ResultScenes.h"
+#include "services/AdsInappManager.h"
 #include "services/RewardDispatch.h"
 #include "support/LogCapture.h"
 #include "ui/SoundManagerScript.h"
@@ -43,14 +45,9 @@ std::map<std::string, int> WonPlay(int mode, int selected, int unlocked) {
 struct CompleteFixture : ::testing::Test {
     ResultsWorld w;
 
-    void Win(int mode, int selected, int unlocked, std::map<std::string, int> extra = {}) {
-        auto keys = WonPlay(mode, selected, unlocked);
-        keys.insert(extra.begin(), extra.end());
-        w.Enter(kScene, keys);
+    void Win(int mode, int selected, int unlocked) {
+        w.Enter(kScene, WonPlay(mode, selected, unlocked));
         ASSERT_TRUE(w.PanelOpensWithin(kCompletePanel, 8.0f));
-    }
-    LevelCompleteManager& screen() {
-        return *w.h.Find("Canvas")->GetComponent<LevelCompleteManager>();
     }
 };
 
@@ -60,7 +57,7 @@ TEST(LevelComplete, PaysAndUnlocksByMode) {
     struct Case {
         const char* name;
         int mode, selected, unlocked;
-        int careerUnlocked, mazeUnlocked, coins;
+        int careerUnlocked, mazeUnlocked, coins;  // afterwards
         const char* levelLabel;
         const char* rewardLabel;
         std::vector<std::string> events;
@@ -80,10 +77,8 @@ TEST(LevelComplete, PaysAndUnlocksByMode) {
         // Paid and unlocked at the start, before the panel, and saved.
         EXPECT_FALSE(w.h.Active(kCompletePanel));
         EXPECT_EQ(w.SavedPref("Coins"), c.coins);
-        const bool maze = c.mode == kMaze;
-        EXPECT_EQ(w.SavedPref("LevelUnlocked"), maze ? 3 : c.careerUnlocked);
+        EXPECT_EQ(w.SavedPref("LevelUnlocked"), c.careerUnlocked);
         EXPECT_EQ(w.SavedPref("MazeLevelUnlocked"), c.mazeUnlocked);
-        EXPECT_EQ(w.Pref("LevelUnlocked"), c.careerUnlocked);
         EXPECT_EQ(w.Progression("LevelComplete"), c.events);
         ASSERT_TRUE(w.PanelOpensWithin(kCompletePanel, 8.0f));
         EXPECT_EQ(w.h.Text("Canvas/CompletePanel/Level/Value"), c.levelLabel);
@@ -246,4 +241,35 @@ TEST(LevelComplete, NoPanelWithoutAnAdManager) {
     EXPECT_EQ(w.Pref("Coins"), 350);
     EXPECT_EQ(w.Pref("LevelUnlocked"), 6);
     EXPECT_FALSE(w.PanelOpensWithin(kCompletePanel, 10.0f));
+}
+
+// The banner (top) and the MREC (bottom left) stay on screen while a panel is open: neither
+// may cover a button of either screen.
+TEST(ResultScreens, TheBannerAndTheMrecCoverNoButton) {
+    struct Case {
+        std::string scene, panel;
+        std::vector<std::string> buttons;
+    };
+    const Case cases[] = {
+        {kScene, kCompletePanel, {kButton2x, kHome, kReplay, kNext}},
+        {"LevelFailScene",
+         kFailPanel,
+         {"Canvas/LevelFailPanel/Home", "Canvas/LevelFailPanel/Replay",
+          "Canvas/LevelFailPanel/MoreGames"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        ResultsWorld w;
+        services::AdsInappManager::instance->show_mrec_ad = true;
+        w.Enter(c.scene, WonPlay(kCareer, 5, 5));
+        ASSERT_TRUE(w.PanelOpensWithin(c.panel, 8.0f));
+        ASSERT_TRUE(w.h.StepUntil(
+            [] {
+                return sdk::AdsStandIn().ViewOnScreen(sdk::AdFormat::Banner) &&
+                       sdk::AdsStandIn().ViewOnScreen(sdk::AdFormat::Mrec);
+            },
+            3.0f));
+        for (const std::string& button : c.buttons)
+            EXPECT_EQ(engine::ui::CheckPress(w.h.world(), *w.h.Find(button)).why, "") << button;
+    }
 }

@@ -12,7 +12,7 @@ namespace ui = engine::ui;
 constexpr float kContentX = 290.0f;
 constexpr float kContentWidth = 1220.0f;
 
-constexpr glm::vec2 kTitleAt{kContentX, 340.0f};
+constexpr glm::vec2 kTitleAt{kContentX, 365.0f};
 constexpr glm::vec2 kCardAt{kContentX, -70.0f};
 constexpr glm::vec2 kCardSize{kContentWidth, 700.0f};
 constexpr glm::vec2 kFootnoteAt{kContentX, -475.0f};
@@ -45,7 +45,7 @@ ui::Text* AddTitle(engine::GameObject* canvas, const std::string& text, glm::vec
     ui::Text* title =
         ui::CreateText(canvas, "Title", text, kTitleAt, {kContentWidth, 130.0f}, 96.0f, color);
     title->bold = true;
-    ui::CreateImage(canvas, "TitleUnderline", "", kTitleAt - glm::vec2(0.0f, 72.0f), {520.0f, 8.0f},
+    ui::CreateImage(canvas, "TitleUnderline", "", kTitleAt - glm::vec2(0.0f, 68.0f), {520.0f, 8.0f},
                     color)
         ->cornerRadius = 4.0f;
     return title;
