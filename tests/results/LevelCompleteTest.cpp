@@ -210,7 +210,7 @@ TEST_F(CompleteFixture, TwoFingersOnAnyButtonDoNothingButThe2xButtonStillClicks)
     EXPECT_EQ(sdk::AdsStandIn().LoadRequests(sdk::AdFormat::Rewarded), 1);
 }
 
-// Until the maze issue builds it, "MazeModeGame" is unknown: the engine says so, and the
+// Until the maze mode exists, "MazeModeGame" is unknown: the engine says so, and the
 // panel stays for Home.
 TEST(LevelComplete, AnUnknownPlaySceneIsReportedAndThePanelStays) {
     ResultsWorld w({.playScenes = false});
