@@ -32,18 +32,21 @@ ui::Button* Button(GameObject* parent, const std::string& name, const std::strin
     return button;
 }
 
+void BuildBar(GameObject* hud, const std::string& name, const std::string& label, float y,
+              glm::vec4 color, engine::Ref<ui::Slider>& bar, engine::Ref<ui::Text>& percent) {
+    ui::Text* caption = ui::CreateText(hud, name + "Label", label, {-865, y}, {130, 40}, 24);
+    caption->alignment = ui::TextAlign::Left;
+    bar = ui::CreateSlider(hud, name + "Bar", {-655, y}, {260, 28}, 1.0f);
+    bar->fillColor = color;
+    bar->interactable = false;
+    percent = ui::CreateText(hud, name + "Text", "100%", {-475, y}, {80, 40}, 24);
+}
+
 void BuildBars(GameObject* hud, GameManager& gm) {
-    ui::CreatePanel(hud, "StatsBack", {-680, 450}, {520, 150}, ui::Theme::kPanel);
-    ui::CreateText(hud, "HealthLabel", "HEALTH", {-830, 480}, {180, 40}, 26);
-    gm.HEALTHBAR = ui::CreateSlider(hud, "HealthBar", {-650, 480}, {300, 30}, 1.0f);
-    gm.HEALTHBAR->fillColor = ui::Theme::kHealth;
-    gm.HEALTHBAR->interactable = false;
-    gm.HEALTHPERCENTTEXT = ui::CreateText(hud, "HealthText", "100%", {-470, 480}, {110, 40}, 28);
-    ui::CreateText(hud, "StaminaLabel", "STAMINA", {-830, 420}, {180, 40}, 26);
-    gm.STAMINABAR = ui::CreateSlider(hud, "StaminaBar", {-650, 420}, {300, 30}, 1.0f);
-    gm.STAMINABAR->fillColor = ui::Theme::kStamina;
-    gm.STAMINABAR->interactable = false;
-    gm.STAMINAPERCENTTEXT = ui::CreateText(hud, "StaminaText", "100%", {-470, 420}, {110, 40}, 28);
+    ui::CreatePanel(hud, "StatsBack", {-690, 455}, {520, 130}, ui::Theme::kPanel);
+    BuildBar(hud, "Health", "HEALTH", 485, ui::Theme::kHealth, gm.HEALTHBAR, gm.HEALTHPERCENTTEXT);
+    BuildBar(hud, "Stamina", "STAMINA", 425, ui::Theme::kStamina, gm.STAMINABAR,
+             gm.STAMINAPERCENTTEXT);
 }
 
 void BuildSpecialPowers(GameObject* hud, GameManager& gm) {
@@ -82,11 +85,11 @@ void BuildSpecialPowers(GameObject* hud, GameManager& gm) {
 }
 
 void BuildTaskPanel(GameObject* canvas, GameManager& gm) {
-    GameObject* panel = ui::CreatePanel(canvas, "TaskPanel", {-700, 150}, {420, 380});
+    GameObject* panel = ui::CreatePanel(canvas, "TaskPanel", {-720, 60}, {420, 380});
     auto* slide = panel->AddComponent<ui::Tween>();
     slide->property = ui::TweenProperty::AnchoredPosition;
-    slide->from = {-1200.0f, 150.0f, 0.0f};
-    slide->to = {-700.0f, 150.0f, 0.0f};
+    slide->from = {-1200.0f, 60.0f, 0.0f};
+    slide->to = {-720.0f, 60.0f, 0.0f};
     ui::CreateText(panel, "Title", "TASKS", {0, 150}, {380, 50}, 34, ui::Theme::kGold);
     for (int i = 0; i < kTaskRows; ++i) {
         GameObject* row =
@@ -149,7 +152,7 @@ void BuildFades(GameObject* canvas, GameManager& gm) {
 }
 
 void BuildIntroLine(GameObject* hud) {
-    ui::Text* line = ui::CreateText(hud, "IntroText", "", {0, 400}, {1400, 80}, 40);
+    ui::Text* line = ui::CreateText(hud, "IntroText", "", {0, 290}, {1200, 70}, 38);
     line->outline = true;
     auto* typing = hud->world().CreateObject("TypingText", hud)->AddComponent<TypingText>();
     typing->type = TypingType::autoTyping;
@@ -167,7 +170,7 @@ void BuildCareerHud(engine::World& world, GameManager& gm) {
     Button(hud, "PauseButton", "II", {870, 470}, {110, 110}, gm, "PausedLevl");
     Button(hud, "AttackButton", "STRIKE", {780, -330}, {230, 230}, gm, "AttackButton",
            ui::Theme::kButtonDanger);
-    ui::Button* tasks = Button(hud, "TaskButton", "TASKS", {-870, 330}, {130, 90}, gm,
+    ui::Button* tasks = Button(hud, "TaskButton", "TASKS", {-860, 320}, {160, 70}, gm,
                                "TaskPanelOpenClose", ui::Theme::kButtonSecondary);
     gm.TaskButton = &tasks->gameObject();
     gm.TaskBtnImg = tasks->gameObject().GetComponent<ui::Image>();
