@@ -36,10 +36,7 @@ struct Outcome {
 };
 
 Outcome RunScript(const std::string& script) {
-    HarnessOptions o;
-    o.registerGameScenes = false;
-    o.inMemoryStore = true;
-    WorldHarness h(o);
+    WorldHarness h(testing_support::EngineOnly());
     h.RegisterScene("Menu", [](engine::World& w) {
         w.CreateObject("Counter")->AddComponent<Counter>();
         auto* canvas = engine::ui::CreateCanvas(w, "Canvas");

@@ -19,12 +19,7 @@ struct TaskSpec {
 };
 
 struct Fixture {
-    WorldHarness h{[] {
-        HarnessOptions o;
-        o.registerGameScenes = false;
-        o.inMemoryStore = true;
-        return o;
-    }()};
+    WorldHarness h{testing_support::EngineOnly()};
     GameManager* gm = h.world().CreateObject("GameManager")->AddComponent<GameManager>();
     LevelManager_CareerMode* level =
         h.world().CreateObject("Level")->AddComponent<LevelManager_CareerMode>();

@@ -18,7 +18,7 @@ namespace {
 std::vector<std::string> gLog;
 
 class Recorder : public Component {
-public:
+  public:
     std::string id;
     void Awake() override { gLog.push_back(id + ".Awake"); }
     void OnEnable() override { gLog.push_back(id + ".OnEnable"); }
@@ -31,7 +31,7 @@ public:
 
 // Removes itself at once when another one already exists, as the long-lived controllers do.
 class SelfRemover : public Component {
-public:
+  public:
     static inline Ref<SelfRemover> instance;
     void Awake() override {
         if (instance) {
@@ -44,18 +44,11 @@ public:
     static inline int starts = 0;
 };
 
-HarnessOptions Bare() {
-    HarnessOptions o;
-    o.registerGameScenes = false;
-    o.inMemoryStore = true;
-    return o;
-}
-
 }  // namespace
 
 TEST(Lifetime, HooksRunInOrderAndAwakeSeesBuilderFields) {
     gLog.clear();
-    WorldHarness h(Bare());
+    WorldHarness h(testing_support::EngineOnly());
     h.RegisterScene("A", [](engine::World& w) {
         auto* r = w.CreateObject("R")->AddComponent<Recorder>();
         r->id = "r";  // set after AddComponent: Awake must still see it
@@ -72,7 +65,7 @@ TEST(Lifetime, HooksRunInOrderAndAwakeSeesBuilderFields) {
 }
 
 TEST(Lifetime, RefReadsEmptyAfterDestroyAtEndOfFrame) {
-    WorldHarness h(Bare());
+    WorldHarness h(testing_support::EngineOnly());
     GameObject* o = h.world().CreateObject("Bullet");
     auto* c = o->AddComponent<Recorder>();
     Ref<GameObject> ref(o);
@@ -86,7 +79,7 @@ TEST(Lifetime, RefReadsEmptyAfterDestroyAtEndOfFrame) {
 }
 
 TEST(Lifetime, ObjectDestroyedAtOnceInItsCreationNeverStarts) {
-    WorldHarness h(Bare());
+    WorldHarness h(testing_support::EngineOnly());
     SelfRemover::instance = nullptr;
     SelfRemover::starts = 0;
     h.RegisterScene("A", [](engine::World& w) {
@@ -101,7 +94,7 @@ TEST(Lifetime, ObjectDestroyedAtOnceInItsCreationNeverStarts) {
 }
 
 TEST(Lifetime, SceneLoadKeepsLongLivedObjectsAndClearsTheRest) {
-    WorldHarness h(Bare());
+    WorldHarness h(testing_support::EngineOnly());
     h.RegisterScene("A", [](engine::World& w) {
         w.DontDestroyOnLoad(w.CreateObject("Keeper"));
         w.CreateObject("Panel");
@@ -120,7 +113,7 @@ TEST(Lifetime, SceneLoadKeepsLongLivedObjectsAndClearsTheRest) {
 }
 
 TEST(Lifetime, LoadingAnUnknownSceneChangesNothing) {
-    WorldHarness h(Bare());
+    WorldHarness h(testing_support::EngineOnly());
     h.RegisterScene("A", [](engine::World& w) { w.CreateObject("Panel"); });
     h.LoadScene("A");
     EXPECT_FALSE(h.engine().scenes.LoadScene("Nowhere"));
@@ -130,7 +123,7 @@ TEST(Lifetime, LoadingAnUnknownSceneChangesNothing) {
 }
 
 TEST(Lifetime, LookupsByPathTagTypeAndChildIndex) {
-    WorldHarness h(Bare());
+    WorldHarness h(testing_support::EngineOnly());
     GameObject* canvas = h.world().CreateObject("Canvas");
     GameObject* panel = h.world().CreateObject("Enemy Search Health (1)", canvas);
     panel->tag = "Player";
@@ -149,7 +142,7 @@ TEST(Lifetime, LookupsByPathTagTypeAndChildIndex) {
 
 TEST(Lifetime, DestroyingAParentTakesItsChildrenAndCallsTheirHooks) {
     gLog.clear();
-    WorldHarness h(Bare());
+    WorldHarness h(testing_support::EngineOnly());
     GameObject* parent = h.world().CreateObject("P");
     GameObject* child = h.world().CreateObject("C", parent);
     auto* r = child->AddComponent<Recorder>();
@@ -162,7 +155,7 @@ TEST(Lifetime, DestroyingAParentTakesItsChildrenAndCallsTheirHooks) {
 }
 
 TEST(Transform, ChildFollowsParentAndLookAtTurnsForward) {
-    WorldHarness h(Bare());
+    WorldHarness h(testing_support::EngineOnly());
     GameObject* parent = h.world().CreateObject("P");
     GameObject* child = h.world().CreateObject("C", parent);
     parent->transform().localPosition = {10, 0, 0};

@@ -12,7 +12,7 @@ using testing_support::WorldHarness;
 namespace {
 
 class Timer : public engine::Component {
-public:
+  public:
     std::vector<std::string> log;
     Sequence GameWait(float s, std::string tag) {
         co_await engine::Wait(s);
@@ -42,12 +42,7 @@ public:
 };
 
 struct Fixture {
-    WorldHarness h{[] {
-        HarnessOptions o;
-        o.registerGameScenes = false;
-        o.inMemoryStore = true;
-        return o;
-    }()};
+    WorldHarness h{testing_support::EngineOnly()};
     Timer* timer = h.world().CreateObject("T")->AddComponent<Timer>();
 };
 

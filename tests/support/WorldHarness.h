@@ -21,8 +21,16 @@ struct HarnessOptions {
     std::optional<std::filesystem::path> dataDir;  // reuse a directory (kept afterwards)
 };
 
+// The engine alone: no game scenes, the saved state in memory.
+inline HarnessOptions EngineOnly() {
+    HarnessOptions options;
+    options.registerGameScenes = false;
+    options.inMemoryStore = true;
+    return options;
+}
+
 class WorldHarness {
-public:
+  public:
     explicit WorldHarness(HarnessOptions options = {});
     ~WorldHarness();
 
@@ -55,7 +63,7 @@ public:
     // Closes the engine as a clean exit would (flush, destroy everything).
     void Shutdown();
 
-private:
+  private:
     HarnessOptions options_;
     std::filesystem::path dataDir_;
     bool ownsDataDir_ = false;

@@ -18,15 +18,8 @@ class TypewriterHost : public engine::Component {
     CaretTypewriter typewriter;
 };
 
-HarnessOptions Bare() {
-    HarnessOptions o;
-    o.registerGameScenes = false;
-    o.inMemoryStore = true;
-    return o;
-}
-
 struct TypewriterFixture : ::testing::Test {
-    WorldHarness h{Bare()};
+    WorldHarness h{testing_support::EngineOnly()};
     engine::GameObject* object = h.world().CreateObject("Label");
     Text* label = object->AddComponent<Text>();
     TypewriterHost* host = object->AddComponent<TypewriterHost>();

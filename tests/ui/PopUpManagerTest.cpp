@@ -14,18 +14,11 @@ using testing_support::WorldHarness;
 
 namespace {
 
-HarnessOptions Bare() {
-    HarnessOptions o;
-    o.registerGameScenes = false;
-    o.inMemoryStore = true;
-    return o;
-}
-
 const std::vector<std::string> kButtons = {"OK",      "InstructionsOK", "QuitYes",  "QuitNo",
                                            "RateYes", "RateLater",      "RateNever"};
 
 struct DialogFixture : ::testing::Test {
-    WorldHarness h{Bare()};
+    WorldHarness h{testing_support::EngineOnly()};
 
     void SetUp() override {
         h.RegisterScene("Screen", [](engine::World& w) { scenes::AddPopUpManager(w); });

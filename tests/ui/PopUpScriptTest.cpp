@@ -18,15 +18,8 @@ namespace {
 
 constexpr int kUnset = -1;
 
-HarnessOptions Bare() {
-    HarnessOptions o;
-    o.registerGameScenes = false;
-    o.inMemoryStore = true;
-    return o;
-}
-
 struct PopUpFixture : ::testing::Test {
-    WorldHarness h{Bare()};
+    WorldHarness h{testing_support::EngineOnly()};
 
     void SetUp() override {
         h.RegisterScene("Screen", [](engine::World& w) {

@@ -16,15 +16,8 @@ using testing_support::WorldHarness;
 
 namespace {
 
-HarnessOptions Bare() {
-    HarnessOptions o;
-    o.registerGameScenes = false;
-    o.inMemoryStore = true;
-    return o;
-}
-
 struct SoundFixture : ::testing::Test {
-    WorldHarness h{Bare()};
+    WorldHarness h{testing_support::EngineOnly()};
 
     void SetUp() override {
         h.RegisterScene("Game", [](engine::World& w) {

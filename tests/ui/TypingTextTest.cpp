@@ -12,15 +12,8 @@ using testing_support::WorldHarness;
 
 namespace {
 
-HarnessOptions Bare() {
-    HarnessOptions o;
-    o.registerGameScenes = false;
-    o.inMemoryStore = true;
-    return o;
-}
-
 struct TypingFixture : ::testing::Test {
-    WorldHarness h{Bare()};
+    WorldHarness h{testing_support::EngineOnly()};
     TypingText* typing = nullptr;
     engine::ui::Text* box = nullptr;
     int completed = 0;

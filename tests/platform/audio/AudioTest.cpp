@@ -23,13 +23,6 @@ using testing_support::WorldHarness;
 
 namespace {
 
-HarnessOptions Bare() {
-    HarnessOptions o;
-    o.registerGameScenes = false;
-    o.inMemoryStore = true;
-    return o;
-}
-
 // A clip of `seconds` holding one level throughout.
 AudioClipRef Flat(float seconds, float level = 0.5f) {
     auto clip = std::make_shared<AudioClip>();
@@ -38,7 +31,7 @@ AudioClipRef Flat(float seconds, float level = 0.5f) {
 }
 
 struct AudioFixture : ::testing::Test {
-    WorldHarness h{Bare()};
+    WorldHarness h{testing_support::EngineOnly()};
     AudioSource* source = h.world().CreateObject("Speaker")->AddComponent<AudioSource>();
 };
 

@@ -14,13 +14,6 @@ using engine::VirtualCamera;
 
 namespace {
 
-testing_support::HarnessOptions Bare() {
-    testing_support::HarnessOptions o;
-    o.registerGameScenes = false;
-    o.inMemoryStore = true;
-    return o;
-}
-
 Camera* MainCamera(engine::World& w) {
     GameObject* o = w.CreateObject("Main Camera");
     o->transform().localPosition = {0, 1, -10};
@@ -46,7 +39,7 @@ const std::string& ShownName(engine::World& w) {
 }  // namespace
 
 TEST(CameraSelection, HighestActivePriorityWinsTiesGoToTheLastActivated) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     engine::World& w = h.world();
     Camera* main = MainCamera(w);
     EXPECT_EQ(ShownName(w), "Main Camera");  // no virtual camera: the main camera's own
@@ -76,7 +69,7 @@ TEST(CameraSelection, HighestActivePriorityWinsTiesGoToTheLastActivated) {
 }
 
 TEST(CameraSelection, InactiveMainCameraIsNoMainCamera) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     Camera* main = MainCamera(h.world());
     main->gameObject().SetActive(false);
     EXPECT_EQ(Camera::Main(), nullptr);
@@ -86,7 +79,7 @@ TEST(CameraSelection, InactiveMainCameraIsNoMainCamera) {
 }
 
 TEST(CameraProjection, ScreenPointsAndDepth) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     h.engine().device.screenSize = {1000, 500};
     Camera* camera = MainCamera(h.world());
     camera->transform().localPosition = {0, 0, 0};

@@ -29,17 +29,10 @@ Rig Build(engine::World& w) {
     return r;
 }
 
-testing_support::HarnessOptions Bare() {
-    testing_support::HarnessOptions o;
-    o.registerGameScenes = false;
-    o.inMemoryStore = true;
-    return o;
-}
-
 }  // namespace
 
 TEST(FollowCamera, OrbitsAtDistanceFromItsAxesAndInput) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     Rig r = Build(h.world());
     h.StepFrames(1);
     const glm::vec3 behind = r.camera->transform().position();
@@ -64,7 +57,7 @@ TEST(FollowCamera, OrbitsAtDistanceFromItsAxesAndInput) {
 }
 
 TEST(FollowCamera, WallBehindTheLionPullsTheCameraInFrontOfIt) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     Rig r = Build(h.world());
     auto* main = h.world().CreateObject("Main Camera")->AddComponent<engine::Camera>();
     main->isMain = true;

@@ -20,10 +20,6 @@ using testing_support::WorldHarness;
 
 namespace {
 
-HarnessOptions EngineOnly() {
-    return {.registerGameScenes = false, .inMemoryStore = true};
-}
-
 bool InsideWall(const glm::vec3& p) {
     const glm::vec3 d = glm::abs(p - test_levels::kWallCenter);
     return d.x < test_levels::kWallHalfExtents.x && d.z < test_levels::kWallHalfExtents.z;
@@ -52,7 +48,7 @@ class LogCapture {
 };
 
 TEST(NavMesh, PathGoesRoundTheWallAndIsBuiltOncePerLevel) {
-    WorldHarness harness(EngineOnly());
+    WorldHarness harness(testing_support::EngineOnly());
     Navigation& nav = Navigation::Get();
     const int builtBefore = engine::NavMeshCache::Shared().buildCount();
     ASSERT_TRUE(nav.UseLevel("wall", test_levels::PlainWithWall()));
@@ -69,7 +65,7 @@ TEST(NavMesh, PathGoesRoundTheWallAndIsBuiltOncePerLevel) {
 }
 
 TEST(NavMesh, UnreachableTargetsGiveAnEmptyPath) {
-    WorldHarness harness(EngineOnly());
+    WorldHarness harness(testing_support::EngineOnly());
     Navigation& nav = Navigation::Get();
     ASSERT_TRUE(nav.UseLevel("wall", test_levels::PlainWithWall()));
     EXPECT_TRUE(nav.CalculatePath({-10, 0, 0}, {35, 0, 0}).empty()) << "the island";
@@ -102,7 +98,7 @@ TEST(NavMesh, BadGeometryIsAnErrorAndNoNavmesh) {
         {"empty", empty},        {"nan", notANumber},           {"degenerate", degenerate},
         {"bad index", badIndex}, {"bad obstacle", badObstacle}, {"all covered", allCovered}};
 
-    WorldHarness harness(EngineOnly());
+    WorldHarness harness(testing_support::EngineOnly());
     Navigation& nav = Navigation::Get();
     for (const auto& c : cases) {
         ASSERT_TRUE(nav.UseLevel("good", test_levels::PlainWithWall()));

@@ -23,11 +23,4 @@ class ContactRecorder : public engine::Component {
     }
 };
 
-inline testing_support::HarnessOptions Bare() {
-    testing_support::HarnessOptions o;
-    o.registerGameScenes = false;
-    o.inMemoryStore = true;
-    return o;
-}
-
 }  // namespace physics_test

@@ -16,7 +16,6 @@ using engine::LayerBit;
 using engine::QueryFilter;
 using engine::QueryTriggers;
 using engine::RaycastHit;
-using physics_test::Bare;
 
 namespace {
 
@@ -40,7 +39,7 @@ std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
 }  // namespace
 
 TEST(Raycast, DownwardRayHitsTheGroundUnderItAndNothingOverEmptySpace) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     // Seen by queries at once, before any physics step.
     GameObject* ground = Box(h.world(), "Ground", {0, -0.5f, 0}, {10, 1, 10});
     RaycastHit hit;
@@ -60,7 +59,7 @@ TEST(Raycast, DownwardRayHitsTheGroundUnderItAndNothingOverEmptySpace) {
 }
 
 TEST(Raycast, LayerMaskAndTriggersDecideWhatIsHit) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     Box(h.world(), "Ground", {0, -0.5f, 0}, {10, 1, 10}, 8);
     Box(h.world(), "Roof", {0, 3, 0}, {10, 1, 10}, 9);
     Box(h.world(), "Cloud", {0, 6, 0}, {10, 1, 10}, 8, true);
@@ -90,7 +89,7 @@ TEST(Raycast, LayerMaskAndTriggersDecideWhatIsHit) {
 }
 
 TEST(Raycast, IgnoredObjectAndItsChildrenAreSeenThrough) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     GameObject* lion = Box(h.world(), "Lion", {0, 0, 0}, {1, 1, 1});
     GameObject* mane = h.world().CreateObject("Mane", lion);
     mane->transform().localPosition = {0, 0, -1};
@@ -107,7 +106,7 @@ TEST(Raycast, IgnoredObjectAndItsChildrenAreSeenThrough) {
 }
 
 TEST(SphereCast, StopsWhereTheSphereFirstTouches) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     Box(h.world(), "Wall", {0, 0, 10}, {4, 4, 2});
     RaycastHit hit;
     ASSERT_TRUE(engine::physics().SphereCast({0, 0, 0}, 1.0f, {0, 0, 1}, 50.0f, kAllLayers, hit));
@@ -115,7 +114,7 @@ TEST(SphereCast, StopsWhereTheSphereFirstTouches) {
 }
 
 TEST(OverlapSphere, FindsTouchingCollidersOnTheMaskOnce) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     Box(h.world(), "Near", {2, 0, 0}, {1, 1, 1});
     GameObject* twice = Box(h.world(), "Twice", {0, 0, 2}, {1, 1, 1});
     twice->AddComponent<engine::SphereCollider>();
@@ -136,7 +135,7 @@ TEST(OverlapSphere, FindsTouchingCollidersOnTheMaskOnce) {
 }
 
 TEST(MeshCollider, GroundMeshIsHitAndBadMeshIsRefused) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     GameObject* hill = h.world().CreateObject("Hill");
     auto* mesh = hill->AddComponent<engine::MeshCollider>();
     engine::TriangleMesh quad;

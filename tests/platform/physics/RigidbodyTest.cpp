@@ -14,7 +14,6 @@
 
 using engine::GameObject;
 using engine::Rigidbody;
-using physics_test::Bare;
 using physics_test::ContactRecorder;
 using Log = std::vector<std::string>;
 
@@ -40,7 +39,7 @@ GameObject* Ball(engine::World& w, glm::vec3 at) {
 }  // namespace
 
 TEST(Rigidbody, FallsOntoStaticBoxAndRaisesCollisionEnterOnceOnBothSides) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     auto* groundLog = Ground(h.world())->AddComponent<ContactRecorder>();
     GameObject* ball = Ball(h.world(), {0, 3, 0});
     auto* ballLog = ball->AddComponent<ContactRecorder>();
@@ -54,7 +53,7 @@ TEST(Rigidbody, FallsOntoStaticBoxAndRaisesCollisionEnterOnceOnBothSides) {
 }
 
 TEST(Rigidbody, ImpulsesMoveAndTurnABody) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     GameObject* ball = Ball(h.world(), {0, 5, 0});
     auto* body = ball->GetComponent<Rigidbody>();
     body->useGravity = false;
@@ -74,7 +73,7 @@ TEST(Rigidbody, ImpulsesMoveAndTurnABody) {
 // The tower's break: chunks stop being kinematic; one whose collider is switched off as well
 // still falls, touching nothing.
 TEST(Rigidbody, KinematicBodyHoldsUntilReleasedThenFalls) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     Ground(h.world());
     auto chunk = [&](float x) {
         GameObject* o = h.world().CreateObject("Chunk");
@@ -95,7 +94,7 @@ TEST(Rigidbody, KinematicBodyHoldsUntilReleasedThenFalls) {
 }
 
 TEST(Rigidbody, KinematicColliderPushesABallAndBothHearIt) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     Ground(h.world());
     GameObject* ball = Ball(h.world(), {0, 0.5f, 0});
     auto* ballLog = ball->AddComponent<ContactRecorder>();

@@ -14,7 +14,6 @@
 using engine::BoxCollider;
 using engine::GameObject;
 using engine::SphereCollider;
-using physics_test::Bare;
 using physics_test::ContactRecorder;
 using Log = std::vector<std::string>;
 
@@ -48,7 +47,7 @@ Scene Build(engine::World& w, glm::vec3 ballAt) {
 }  // namespace
 
 TEST(Trigger, SphereMovedThroughGivesOneEnterAndOneExitOnBothSides) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     Scene s = Build(h.world(), {-4.0f, 0.0f, 0.0f});
     for (float x = -4.0f; x <= 4.0f; x += 0.25f) {
         s.ball->transform().localPosition.x = x;
@@ -59,7 +58,7 @@ TEST(Trigger, SphereMovedThroughGivesOneEnterAndOneExitOnBothSides) {
 }
 
 TEST(Trigger, EnterComesOnTheStepAfterTheOverlapBegins) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     Scene s = Build(h.world(), {-1.6f, 0.0f, 0.0f});  // 0.1 short of touching
     h.StepFrames(2);
     EXPECT_TRUE(s.zoneLog->log.empty());
@@ -77,7 +76,7 @@ struct Switch {
 class TriggerSwitch : public testing::TestWithParam<Switch> {};
 
 TEST_P(TriggerSwitch, OnRaisesEnterOffRaisesNoExit) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     Scene s = Build(h.world(), {0.3f, 0.0f, 0.0f});
     GetParam().set(s, false);
     h.StepFrames(3);
@@ -100,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Switch>& info) { return std::string(info.param.name); });
 
 TEST(Trigger, DestroyedColliderOrObjectRaisesNoExit) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     Scene s = Build(h.world(), {0.0f, 0.0f, 0.0f});
     GameObject* other = h.world().CreateObject("Other");
     other->AddComponent<SphereCollider>();
@@ -113,7 +112,7 @@ TEST(Trigger, DestroyedColliderOrObjectRaisesNoExit) {
 }
 
 TEST(Trigger, TriggersDetectEachOther) {
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     Scene s = Build(h.world(), {0.5f, 0.0f, 0.0f});
     s.sphere->isTrigger = true;
     h.StepFrames(2);
@@ -130,7 +129,7 @@ TEST(Trigger, HandlerDestroyingItsObjectAtOnceIsSafe) {
             engine::world().DestroyImmediate(&gameObject());
         }
     };
-    testing_support::WorldHarness h(Bare());
+    testing_support::WorldHarness h(testing_support::EngineOnly());
     Scene s = Build(h.world(), {0.0f, 0.0f, 0.0f});
     s.ball->AddComponent<Vanish>();
     GameObject* second = h.world().CreateObject("Second");

@@ -15,9 +15,7 @@ using testing_support::HarnessOptions;
 using testing_support::WorldHarness;
 
 HarnessOptions Engine(bool offline = false) {
-    HarnessOptions o;
-    o.registerGameScenes = false;
-    o.inMemoryStore = true;
+    HarnessOptions o = testing_support::EngineOnly();
     o.offline = offline;
     return o;
 }

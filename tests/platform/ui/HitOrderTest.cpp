@@ -1,9 +1,9 @@
 // Drawing and pressing order: canvases by sort order, tree order inside a canvas.
 #include <gtest/gtest.h>
 
-#include "UiWorld.h"
 #include "platform/ui/Hit.h"
 #include "platform/ui/UiBuilder.h"
+#include "support/WorldHarness.h"
 
 using engine::GameObject;
 using engine::ui::CreateCanvas;
@@ -22,7 +22,7 @@ std::vector<std::string> Paths(const std::vector<GameObject*>& objects) {
 }  // namespace
 
 TEST(HitOrder, HigherCanvasCoversLowerWhateverTheTreeOrder) {
-    testing_support::WorldHarness h{ui_test::EngineOnly()};
+    testing_support::WorldHarness h{testing_support::EngineOnly()};
     GameObject* top = CreateCanvas(h.world(), "Top", 10);
     CreatePanel(top, "Dim", {0, 0}, {400, 400});
     GameObject* bottom = CreateCanvas(h.world(), "Bottom", 0);
@@ -41,7 +41,7 @@ TEST(HitOrder, HigherCanvasCoversLowerWhateverTheTreeOrder) {
 }
 
 TEST(HitOrder, LaterSiblingCoversEarlierAndOnlyPressTakersCount) {
-    testing_support::WorldHarness h{ui_test::EngineOnly()};
+    testing_support::WorldHarness h{testing_support::EngineOnly()};
     GameObject* canvas = CreateCanvas(h.world(), "UI");
     GameObject* first = CreatePanel(canvas, "First", {0, 0}, {300, 300});
     GameObject* second = CreatePanel(canvas, "Second", {100, 0}, {300, 300});
@@ -62,7 +62,7 @@ TEST(HitOrder, LaterSiblingCoversEarlierAndOnlyPressTakersCount) {
 }
 
 TEST(HitOrder, NestedCanvasDrawsAsItsOwnCanvas) {
-    testing_support::WorldHarness h{ui_test::EngineOnly()};
+    testing_support::WorldHarness h{testing_support::EngineOnly()};
     GameObject* outer = CreateCanvas(h.world(), "Outer", 5);
     GameObject* inner = h.world().CreateObject("Inner", outer);
     inner->AddComponent<engine::ui::RectTransform>()->Stretch();

@@ -3,10 +3,10 @@
 
 #include <functional>
 
-#include "UiWorld.h"
 #include "app/UiAccess.h"
 #include "platform/ui/Hit.h"
 #include "platform/ui/UiBuilder.h"
+#include "support/WorldHarness.h"
 
 using engine::GameObject;
 using namespace engine::ui;
@@ -14,7 +14,7 @@ using namespace engine::ui;
 namespace {
 
 struct Menu {
-    testing_support::WorldHarness h{ui_test::EngineOnly()};
+    testing_support::WorldHarness h{testing_support::EngineOnly()};
     GameObject* canvas = CreateCanvas(h.world(), "UI");
     GameObject* panel = CreatePanel(canvas, "Panel", {0, 0}, {800, 600});
     Button* play = CreateButton(panel, "Play", "PLAY", {0, 0}, {300, 100});

@@ -1,8 +1,8 @@
 // Where rectangles land: anchors, pivots, stretching and scale through the parents.
 #include <gtest/gtest.h>
 
-#include "UiWorld.h"
 #include "platform/ui/UiBuilder.h"
+#include "support/WorldHarness.h"
 
 using engine::GameObject;
 using engine::ui::Rect;
@@ -19,7 +19,7 @@ void ExpectRect(const Rect& r, glm::vec2 min, glm::vec2 max) {
 }
 
 struct Layout {
-    testing_support::WorldHarness h{ui_test::EngineOnly()};
+    testing_support::WorldHarness h{testing_support::EngineOnly()};
     GameObject* canvas = engine::ui::CreateCanvas(h.world(), "UI");
     // 200x100 centred 100 right and 50 up of the screen centre.
     GameObject* panel = engine::ui::CreatePanel(canvas, "Panel", {100, 50}, {200, 100});

@@ -1,18 +1,18 @@
 // The screen transition: covers in real time, calls back, loads, survives the load and goes.
 #include <gtest/gtest.h>
 
-#include "UiWorld.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Effects.h"
 #include "platform/ui/Hit.h"
 #include "platform/ui/UiBuilder.h"
+#include "support/WorldHarness.h"
 
 using namespace engine::ui;
 
 namespace {
 
 struct TwoScenes {
-    testing_support::WorldHarness h{ui_test::EngineOnly()};
+    testing_support::WorldHarness h{testing_support::EngineOnly()};
     int clicks = 0;
     TwoScenes() {
         h.RegisterScene("Menu", [this](engine::World& w) {

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "UiWorld.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiBuilder.h"
+#include "support/WorldHarness.h"
 
 using namespace engine::ui;
 
@@ -28,7 +28,7 @@ TEST(Slider, CleansValuesAndNotifiesOnlyOnChange) {
         {2, 0, false, 1.0f, 5.0f, 2.0f, true},    // a range given backwards still clamps
         {0, 1, false, 0.5f, NAN, 0.5f, false},    // a NaN is ignored
     };
-    testing_support::WorldHarness h{ui_test::EngineOnly()};
+    testing_support::WorldHarness h{testing_support::EngineOnly()};
     Slider* slider = CreateSlider(CreateCanvas(h.world(), "UI"), "S", {0, 0}, {400, 40});
     std::vector<float> heard;
     slider->onValueChanged.AddListener([&](float v) { heard.push_back(v); });
@@ -52,7 +52,7 @@ TEST(Slider, CleansValuesAndNotifiesOnlyOnChange) {
 }
 
 TEST(Toggle, NotifiesOnlyOnChange) {
-    testing_support::WorldHarness h{ui_test::EngineOnly()};
+    testing_support::WorldHarness h{testing_support::EngineOnly()};
     Toggle* toggle = CreateToggle(CreateCanvas(h.world(), "UI"), "T", {0, 0}, {80, 80});
     std::vector<bool> heard;
     toggle->onValueChanged.AddListener([&](bool on) { heard.push_back(on); });

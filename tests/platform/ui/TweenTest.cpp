@@ -3,10 +3,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "UiWorld.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiBuilder.h"
+#include "support/WorldHarness.h"
 
 using engine::GameObject;
 using namespace engine::ui;
@@ -15,7 +15,7 @@ namespace {
 
 // One linear scale tween 0 -> 1 over a second on a panel.
 struct Scene {
-    testing_support::WorldHarness h{ui_test::EngineOnly()};
+    testing_support::WorldHarness h{testing_support::EngineOnly()};
     GameObject* canvas = CreateCanvas(h.world(), "UI");
     GameObject* panel = CreatePanel(canvas, "Panel", {0, 0}, {400, 300});
     Tween* tween = AddTween(panel);
