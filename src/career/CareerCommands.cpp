@@ -1,6 +1,8 @@
-// Automation commands of career play: kill an enemy, walk the lion to an object, strike.
+// Automation commands of career play: kill an enemy (prey or hunter), walk the lion to an
+// object, strike.
 #include <cmath>
 
+#include "career/AI_HunterController.h"
 #include "career/EnemyDetails.h"
 #include "career/GameManager.h"
 #include "career/NewPlayerController.h"
@@ -24,6 +26,12 @@ ScriptResult Kill(ScriptCall& call) {
     if (call.args.size() != 1) return ScriptResult::Fail("usage: kill NAME");
     for (EnemyDetails* record : call.engine.world.FindObjectsOfType<EnemyDetails>()) {
         if (record->EnemyName != call.args[0] || !record->IsEnemyAlive) continue;
+        if (auto* hunter = record->gameObject().GetComponent<AI_HunterController>()) {
+            GameManager* gm = GameManager::instance.Get();
+            if (!hunter->isalive || !gm) continue;
+            gm->KillHunter(*hunter);
+            return ScriptResult::Ok();
+        }
         auto* animal = record->gameObject().GetComponent<engine::AnimalController>();
         if (!animal || animal->isDead()) continue;
         animal->TakeDamage(animal->tuning.maxHealth * 10.0f);

@@ -32,6 +32,44 @@ EnemyPlacement ReadEnemy(const DataFields& f) {
     return e;
 }
 
+HunterPlacement ReadHunter(const DataFields& f) {
+    HunterPlacement h;
+    h.name = f.String("name", h.name);
+    h.enemyName = f.String("enemy", h.enemyName);
+    h.position = f.Vec3("position");
+    h.heading = f.Float("heading", 0.0f);
+    h.path = f.Vec3s("path");
+    h.loop = f.String("loop", h.loop);
+    if (h.loop != "once" && h.loop != "loop" && h.loop != "pingpong")
+        f.Fail("loop", "expected \"once\", \"loop\" or \"pingpong\", got \"" + h.loop + "\"");
+    h.health = f.Int("health", h.health);
+    if (h.health <= 0) f.Fail("health", "must be above 0");
+    h.alertRadius = f.Float("alertRadius", h.alertRadius);
+    h.attackDistance = f.Float("attackDistance", h.attackDistance);
+    if (h.alertRadius < 0.0f) f.Fail("alertRadius", "must be 0 or more");
+    if (h.attackDistance < 0.0f) f.Fail("attackDistance", "must be 0 or more");
+    h.walkSpeed = f.Float("walkSpeed", h.walkSpeed);
+    h.runSpeed = f.Float("runSpeed", h.runSpeed);
+    if (h.walkSpeed <= 0.0f) f.Fail("walkSpeed", "must be above 0");
+    if (h.runSpeed <= 0.0f) f.Fail("runSpeed", "must be above 0");
+    h.bulletDamage = f.Float("bulletDamage", h.bulletDamage);
+    if (h.bulletDamage < 0.0f) f.Fail("bulletDamage", "must be 0 or more");
+    h.taskObject = f.Bool("taskObject", true);
+    return h;
+}
+
+TowerPlacement ReadTower(const DataFields& f) {
+    TowerPlacement t;
+    t.position = f.Vec3("position");
+    t.heading = f.Float("heading", 0.0f);
+    t.health = f.Int("health", t.health);
+    if (t.health <= 0) f.Fail("health", "must be above 0");
+    t.size = f.Vec3("size", t.size);
+    if (t.size.x <= 0.0f || t.size.y <= 0.0f || t.size.z <= 0.0f)
+        f.Fail("size", "every edge must be above 0");
+    return t;
+}
+
 SceneryData ReadScenery(const DataFields& f) {
     SceneryData s;
     s.groundSize = f.Float("groundSize", s.groundSize);
@@ -74,6 +112,13 @@ CareerLevelData LoadCareerLevel(const std::filesystem::path& file) {
     level.howmanyobjectsneed = f.Int("howmanyobjectsneed", 0);
     for (const DataFields& t : f.Objects("tasks")) level.tasks.push_back(ReadTask(t));
     for (const DataFields& e : f.Objects("enemies")) level.enemies.push_back(ReadEnemy(e));
+    for (const DataFields& h : f.Objects("hunters")) level.hunters.push_back(ReadHunter(h));
+    if (auto tower = f.Object("tower")) {
+        level.tower = ReadTower(*tower);
+        if (level.index != kTowerLevelIndex)
+            engine::LogWarn("{}: tower: only career level {} forwards strikes to its tower",
+                            file.string(), kTowerLevelIndex);
+    }
     if (auto scenery = f.Object("scenery")) level.scenery = ReadScenery(*scenery);
     return level;
 }

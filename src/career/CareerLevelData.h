@@ -32,6 +32,31 @@ struct EnemyPlacement {
     int deathStateId = 10;  // the animal controller's death state
 };
 
+// An armed hunter: where it stands, the path it walks, and how it fights.
+struct HunterPlacement {
+    std::string name = "Hunter";    // object name
+    std::string enemyName = "Hunter";  // what the tasks count
+    glm::vec3 position{0.0f};
+    float heading = 0.0f;
+    std::vector<glm::vec3> path;  // waypoints; empty: the hunter stands guard
+    std::string loop = "pingpong";  // "once", "loop" or "pingpong"
+    int health = 15;                // strike points (a strike takes 5)
+    float alertRadius = 20.0f;      // turns on the lion inside this distance
+    float attackDistance = 10.0f;   // stops and shoots once the path to the lion is shorter
+    float walkSpeed = 1.5f;
+    float runSpeed = 4.5f;
+    float bulletDamage = 6.0f;  // health points of the lion (100 is full) per bullet
+    bool taskObject = true;
+};
+
+// The hunters' tower: broken by strikes, it ends the level.
+struct TowerPlacement {
+    glm::vec3 position{0.0f};
+    float heading = 0.0f;
+    int health = 50;  // a strike takes 10
+    glm::vec3 size{4.0f, 9.0f, 4.0f};
+};
+
 struct SceneryData {
     float groundSize = 160.0f;
     std::vector<glm::vec3> trees;
@@ -54,11 +79,15 @@ struct CareerLevelData {
     int howmanyobjectsneed = 0;
     std::vector<TaskData> tasks;
     std::vector<EnemyPlacement> enemies;
+    std::vector<HunterPlacement> hunters;
+    std::optional<TowerPlacement> tower;  // always the level's first task object
     SceneryData scenery;
     std::filesystem::path file;
 };
 
 inline constexpr int kCareerLevelCount = 20;
+// The one level whose strikes reach its tower.
+inline constexpr int kTowerLevelIndex = 8;
 
 // The data file of a career level index.
 std::filesystem::path CareerLevelFile(int index);

@@ -119,6 +119,7 @@ void GameManager::LevelSetup() {
     AutoAttackers.assign(lvlManger->RequiredAnimals.size(), nullptr);
     // The tower level never offers the auto-attack; elsewhere its button waits for the
     // auto-attack's marking play, which this build does not have yet.
+    if (levelIndex == kTowerLevelIndex) SetUpTower();
     SetActive(AutoAttackbtn, false);
     const bool hasTasks = !lvlManger->taskdetail.empty();
     SetActive(TaskPanel, hasTasks);
@@ -220,5 +221,13 @@ SAVANNA_REGISTER(GameManager) {
         .Op("ObjectiveCloseBtn", &GameManager::ObjectiveCloseBtn)
         .Op("closeObjective", &GameManager::closeObjective)
         .Op("UpdateSpecialPower", &GameManager::UpdateSpecialPower)
-        .Op("UpdateSpecialAttackText", &GameManager::UpdateSpecialAttackText);
+        .Op("UpdateSpecialAttackText", &GameManager::UpdateSpecialAttackText)
+        .Op("AttackOnHunters", &GameManager::AttackOnHunters)
+        .Op("SpecialAttackOnHunters", &GameManager::SpecialAttackOnHunters)
+        .Op("StopAttackOnAnimal", &GameManager::StopAttackOnAnimal)
+        .Op("SpecialBtn", &GameManager::SpecialBtn)
+        .Op("SpecialPowerBtn", &GameManager::SpecialPowerBtn)
+        .Op("DecreaseTowerHealth", &GameManager::DecreaseTowerHealth)
+        .Op("SpecialPowerDecreasePowerHealth", &GameManager::SpecialPowerDecreasePowerHealth)
+        .Op("SpecialStrikeLion", &GameManager::SpecialStrikeLion);
 }

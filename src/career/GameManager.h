@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/animal/SceneEvent.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
@@ -21,6 +22,8 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+class AI_HunterController;
+class DestructionScpt;
 class EnemyDetails;
 class LevelManager_CareerMode;
 class NewPlayerController;
@@ -80,16 +83,26 @@ class GameManager : public engine::Component {
     int taskcount = 0;
     engine::Ref<engine::GameObject> DeathEnemy;
 
-    // Special powers and the auto-attack button (their play comes with combat and auto-attack).
+    // Special powers, the power bar and the auto-attack button (its play comes with the
+    // auto-attack).
     std::vector<engine::Ref<engine::GameObject>> SpecialButtons;
     std::vector<engine::Ref<engine::GameObject>> OtherButtons;
     std::vector<engine::Ref<engine::ui::Text>> SpecialAttackText;
+    // One per power, raised with 1, then true (the power acts), then false (it is over).
+    std::vector<engine::SceneEvent> SpecialAttackEvents;
+    engine::Ref<engine::GameObject> blackcintainer;  // the power bar, clips "in" and "out"
     engine::Ref<engine::GameObject> powerbtnshadow;
+    engine::Ref<engine::GameObject> currentimage;  // the power-bar button's picture (shine)
+    int bar = 0;
     engine::Ref<engine::GameObject> AutoAttackbtn;
     engine::Ref<engine::GameObject> StopAutoAttackbtn;
     engine::Ref<engine::ui::Text> AutoAttackText;
     std::vector<engine::Ref<engine::GameObject>> AutoAttackers;
     bool IsAutoAttackActivated = false;
+
+    // The tower of career level 9 (index 8).
+    engine::Ref<engine::ui::Slider> TowerHealthSlider;
+    engine::Ref<DestructionScpt> TowerDestructionScpt;
 
     void Awake() override;
     void Start() override;
@@ -134,6 +147,19 @@ class GameManager : public engine::Component {
     void UpdateSpecialPower(int number);
     void UpdateSpecialAttackText();
 
+    // Strikes, special powers and the tower.
+    void AttackOnHunters();
+    void SpecialAttackOnHunters();
+    void StopAttackOnAnimal();
+    void SpecialBtn();
+    void SpecialPowerBtn(int number);
+    void DecreaseTowerHealth();
+    void SpecialPowerDecreasePowerHealth();
+    // The lion's special strike, landing a moment after its special volume came on.
+    void SpecialStrikeLion();
+    // A hunter's death: its death animation, then the count against the tasks.
+    void KillHunter(AI_HunterController& hunter);
+
     bool PlayDecided() const { return outcome_ != Outcome::Open; }
 
   private:
@@ -152,6 +178,12 @@ class GameManager : public engine::Component {
     engine::Sequence CloseTaskPanelLater();
     engine::Sequence FinishClosingTaskPanel();
     engine::Sequence PreloadInterstitialLater();
+    void SetUpTower();
+    void StrikeHunters(bool special);
+    engine::Sequence SpecialPowerSteps(int number);
+    engine::Sequence PowerBarIn();
+    engine::Sequence PowerBarOut();
+    engine::Sequence SpecialStrikeWindup();
 
     Outcome outcome_ = Outcome::Open;
     bool completing_ = false;  // the won play's fade and load have begun

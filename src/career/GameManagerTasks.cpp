@@ -71,6 +71,7 @@ void GameManager::EnemyOnDeath(EnemyDetails* ED) {
 }
 
 void GameManager::WinLevel() {
+    if (outcome_ != Outcome::Open) return;  // an ending is on its way already (the tower)
     if (lvlManger->HaveEndCutScene)
         DelayPlayEndingCutScene(true);
     else

@@ -1,5 +1,6 @@
 #include "career/PlayServices.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
 #include "services/AdsInappManager.h"
 #include "ui/MusicManagerScript.h"
@@ -53,6 +54,15 @@ void LogEventInGame(const std::string& event, const std::string& parameter,
 
 void ButtonSound() {
     if (auto* sound = SoundManagerScript::instance.Get()) sound->ButtonSoundClip();
+}
+
+void AttackSound() {
+    if (engine::prefs().GetInt("Sound") != 0) return;
+    if (auto* sound = SoundManagerScript::instance.Get()) sound->AttackInGameSound();
+}
+
+void FetchAndCheckRewardedAd(const std::string& reason, int argument) {
+    if (auto* ads = Ads()) ads->FetchAndCheckRewardedAd(reason, argument);
 }
 
 void PauseMusic() {

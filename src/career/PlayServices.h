@@ -23,6 +23,11 @@ void SetLengthyLoadingPanel(bool active);
 void LogEventInGame(const std::string& event, const std::string& parameter,
                     const std::string& value);
 void ButtonSound();
+// The attack roar, as the play's attacks ask for it: only while "Sound" read as an integer is
+// 0 (a volume is saved as a float, so that is always) and the sound manager exists.
+void AttackSound();
+// A rewarded advertisement for a reason and its argument; nothing without an ad manager.
+void FetchAndCheckRewardedAd(const std::string& reason, int argument);
 void PauseMusic();
 void ResumeMusic();
 

@@ -7,8 +7,10 @@
 #include "scenes/AdsManagerCopy.h"
 #include "scenes/LongLivedControllers.h"
 #include "scenes/PopUpBuilder.h"
+#include "scenes/career/CareerCombatBuilder.h"
 #include "scenes/career/CareerHudBuilder.h"
 #include "scenes/career/CareerWorldBuilder.h"
+#include "scenes/career/OpponentFactory.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ void BuildCareerScene(engine::World& world) {
     BuildFreeRoamArea(world, *gm);
     BuildCareerHud(world, *gm);
     WireLionToHud(*gm, lion);
+    WireCombat(world, *gm, lion);
     scenes::AddPopUpScript(world);
 }
 
@@ -29,4 +32,5 @@ void BuildCareerScene(engine::World& world) {
 void RegisterCareerScene(engine::SceneManager& scenes) {
     scenes.RegisterScene("MainGameCareer", BuildCareerScene);
     RegisterFreeRoamTemplates(scenes);
+    RegisterOpponentTemplates(scenes);
 }

@@ -21,6 +21,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Slider.h"
 #include "scenes/AnimalFactory.h"
+#include "scenes/career/CareerCombatBuilder.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ engine::GameObject* BuildLevel(engine::World& world, engine::GameObject* parent,
         if (e.taskObject) record->TaskObjects.emplace_back(animal);
         if (e.requiredAnimal && !e.enemyName.empty()) record->RequiredAnimals.emplace_back(animal);
     }
+    BuildLevelOpponents(world, level, *record, data);
     return level;
 }
 

@@ -1,0 +1,184 @@
+#include "career/AI_HunterController.h"
+
+#include <cmath>
+
+#include "career/BulletTarget.h"
+#include "career/GameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleEffect.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/nav/WaypointMover.h"
+#include "platform/object/GameObject.h"
+#include "platform/registry/Registry.h"
+
+namespace {
+
+constexpr float kAimOffsetDegrees = 60.0f;  // the hunter stands side-on, clockwise from the lion
+constexpr float kFlatEpsilon = 1e-10f;
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (auto* o = object.Get()) o->SetActive(active);
+}
+
+}  // namespace
+
+void AI_HunterController::Awake() {
+    animator_ = gameObject().GetComponent<engine::Animator>();
+    agent_ = gameObject().GetComponent<engine::NavAgent>();
+    audio_ = gameObject().GetComponent<engine::AudioSource>();
+    mover_ = gameObject().GetComponent<engine::WaypointMover>();
+    Target = &gameObject();
+}
+
+void AI_HunterController::Update() {
+    if (!isalive) return;
+    RefreshTriggerFlags();
+    AlertCheck();
+}
+
+engine::GameObject* AI_HunterController::Lion() const {
+    GameManager* gm = GameManager::instance.Get();
+    engine::GameObject* lion = gm ? gm->CurrentPlyer.Get() : nullptr;
+    return lion && lion->activeInHierarchy() ? lion : nullptr;
+}
+
+void AI_HunterController::AlertCheck() {
+    engine::GameObject* lion = Lion();
+    engine::NavAgent* agent = agent_.Get();
+    if (!lion || !agent) return;
+    const float d = glm::distance(transform().position(), lion->transform().position());
+    if (d < agent->stoppingDistance) {
+        if (auto* mover = mover_.Get()) mover->Pause();
+        ShowGunReady(true);
+        TurnToLion(*lion);
+        agent->SetDestination(lion->transform().position());
+        SetAnimation(false, false, true, false, false);
+        StartFiring();
+    } else if (d > agent->stoppingDistance) {
+        De_Active();
+    }
+}
+
+// Heading towards the lion on the ground plane, plus the side-on offset; pitch and roll kept.
+void AI_HunterController::TurnToLion(const engine::GameObject& lion) {
+    glm::vec3 flat = lion.transform().position() - transform().position();
+    flat.y = 0.0f;
+    if (glm::dot(flat, flat) < kFlatEpsilon) return;
+    const float heading = glm::degrees(std::atan2(flat.x, flat.z)) + kAimOffsetDegrees;
+    const glm::vec3 euler = transform().eulerAngles();
+    transform().SetEulerAngles({euler.x, heading, euler.z});
+}
+
+void AI_HunterController::StartFiring() {
+    engine::NavAgent* agent = agent_.Get();
+    if (!agent) return;
+    if (MinimumDistanceForAttack > agent->remainingDistance()) {
+        agent->SetDestination(transform().position());
+        SetAnimation(false, false, false, true, false);
+        PlayFireAudio();
+        const double now = engine::gameTime().time();
+        if (now - lastFireTime >= fireCooldown) {
+            FireBullet();
+            lastFireTime = static_cast<float>(now);
+        }
+    } else {
+        StopFireAudio();
+    }
+}
+
+void AI_HunterController::De_Active() {
+    if (auto* mover = mover_.Get()) mover->Resume();
+    StopFireAudio();
+    ShowGunReady(false);
+    if (auto* agent = agent_.Get()) agent->SetDestination(transform().position());
+    SetAnimation(true, false, false, false, false);
+}
+
+void AI_HunterController::FireBullet() {
+    if (auto* flash = BulletMuzzelFlash.Get()) flash->Play();
+    engine::GameObject* muzzle = BulletInstpos.Get();
+    const engine::Transform& from = muzzle ? muzzle->transform() : transform();
+    engine::GameObject* shot =
+        engine::scenes().Instantiate(Bullet, from.position(), from.rotation());
+    bullet = shot;
+    if (!shot) return;
+    if (auto* homing = shot->GetComponent<BulletTarget>()) {
+        homing->Target = Lion();
+        homing->damage = BulletDamage;
+    }
+}
+
+void AI_HunterController::PlayFireAudio() {
+    engine::AudioSource* source = audio_.Get();
+    if (!source || source->isPlaying() || !isalive) return;
+    source->clip = AC;
+    source->mute = false;
+    source->loop = true;
+    source->Play();
+}
+
+void AI_HunterController::StopFireAudio() {
+    engine::AudioSource* source = audio_.Get();
+    if (!source) return;
+    source->mute = true;
+    source->loop = true;
+    source->Stop();
+}
+
+void AI_HunterController::ActiveDeathAnimation() {
+    StopFireAudio();
+    if (auto* a = animator_.Get()) {
+        a->SetBool("iswalk", false);
+        a->SetBool("idle", false);
+        a->SetBool("isrun", false);
+        a->SetBool("isfiring", false);
+        a->SetBool("isdeath", true);
+    }
+    isalive = false;
+    // A dead hunter stands where it fell: no path, no agent steering it on.
+    if (auto* mover = mover_.Get()) mover->Pause();
+    if (auto* agent = agent_.Get()) agent->isStopped = true;
+}
+
+void AI_HunterController::OnTriggerEnter(engine::GameObject& other) {
+    contacts_.Enter(other);
+    RefreshTriggerFlags();
+}
+
+void AI_HunterController::OnTriggerExit(engine::GameObject& other) {
+    contacts_.Exit(other);
+    RefreshTriggerFlags();
+}
+
+void AI_HunterController::RefreshTriggerFlags() {
+    IsOntrigger = contacts_.Touching("attacktrigger");
+    IsOnspecialtrigger = contacts_.Touching("specialattacktrigger");
+}
+
+void AI_HunterController::SetAnimation(bool walk, bool idle, bool run, bool firing, bool damage) {
+    engine::Animator* a = animator_.Get();
+    if (!a) return;
+    a->SetBool("iswalk", walk);
+    a->SetBool("idle", idle);
+    a->SetBool("isrun", run);
+    a->SetBool("isfiring", firing);
+    a->SetBool("isdamage", damage);
+}
+
+void AI_HunterController::ShowGunReady(bool ready) {
+    if (Gun.size() > 0) SetActive(Gun[0], ready);
+    if (Gun.size() > 1) SetActive(Gun[1], !ready);
+}
+
+SAVANNA_REGISTER(AI_HunterController) {
+    r.Op("AlertCheck", &AI_HunterController::AlertCheck)
+        .Op("StartFiring", &AI_HunterController::StartFiring)
+        .Op("De_Active", &AI_HunterController::De_Active)
+        .Op("FireBullet", &AI_HunterController::FireBullet)
+        .Op("PlayFireAudio", &AI_HunterController::PlayFireAudio)
+        .Op("StopFireAudio", &AI_HunterController::StopFireAudio)
+        .Op("ActiveDeathAnimation", &AI_HunterController::ActiveDeathAnimation);
+}
