@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/nav/Navigation.h"
 #include "platform/nav/WaypointMover.h"
 #include "platform/object/GameObject.h"
 #include "platform/registry/Registry.h"
@@ -31,6 +32,16 @@ void AI_HunterController::Awake() {
     audio_ = gameObject().GetComponent<engine::AudioSource>();
     mover_ = gameObject().GetComponent<engine::WaypointMover>();
     Target = &gameObject();
+}
+
+// The agent keeps the hunter on the navmesh, a little above the level's ground: the path is
+// put there too, or the two would pull him up and down and he would never reach a waypoint.
+void AI_HunterController::Start() {
+    engine::WaypointMover* mover = mover_.Get();
+    engine::Navigation* nav = engine::Navigation::Find();
+    if (!mover || !nav) return;
+    for (glm::vec3& point : mover->points)
+        if (auto onMesh = nav->SamplePosition(point)) point = *onMesh;
 }
 
 void AI_HunterController::Update() {
@@ -154,6 +165,7 @@ void AI_HunterController::OnTriggerExit(engine::GameObject& other) {
 }
 
 void AI_HunterController::RefreshTriggerFlags() {
+    contacts_.Prune();
     IsOntrigger = contacts_.Touching("attacktrigger");
     IsOnspecialtrigger = contacts_.Touching("specialattacktrigger");
 }

@@ -42,6 +42,7 @@ class AI_HunterController : public engine::Component {
     float BulletDamage = 6.0f;
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnTriggerEnter(engine::GameObject& other) override;
     void OnTriggerExit(engine::GameObject& other) override;

@@ -48,6 +48,7 @@ void DestructionScpt::OnTriggerExit(engine::GameObject& other) {
 }
 
 void DestructionScpt::RefreshContact() {
+    contacts_.Prune();
     const bool touching = contacts_.Touching("attacktrigger");
     if (touching == IsTrigger) return;
     IsTrigger = touching;

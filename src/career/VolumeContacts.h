@@ -1,7 +1,7 @@
 #pragma once
 // The lion's attack volumes touching an opponent right now. A volume that is switched off
-// gives no exit callback, so one that is off no longer counts, and switching it on again
-// brings a fresh enter for whatever it really touches then.
+// gives no exit callback: it is forgotten once seen off, and switching it on again brings a
+// fresh enter only if it really touches the opponent then.
 #include <string_view>
 #include <vector>
 
@@ -15,6 +15,8 @@ class VolumeContacts {
   public:
     void Enter(engine::GameObject& volume);
     void Exit(engine::GameObject& volume);
+    // Forgets volumes that are off or gone.
+    void Prune();
     // A volume with this tag is on and touching.
     bool Touching(std::string_view tag) const;
     void Clear() { volumes_.clear(); }

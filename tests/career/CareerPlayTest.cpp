@@ -2,6 +2,7 @@
 // task and pause panels, and the results loaded once.
 #include <gtest/gtest.h>
 
+#include "career/CombatWorld.h"
 #include "career/EnemyDetails.h"
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
@@ -56,11 +57,20 @@ TEST(CareerPlay, StartsTheSavedLevelWithItsTasksAndOnlyItsRecordAnswers) {
     EXPECT_EQ(p.h.Text("Canvas/MainGameUI/IntroText"), "Hunt only 3 Ibex to complete your tasks.");
 }
 
-TEST(CareerPlay, ALevelWithoutTasksHidesTheTaskPanelAndFreeRoamStartsItsAnimals) {
+TEST(CareerPlay, ALevelWithoutTasksHidesTheTaskPanel) {
+    for (bool withTask : {false, true}) {
+        CareerLevelData data;
+        data.index = 4;
+        if (withTask) data.tasks = {TaskData{1, "Deer", 1, 0, ""}};
+        combat_test::CombatWorld w(data);
+        EXPECT_EQ(w.gm->TaskButton->activeSelf(), withTask);
+        EXPECT_EQ(w.gm->TaskPanel->activeSelf(), withTask);
+    }
+}
+
+TEST(CareerPlay, FreeRoamStartsItsAnimalsWithoutTasks) {
     Play career;
-    career.Start(0, 6);
-    EXPECT_FALSE(career.h.Active("Canvas/MainGameUI/TaskButton"));
-    EXPECT_FALSE(career.h.Active("Canvas/TaskPanel"));
+    career.Start(0, 5);
     EXPECT_FALSE(career.h.Active("AI_AnimalsParent"));
 
     Play roam;
@@ -158,7 +168,7 @@ TEST(CareerPlay, NextLevelCountsToTwentyAndWraps) {
 
 TEST(CareerPlay, ASavedChoiceOutsideTheGameGoesBackToTheMenu) {
     for (auto [level, lion] :
-         {std::pair{25, 0}, std::pair{-1, 0}, std::pair{3, 0}, std::pair{0, 9}}) {
+         {std::pair{25, 0}, std::pair{-1, 0}, std::pair{12, 0}, std::pair{0, 9}}) {
         Play p;
         p.h.prefs().SetInt("CurrentMode", 0);
         p.h.prefs().SetInt("LevelSelected", level);
