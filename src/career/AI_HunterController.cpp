@@ -6,6 +6,7 @@
 #include "career/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleEffect.h"
+#include "platform/animal/AnimalController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -50,10 +51,14 @@ void AI_HunterController::Update() {
     AlertCheck();
 }
 
+// The lion in use, while it is there and alive: a fallen lion is no target (the play
+// controller stands the hunters down when it falls).
 engine::GameObject* AI_HunterController::Lion() const {
     GameManager* gm = GameManager::instance.Get();
     engine::GameObject* lion = gm ? gm->CurrentPlyer.Get() : nullptr;
-    return lion && lion->activeInHierarchy() ? lion : nullptr;
+    if (!lion || !lion->activeInHierarchy()) return nullptr;
+    auto* animal = lion->GetComponent<engine::AnimalController>();
+    return animal && animal->isDead() ? nullptr : lion;
 }
 
 void AI_HunterController::AlertCheck() {

@@ -34,11 +34,11 @@ struct EnemyPlacement {
 
 // An armed hunter: where it stands, the path it walks, and how it fights.
 struct HunterPlacement {
-    std::string name = "Hunter";    // object name
+    std::string name = "Hunter";       // object name
     std::string enemyName = "Hunter";  // what the tasks count
     glm::vec3 position{0.0f};
     float heading = 0.0f;
-    std::vector<glm::vec3> path;  // waypoints; empty: the hunter stands guard
+    std::vector<glm::vec3> path;    // waypoints; empty: the hunter stands guard
     std::string loop = "pingpong";  // "once", "loop" or "pingpong"
     int health = 15;                // strike points (a strike takes 5)
     float alertRadius = 20.0f;      // turns on the lion inside this distance

@@ -41,7 +41,8 @@ TEST(CombatLevelData, ReadsHuntersAndTheTowerWithTheirDefaults) {
 TEST(CombatLevelData, BrokenHuntersAndTowersNameTheField) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("hunters": [{"path": []}])", "hunters[0].position: missing"},
-        {R"("hunters": [{"position": [0,0,0], "health": 0}])", "hunters[0].health: must be above 0"},
+        {R"("hunters": [{"position": [0,0,0], "health": 0}])",
+         "hunters[0].health: must be above 0"},
         {R"("hunters": [{"position": [0,0,0], "loop": "twice"}])", "hunters[0].loop: expected"},
         {R"("hunters": [{"position": [0,0,0], "runSpeed": -1}])",
          "hunters[0].runSpeed: must be above 0"},

@@ -166,9 +166,8 @@ TEST(CombatPlay, EveryPlayStartsWithOneUseOfEachMove) {
         for (int k = 1; k <= 5; ++k) {
             EXPECT_EQ(Count(p, k), "1") << "move " << k;
             EXPECT_EQ(p.h.prefs().GetInt(CustomInputManager::MoveKey(k)), 1);
-            EXPECT_EQ(p.h.prefs().GetInt(std::string(CustomInputManager::MoveKey(k)) +
-                                         "RewardedAd"),
-                      0);
+            EXPECT_EQ(
+                p.h.prefs().GetInt(std::string(CustomInputManager::MoveKey(k)) + "RewardedAd"), 0);
         }
         for (int k = 1; k <= 5; ++k) {
             p.h.prefs().SetInt(CustomInputManager::MoveKey(k), 0);

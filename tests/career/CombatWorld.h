@@ -99,7 +99,8 @@ struct CombatWorld {
         levelObject->SetActive(false);
         level = levelObject->AddComponent<LevelManager_CareerMode>();
         for (const TaskData& t : data.tasks)
-            level->taskdetail.push_back(TaskDetail{t.number, false, t.enemyName, t.required, 0, ""});
+            level->taskdetail.push_back(
+                TaskDetail{t.number, false, t.enemyName, t.required, 0, ""});
         level->PlayerSpawnPos = w.CreateObject("PlayerSpawnPos", levelObject);
         SceneryData flat;
         flat.groundSize = 80.0f;
@@ -112,8 +113,8 @@ struct CombatWorld {
         gm->TowerHealthSlider = engine::ui::CreateSlider(canvas, "TowerHealth", {0, 0}, {300, 30});
         gm->TowerHealthSlider->gameObject().SetActive(false);
         gm->TaskPanel = engine::ui::CreatePanel(canvas, "TaskPanel", {0, 0}, {100, 100});
-        gm->TaskButton = &engine::ui::CreateButton(canvas, "TaskButton", "", {0, 0}, {50, 50})
-                              ->gameObject();
+        gm->TaskButton =
+            &engine::ui::CreateButton(canvas, "TaskButton", "", {0, 0}, {50, 50})->gameObject();
         WireLionToHud(*gm, parts);
         WireCombat(w, *gm, parts);
     }

@@ -142,8 +142,8 @@ TEST(Bullet, InTheLionIsGoneTwoSecondsAfterTheHit) {
                                         glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
     engine::Ref<engine::GameObject> bullet(shot);
     shot->GetComponent<BulletTarget>()->Target = w.lion;
-    ASSERT_TRUE(w.h.StepUntil([&] { return !shot->GetComponent<engine::MeshRenderer>()->visible; },
-                              2.0f));
+    ASSERT_TRUE(
+        w.h.StepUntil([&] { return !shot->GetComponent<engine::MeshRenderer>()->visible; }, 2.0f));
     w.h.StepSeconds(1.9f);
     EXPECT_TRUE(bullet);
     w.h.StepSeconds(0.2f);

@@ -61,7 +61,8 @@ TEST(Tower, BreaksOnceFromStrikesOrASpecialStrikeAtIt) {
         EXPECT_EQ(w.gm->TowerHealthSlider->value(), static_cast<float>(c.healthAfter)) << c.what;
         if (c.broken) {
             EXPECT_FALSE(slider->activeSelf()) << c.what;
-            EXPECT_FALSE(w.Find("Tower/TowerBody")->GetComponent<engine::BoxCollider>()->IsEnabled());
+            EXPECT_FALSE(
+                w.Find("Tower/TowerBody")->GetComponent<engine::BoxCollider>()->IsEnabled());
             for (const auto& chunk : tower->Chunks) EXPECT_FALSE(chunk->isKinematic) << c.what;
             EXPECT_EQ(w.level->taskdetail[0].TotalEnemyDead, 1) << c.what;
         }
