@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "career/CombatWorld.h"
+#include "platform/anim/Animator.h"
+#include "platform/automation/ScriptCommands.h"
 #include "platform/physics/SphereCollider.h"
 
 using combat_test::CombatWorld;
@@ -83,4 +85,21 @@ TEST(Strikes, AVolumeSwitchedOffNoLongerCountsWhenTheLionMovesAway) {
     w.Strike(1);
     EXPECT_FALSE(hunter.IsOntrigger);
     EXPECT_EQ(hunter.Health, 12);
+}
+
+TEST(Strikes, TheKillCommandTakesAHunterThroughHisDeath) {
+    CareerLevelData data = OneHunter(kInNeither, 15);
+    data.hunters.push_back(combat_test::StandingHunter("Hunter (1)", {-10.0f, 0.0f, 10.0f}));
+    CombatWorld w(data);
+    const engine::ScriptCommand* kill = engine::ScriptCommands::Get().Find("kill");
+    ASSERT_NE(kill, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        engine::ScriptCall call{w.h.engine(), 1, {"Hunter"}};
+        EXPECT_EQ((*kill)(call).ok, i < 2) << i;  // the third finds nobody left alive
+    }
+    EXPECT_FALSE(w.Hunter("Hunter").isalive);
+    EXPECT_FALSE(w.Hunter("Hunter (1)").isalive);
+    EXPECT_TRUE(w.h.Find("Level/Hunters/Hunter")->GetComponent<engine::Animator>()->GetBool(
+        "isdeath"));
+    EXPECT_EQ(w.level->taskdetail[0].TotalEnemyDead, 2);
 }
