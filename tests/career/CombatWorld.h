@@ -22,13 +22,6 @@
 
 namespace combat_test {
 
-inline testing_support::HarnessOptions Options() {
-    testing_support::HarnessOptions o;
-    o.registerGameScenes = false;
-    o.inMemoryStore = true;
-    return o;
-}
-
 // A hunter that stands where it is put and never turns on the lion by itself.
 inline HunterPlacement StandingHunter(const std::string& name, glm::vec3 at, int health = 15) {
     HunterPlacement h;
@@ -40,7 +33,7 @@ inline HunterPlacement StandingHunter(const std::string& name, glm::vec3 at, int
 }
 
 struct CombatWorld {
-    testing_support::WorldHarness h{Options()};
+    testing_support::WorldHarness h{testing_support::EngineOnly()};
     GameManager* gm = nullptr;
     LevelManager_CareerMode* level = nullptr;
     engine::GameObject* lion = nullptr;
