@@ -40,10 +40,11 @@ engine::WaypointLoop LoopOf(const std::string& loop) {
     return engine::WaypointLoop::PingPong;
 }
 
+// The gun ready in his hands and the one on his back: which is on tells the renderer how the
+// "Hunter" model holds its rifle.
 engine::GameObject* AddGun(engine::World& world, engine::GameObject* hunter,
-                           const std::string& name, const std::string& model, bool active) {
+                           const std::string& name, bool active) {
     engine::GameObject* gun = world.CreateObject(name, hunter);
-    gun->AddComponent<engine::MeshRenderer>()->model = model;
     gun->SetActive(active);
     return gun;
 }
@@ -123,8 +124,7 @@ engine::GameObject* CreateHunter(engine::World& world, const HunterPlacement& p,
     ai->BulletDamage = p.bulletDamage;
     ai->Bullet = kBulletTemplate;
     ai->AC = CombatClips::HunterGunfire();
-    ai->Gun = {AddGun(world, hunter, "GunReady", "HunterGun", false),
-               AddGun(world, hunter, "GunCarried", "HunterGunBack", true)};
+    ai->Gun = {AddGun(world, hunter, "GunReady", false), AddGun(world, hunter, "GunCarried", true)};
     engine::GameObject* muzzle = world.CreateObject("Muzzle", hunter);
     muzzle->transform().localPosition = kMuzzle;
     auto* flash = muzzle->AddComponent<engine::ParticleEffect>();
