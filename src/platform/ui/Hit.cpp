@@ -63,8 +63,11 @@ bool TakesPresses(const GameObject& object) {
 
 GameObject* HitTest(const World& world, glm::vec2 point) {
     const std::vector<GameObject*> order = DrawOrder(world);
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if (TakesPresses(**it) && WorldRectOf(**it).Contains(point)) return *it;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (!TakesPresses(**it)) continue;
+        const Rect rect = WorldRectOf(**it);
+        if (!rect.Empty() && rect.Contains(point)) return *it;
+    }
     return nullptr;
 }
 

@@ -35,7 +35,9 @@ PressCheck CheckPress(const World& world, GameObject& object) {
     if (!control.IsEnabled()) return No("disabled");
     const bool interactable = button ? button->interactable : toggle->interactable;
     if (!interactable || !GroupsInteractable(object)) return No("not interactable");
-    const glm::vec2 centre = WorldRectOf(object).center();
+    const Rect rect = WorldRectOf(object);
+    if (rect.Empty()) return No("scaled to nothing");
+    const glm::vec2 centre = rect.center();
     if (!OnScreen(centre)) return No("outside the screen");
     if (!TakesPresses(object)) return No("takes no presses");
     GameObject* hit = HitTest(world, centre);

@@ -10,6 +10,8 @@ struct Rect {
 
     glm::vec2 size() const { return max - min; }
     glm::vec2 center() const { return (min + max) * 0.5f; }
+    // A rectangle scaled away to nothing (a button tweened to scale 0) covers no point.
+    bool Empty() const { return max.x - min.x < 1e-3f || max.y - min.y < 1e-3f; }
     bool Contains(const glm::vec2& p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
     }
