@@ -18,12 +18,10 @@
 
 namespace {
 
+using engine::SetActive;
+
 constexpr float kAimOffsetDegrees = 60.0f;  // the hunter stands side-on, clockwise from the lion
 constexpr float kFlatEpsilon = 1e-10f;
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
-}
 
 }  // namespace
 

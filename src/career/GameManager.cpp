@@ -21,6 +21,8 @@
 
 namespace {
 
+using engine::SetActive;
+
 constexpr int kCareerMode = 0;
 constexpr int kFreeRoamMode = 2;
 constexpr int kSpecialPowerCount = 3;
@@ -29,10 +31,6 @@ constexpr int kNextLevelWrap = 20;
 
 std::string Percent(float value) {
     return std::to_string(static_cast<int>(std::trunc(value * 100.0f))) + "%";
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
 }
 
 }  // namespace

@@ -21,16 +21,14 @@
 
 namespace {
 
+using engine::SetActive;
+
 constexpr int kCareerMode = 0;
 constexpr int kStrikePoints = 5;
 constexpr float kPowerStepSeconds = 1.0f;     // to the special volume, then its length
 constexpr float kSpecialStrikeWindup = 0.2f;  // the special volume has touched what it reaches
 constexpr float kPowerBarInDelay = 0.5f;
 constexpr float kPowerBarOutDelay = 0.7f;
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
-}
 
 engine::ui::Tween* TweenOf(const engine::Ref<engine::GameObject>& object) {
     auto* o = object.Get();

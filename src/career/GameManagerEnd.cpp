@@ -9,6 +9,8 @@
 
 namespace {
 
+using engine::SetActive;
+
 constexpr float kCompleteLoadDelay = 1.0f;  // game seconds from the win to the result screen
 constexpr float kFailLoadDelay = 2.0f;
 constexpr float kEndingCutSceneDelay = 2.0f;
@@ -17,10 +19,6 @@ constexpr float kPauseAdWaitSeconds = 3.0f;  // real seconds under the loading o
 constexpr int kCareerMode = 0;
 constexpr int kFreeRoamMode = 2;
 constexpr int kNextLevelWrap = 20;
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
-}
 
 void RestartTween(const engine::Ref<engine::GameObject>& object) {
     if (auto* o = object.Get())

@@ -15,15 +15,13 @@
 
 namespace {
 
+using engine::SetActive;
+
 constexpr int kCareerMode = 0;
 constexpr int kTutorialLevel = 0;  // its task panel stays open until closed
 constexpr float kTaskPanelOpenSeconds = 5.0f;
 constexpr float kTaskPanelCloseSeconds = 0.5f;
 constexpr float kInterstitialPreloadDelay = 8.0f;
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
-}
 
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& list, size_t i) {

@@ -15,7 +15,7 @@ namespace engine {
 class World;
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
@@ -93,7 +93,7 @@ public:
     // Names from the root down, joined by "/".
     std::string Path() const;
 
-private:
+  private:
     friend class World;
 
     void Attach(std::unique_ptr<Component> component);
@@ -114,5 +114,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+// Switches a referenced object on or off; a reference whose object is gone is skipped.
+inline void SetActive(const Ref<GameObject>& object, bool active) {
+    if (GameObject* o = object.Get()) o->SetActive(active);
+}
 
 }  // namespace engine
