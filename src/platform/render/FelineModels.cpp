@@ -21,7 +21,7 @@ QuadrupedShape CatShape() {
     s.earSize = 0.09f;
     s.tailLength = 0.95f;
     s.tailThickness = 0.05f;
-    s.tailDroop = 55.0f;
+    s.tailDroop = 62.0f;
     s.belly = glm::vec3(1.12f);
     return s;
 }
@@ -41,7 +41,7 @@ void PaintPaws(QuadrupedShape& s) {
 
 // Six coats the player can pick, each with its own mane.
 const std::vector<Skin>& LionSkins() {
-    static const std::vector<Skin> skins = return {
+    static const std::vector<Skin> skins = {
         {{0.86f, 0.63f, 0.33f}, {0.50f, 0.28f, 0.12f}},  // classic
         {{0.94f, 0.89f, 0.78f}, {0.84f, 0.76f, 0.62f}},  // white
         {{0.64f, 0.45f, 0.25f}, {0.17f, 0.11f, 0.07f}},  // black mane

@@ -8,7 +8,7 @@ namespace engine::render {
 namespace {
 
 const glm::vec3 kIvory{0.95f, 0.92f, 0.82f};
-const glm::vec3 kHornGrey{0.42f, 0.38f, 0.34f};
+const glm::vec3 kHornGrey{0.72f, 0.66f, 0.56f};
 
 // The head part is added right after the body by QuadrupedKit::Finish.
 constexpr int kHeadPart = 1;

@@ -1,4 +1,5 @@
 // The armed hunter: an upright figure in khaki with a wide-brimmed hat and a rifle.
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/ModelBuilders.h"
 
 namespace engine::render {

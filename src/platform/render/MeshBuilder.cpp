@@ -106,8 +106,9 @@ void MeshBuilder::Frustum(glm::vec3 a, glm::vec3 b, float ra, float rb, int side
         const glm::vec3 b0 = ring(b, rb, i), b1 = ring(b, rb, i + 1);
         if (ra > 0.0f) Face(a, a0, a1, center);
         if (rb > 0.0f) Face(b, b0, b1, center);
-        if (rb > 0.0f) Face(a0, a1, b1, center);
-        if (ra > 0.0f) Face(a0, b1, b0, center);
+        // At a cone's tip one of these two collapses to nothing and is dropped.
+        Face(a0, a1, b1, center);
+        Face(a0, b1, b0, center);
     }
 }
 

@@ -20,14 +20,14 @@ glm::vec2 WorldXZ(const GameObject& object) {
 
 void DrawMarker(UiPainter& painter, const ImGuiLayer& fonts, const ui::MinimapMarker& marker,
                 glm::vec2 at, float size, float alpha) {
-    if (!marker.icon.empty()) {
-        DrawSprite(painter.list(), fonts, marker.icon, {at - glm::vec2(size), at + glm::vec2(size)},
-                   marker.color, alpha, false);
-        return;
-    }
-    painter.list()->AddCircleFilled({at.x, at.y}, size * 0.7f,
-                                    ToImColor({0, 0, 0, 1}, alpha * 0.6f), 16);
-    painter.list()->AddCircleFilled({at.x, at.y}, size * 0.55f, ToImColor(marker.color, alpha), 16);
+    ImDrawList* list = painter.list();
+    // A rim in the marker's colour (enemy red, family blue) around its picture, or a dot.
+    list->AddCircleFilled({at.x, at.y + size * 0.12f}, size * 1.05f,
+                          ToImColor({0, 0, 0, 1}, alpha * 0.45f), 20);
+    list->AddCircleFilled({at.x, at.y}, size, ToImColor(marker.color, alpha), 20);
+    if (marker.icon.empty()) return;
+    const glm::vec2 inner(size * 0.82f);
+    DrawSprite(list, fonts, marker.icon, {at - inner, at + inner}, glm::vec4(1.0f), alpha, false);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void DrawMinimap(UiPainter& painter, const ImGuiLayer& fonts, const World& world
         if (!marker->IsActiveAndEnabled() || &marker->gameObject() == center) continue;
         const glm::vec2 at = c + MinimapPoint(WorldXZ(marker->gameObject()) - origin, viewYaw,
                                               map.worldRadius, radius * 0.93f);
-        DrawMarker(painter, fonts, *marker, at, radius * 0.09f, alpha);
+        DrawMarker(painter, fonts, *marker, at, radius * 0.11f, alpha);
     }
     // The centre object as an arrow pointing where it faces, relative to the view.
     float heading = 0.0f;

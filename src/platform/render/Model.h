@@ -59,6 +59,10 @@ struct Model {
     float legLength = 0.0f;  // hip height; scales the gait
     float height = 1.0f;     // top of the model standing
     float halfWidth = 0.3f;  // from the middle to the flank, where a falling body rolls over
+    // Primitive models (crates, walls, balls, rocks) stretch to their renderer's size; the
+    // natural size is what they measure unstretched.
+    bool fitsSize = false;
+    glm::vec3 naturalSize{1.0f};
 
     // The skin for a material index; indexes past the end wrap around.
     const Skin& SkinFor(int materialIndex) const;

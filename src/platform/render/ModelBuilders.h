@@ -34,6 +34,7 @@ Model BuildCoin();
 Model BuildPickup();  // anything collectable the game has no own model for
 
 Model BuildAcaciaTree();
+Model BuildBush();
 Model BuildRock();
 Model BuildGrassTuft();
 

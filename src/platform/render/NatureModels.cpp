@@ -40,6 +40,20 @@ Model BuildAcaciaTree() {
     return Still("AcaciaTree", m.Build(), 5.2f);
 }
 
+Model BuildBush() {
+    MeshBuilder m;
+    // A low thorny shrub: a few leafy lumps on short stems.
+    m.SetColor(kBark);
+    m.Frustum({0.0f, 0.0f, 0.0f}, {0.2f, 0.45f, 0.1f}, 0.06f, 0.03f, 5);
+    m.Frustum({0.0f, 0.0f, 0.0f}, {-0.25f, 0.4f, -0.05f}, 0.05f, 0.03f, 5);
+    m.SetColor(kLeaves, ColorSlot::Coat);
+    m.Lump({0.0f, 0.55f, 0.0f}, {0.8f, 0.45f, 0.75f}, 31, 0.35f);
+    m.SetColor(kLeavesLight, ColorSlot::Coat);
+    m.Lump({0.3f, 0.72f, 0.2f}, {0.45f, 0.3f, 0.4f}, 37, 0.4f);
+    m.Lump({-0.35f, 0.62f, -0.15f}, {0.4f, 0.28f, 0.42f}, 41, 0.4f);
+    return Still("Bush", m.Build(), 1.0f);
+}
+
 Model BuildRock() {
     MeshBuilder m;
     m.SetColor(kRock, ColorSlot::Coat);

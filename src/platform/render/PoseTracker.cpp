@@ -30,6 +30,7 @@ float PoseTracker::Progress(float age, float seconds) {
 PoseState PoseTracker::Advance(const void* key, glm::vec3 position, const AnimationSignals& signals,
                                float legLength, float dt, float time) {
     Track& t = tracks_[key];
+    const bool first = t.fresh;
     dt = std::max(dt, 0.0f);
     float speed = signals.speed;
     if (speed < 0.0f) {
@@ -47,26 +48,29 @@ PoseState PoseTracker::Advance(const void* key, glm::vec3 position, const Animat
     t.phase = std::fmod(t.phase + glm::two_pi<float>() * t.smoothedSpeed * dt / stride,
                         glm::two_pi<float>() * 64.0f);
 
-    if (signals.attacking && !t.wasAttacking)
+    // The first sight of an object takes its counts as they are: only later firings move it.
+    const bool newAttack = !first && signals.attacks != t.attacks;
+    const bool newHurt = !first && signals.hurts != t.hurts;
+    t.attacks = signals.attacks;
+    t.hurts = signals.hurts;
+
+    if (newAttack || (signals.attacking && t.attackAge < 0.0f))
         t.attackAge = 0.0f;
     else if (t.attackAge >= 0.0f)
         t.attackAge += dt;
-    // A held attack keeps striking, one strike after another.
-    if (signals.attacking && t.attackAge >= kAttackSeconds) t.attackAge = 0.0f;
-    if (!signals.attacking && t.attackAge >= kAttackSeconds) t.attackAge = -1.0f;
-    t.wasAttacking = signals.attacking;
+    // A held attack (a hunter firing) strikes again and again.
+    if (t.attackAge >= kAttackSeconds) t.attackAge = signals.attacking ? 0.0f : -1.0f;
 
-    if (signals.damaged && !t.wasDamaged)
+    if (newHurt)
         t.damageAge = 0.0f;
     else if (t.damageAge >= 0.0f)
         t.damageAge += dt;
     if (t.damageAge >= kDamageSeconds) t.damageAge = -1.0f;
-    t.wasDamaged = signals.damaged;
 
     if (!signals.dead)
         t.deathAge = -1.0f;
     else if (t.deathAge < 0.0f)
-        t.deathAge = 0.0f;
+        t.deathAge = first ? kDeathSeconds : 0.0f;  // found lying dead
     else
         t.deathAge += dt;
 

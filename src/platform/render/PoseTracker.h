@@ -12,9 +12,10 @@ namespace engine::render {
 
 // What the animator says this frame.
 struct AnimationSignals {
-    float speed = -1.0f;  // metres per second; below 0: measured from how the object moved
-    bool attacking = false;
-    bool damaged = false;
+    float speed = -1.0f;     // metres per second; below 0: measured from how the object moved
+    int attacks = 0;         // strikes fired so far (a new one starts the strike motion)
+    bool attacking = false;  // held: strikes one after another (a hunter firing)
+    int hurts = 0;           // times hurt so far
     bool dead = false;
 };
 
@@ -38,7 +39,7 @@ class PoseTracker {
         float smoothedSpeed = 0.0f;
         float phase = 0.0f;
         float attackAge = -1.0f, damageAge = -1.0f, deathAge = -1.0f;
-        bool wasAttacking = false, wasDamaged = false;
+        int attacks = 0, hurts = 0;
     };
     static float Progress(float age, float seconds);
     std::unordered_map<const void*, Track> tracks_;

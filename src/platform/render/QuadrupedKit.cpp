@@ -126,7 +126,8 @@ Model QuadrupedKit::Finish(const std::string& name, Rig rig, std::vector<Skin> s
     int parent = body;
     glm::vec3 joint{0.0f, s.bodyDepth * 0.2f, -s.bodyLength * 0.46f};
     for (size_t i = 0; i < tail_.size(); ++i) {
-        const float droop = s.tailDroop + 15.0f * static_cast<float>(i);
+        // Each piece hangs a little less steeply, so the tail curls up at its end.
+        const float droop = s.tailDroop - s.tailCurl * static_cast<float>(i);
         const glm::mat4 hang =
             glm::rotate(glm::mat4(1.0f), glm::radians(-droop), glm::vec3(1.0f, 0.0f, 0.0f));
         parent = model.AddPart(PartRole::Tail, parent, joint, TransformMesh(tail_[i].Build(), hang),

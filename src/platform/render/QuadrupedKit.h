@@ -31,6 +31,7 @@ struct QuadrupedShape {
     int tailSegments = 3;
     float tailThickness = 0.05f;
     float tailDroop = 50.0f;  // degrees below straight back
+    float tailCurl = 18.0f;   // each further piece hangs this much less steeply
     glm::vec3 coat{1.0f};     // multiplies the skin's coat colour
     glm::vec3 belly{1.25f};
     glm::vec3 hoof{0.2f, 0.16f, 0.12f};

@@ -101,6 +101,9 @@ void Shader::Set(const char* name, const glm::vec3& v) {
 void Shader::Set(const char* name, const glm::vec4& v) {
     glUniform4fv(Location(name), 1, glm::value_ptr(v));
 }
+void Shader::Set(const char* name, const glm::mat3& m) {
+    glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
+}
 void Shader::Set(const char* name, const glm::mat4& m) {
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
 }

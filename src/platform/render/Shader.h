@@ -24,6 +24,7 @@ class Shader {
     void Set(const char* name, const glm::vec2& value);
     void Set(const char* name, const glm::vec3& value);
     void Set(const char* name, const glm::vec4& value);
+    void Set(const char* name, const glm::mat3& value);
     void Set(const char* name, const glm::mat4& value);
 
   private:

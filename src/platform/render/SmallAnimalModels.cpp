@@ -66,7 +66,8 @@ Model BuildCrocodile() {
     s.tailLength = 1.7f;
     s.tailSegments = 4;
     s.tailThickness = 0.2f;
-    s.tailDroop = 6.0f;
+    s.tailDroop = 4.0f;
+    s.tailCurl = 0.0f;
     s.belly = glm::vec3(1.45f, 1.4f, 1.1f);
     s.hoof = glm::vec3(0.9f);
     s.hoofSlot = ColorSlot::Coat;

@@ -1,5 +1,7 @@
 #include "platform/render/UiPainter.h"
 
+#include <imgui_internal.h>
+
 #include <algorithm>
 #include <cmath>
 

@@ -64,8 +64,9 @@ UiRenderer::Look UiRenderer::LookOf(GameObject& object) const {
         look.held = button->held && !look.disabled;
         look.pressCenter = scale_.ToPixels(ui::WorldRectOf(button->gameObject())).center();
     }
-    if (auto* slider = object.GetComponentInParent<ui::Slider>())
-        look.disabled = look.disabled || !slider->interactable || !groupsInteractable;
+    // A slider the player cannot drag is a gauge (health, stamina), not a greyed control.
+    if (object.GetComponentInParent<ui::Slider>())
+        look.disabled = look.disabled || !groupsInteractable;
     for (GameObject* o = &object; o; o = o->parent()) {
         const glm::quat& local = o->transform().localRotation;
         if (std::fabs(local.w) < 0.99999f) {
@@ -85,6 +86,7 @@ void UiRenderer::Draw(const World& world, const UiScale& scale, ImDrawList* list
     time_ = realTime;
     viewYaw_ = viewYaw;
     UiPainter painter(list);
+    if (coveredSince_.size() > 8) coveredSince_.clear();  // transitions long gone
     for (GameObject* object : ui::DrawOrder(world)) DrawObject(world, *object, painter);
 }
 
@@ -103,13 +105,17 @@ void UiRenderer::DrawObject(const World& world, GameObject& object, UiPainter& p
                     viewYaw_, look.alpha);
     Reshape(list, firstVertex, look);
     if (auto* transition = object.GetComponent<ui::ScreenTransition>())
-        DrawTransition(painter, transition->request.profile, transition->progress(),
+        DrawTransition(painter, transition->request.profile, TransitionCover(*transition),
                        scale_.windowPixels(), look.alpha);
 }
 
 void UiRenderer::DrawImage(GameObject& object, const Look& look, UiPainter& painter) {
     auto* image = object.GetComponent<ui::Image>();
     if (!image || !image->IsEnabled()) return;
+    // Sliders, toggles and transitions draw their whole look themselves.
+    if (object.GetComponent<ui::Slider>() || object.GetComponent<ui::Toggle>() ||
+        object.GetComponent<ui::ScreenTransition>())
+        return;
     const ui::Rect reference = ui::WorldRectOf(object);
     const bool isFace = object.GetComponent<ui::Button>() != nullptr;
     glm::vec4 color = image->color;
@@ -169,26 +175,34 @@ void UiRenderer::DrawSlider(GameObject& object, const Look& look, UiPainter& pai
     if (!slider || !slider->IsEnabled()) return;
     const PixelRect rect = scale_.ToPixels(ui::WorldRectOf(object));
     const float h = rect.size().y;
-    const float trackHeight = std::max(4.0f, h * 0.42f);
-    const float knob = h * 0.5f;
-    const float left = rect.min.x + knob * 0.5f, right = rect.max.x - knob * 0.5f;
-    const float y = rect.center().y;
-    const PixelRect track{{rect.min.x, y - trackHeight * 0.5f},
-                          {rect.max.x, y + trackHeight * 0.5f}};
-    painter.RoundRect({track.min + glm::vec2(0, 2), track.max + glm::vec2(0, 2)}, {0, 0, 0, 0.35f},
-                      trackHeight, look.alpha);
-    painter.RoundRect(track, Shade(ui::Theme::kPanel, 0.8f), trackHeight, look.alpha);
-    const float x = left + (right - left) * std::clamp(slider->normalizedValue(), 0.0f, 1.0f);
+    const auto* image = object.GetComponent<ui::Image>();
+    const glm::vec4 trackColor = image ? image->color : ui::Theme::kPanelLight;
+    // The track, sunk a little, then the fill inset in it.
+    painter.RoundRect({rect.min + glm::vec2(0, h * 0.08f), rect.max + glm::vec2(0, h * 0.08f)},
+                      {0, 0, 0, 0.4f}, h, look.alpha);
+    painter.RoundRect(rect, Shade(trackColor, 0.75f), h, look.alpha);
+    const float inset = std::max(2.0f, h * 0.14f);
+    const float t = std::clamp(slider->normalizedValue(), 0.0f, 1.0f);
     const glm::vec4 fill = look.disabled ? Desaturate(slider->fillColor, 0.75f) : slider->fillColor;
-    if (x > track.min.x + 1.0f)
-        painter.RoundRect({track.min + glm::vec2(2.0f), {x, track.max.y - 2.0f}}, fill, trackHeight,
-                          look.alpha);
+    const PixelRect inner{rect.min + glm::vec2(inset), rect.max - glm::vec2(inset)};
+    const float x = inner.min.x + inner.size().x * t;
+    if (t > 0.0f) {
+        const PixelRect filled{inner.min, {std::max(x, inner.min.x + inner.size().y), inner.max.y}};
+        painter.RoundRect(filled, fill, h, look.alpha);
+        painter.RoundRect(
+            {filled.min + glm::vec2(inner.size().y * 0.3f, 0.0f),
+             {filled.max.x - inner.size().y * 0.3f, filled.min.y + inner.size().y * 0.4f}},
+            {1, 1, 1, 0.25f}, h, look.alpha);
+    }
+    // Only a slider the player can drag has a handle; a health bar has none.
+    if (!slider->interactable) return;
+    const float knob = h * 0.75f;
+    const float y = rect.center().y;
     ImDrawList* list = painter.list();
-    list->AddCircleFilled({x, y + h * 0.05f}, knob, ToImColor({0, 0, 0, 1}, look.alpha * 0.35f),
-                          32);
+    list->AddCircleFilled({x, y + h * 0.1f}, knob, ToImColor({0, 0, 0, 1}, look.alpha * 0.35f), 32);
     list->AddCircleFilled({x, y}, knob, ToImColor(ui::Theme::kText, look.alpha), 32);
-    list->AddCircle({x, y}, knob * 0.82f, ToImColor(fill, look.alpha), 32,
-                    std::max(2.0f, knob * 0.18f));
+    list->AddCircle({x, y}, knob * 0.72f, ToImColor(fill, look.alpha), 32,
+                    std::max(2.0f, knob * 0.22f));
 }
 
 void UiRenderer::DrawToggle(GameObject& object, const Look& look, UiPainter& painter) {
@@ -250,6 +264,18 @@ void UiRenderer::DrawShine(GameObject& object, const Look& look, UiPainter& pain
     const float span = rect.size().x + width + rect.size().y;
     const float x = rect.min.x - width * 0.5f - rect.size().y * 0.5f + span * t;
     painter.Band(rect, x, width, {1.0f, 1.0f, 0.95f, 1.0f}, look.alpha * 0.45f);
+}
+
+float UiRenderer::TransitionCover(const ui::ScreenTransition& transition) {
+    if (!transition.covered()) {
+        coveredSince_.erase(&transition);
+        return transition.progress();
+    }
+    const auto [it, first] = coveredSince_.emplace(&transition, time_);
+    const float hold = std::max(transition.request.removeAfter, 0.01f);
+    // Hold fully covered for the first part, so the new screen's first frame is hidden.
+    const float t = std::clamp((time_ - it->second) / hold, 0.0f, 1.0f);
+    return t < 0.3f ? 1.0f : 1.0f - (t - 0.3f) / 0.7f;
 }
 
 void UiRenderer::Reshape(ImDrawList* list, int firstVertex, const Look& look) const {

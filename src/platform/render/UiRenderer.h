@@ -2,6 +2,8 @@
 // Draws the retained UI tree on top of the world, back to front in the UI's own drawing
 // order: panels, pictures, labels, sliders, toggles, buttons in their hover, pressed and
 // disabled looks, shines, the minimap and screen transitions, all faded by canvas groups.
+#include <unordered_map>
+
 #include <glm/glm.hpp>
 
 #include "platform/render/UiScale.h"
@@ -12,6 +14,10 @@ namespace engine {
 class World;
 class GameObject;
 }  // namespace engine
+
+namespace engine::ui {
+class ScreenTransition;
+}
 
 namespace engine::render {
 
@@ -34,11 +40,15 @@ class UiRenderer {
     void DrawLabel(GameObject& object, const Look& look, UiPainter& painter);
     void DrawShine(GameObject& object, const Look& look, UiPainter& painter);
     void Reshape(ImDrawList* list, int firstVertex, const Look& look) const;
+    // 0..1 covered: rising while the transition covers, falling again over its remaining
+    // time once covered, so the next screen is revealed rather than cut to.
+    float TransitionCover(const ui::ScreenTransition& transition);
 
     UiScale scale_;
     const ImGuiLayer* fonts_ = nullptr;
     float time_ = 0.0f;
     float viewYaw_ = 0.0f;
+    std::unordered_map<const void*, float> coveredSince_;
 };
 
 }  // namespace engine::render
