@@ -7,8 +7,8 @@ namespace {
 
 QuadrupedShape CatShape() {
     QuadrupedShape s;
-    s.bodyLength = 1.9f;
-    s.bodyWidth = 0.6f;
+        s.bodyLength = 1.9f;
+    s.bodyWidth = 0.68f;
     s.bodyDepth = 0.66f;
     s.legLength = 0.52f;
     s.legThickness = 0.105f;

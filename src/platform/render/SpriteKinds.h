@@ -9,6 +9,7 @@ enum class SpriteKind {
     Fallback,  // a rounded square with the name's initial
     Plain,     // a background shape: drawn as a plain rounded rectangle
     Circle,
+    Glow,  // a soft halo behind a button
     Star,
     StarEmpty,
     Coin,

@@ -379,6 +379,10 @@ bool DrawSymbol(IconCanvas& c, SpriteKind kind, bool asButtonFace) {
         case SpriteKind::Circle:
             c.Circle({0.5f, 0.5f}, 0.5f, glm::vec3(1.0f));
             return true;
+        case SpriteKind::Glow:
+            for (int i = 8; i >= 1; --i)
+                c.Circle({0.5f, 0.5f}, 0.0625f * i, glm::vec3(1.0f), 0.12f);
+            return true;
         default:
             break;
     }

@@ -68,18 +68,62 @@ void UiPainter::Panel(const PixelRect& r, glm::vec4 color, float radius, float a
 
 void UiPainter::ButtonFace(const PixelRect& r, glm::vec4 color, float radius, float alpha,
                            bool pressed) {
-    const float lip = pressed ? r.size().y * 0.03f : r.size().y * 0.08f;
-    SoftShadow(r, radius, r.size().y * 0.12f, color.a * alpha * 0.8f);
+    // The lip and gloss of a thumb-sized button; big faces (an advertisement) keep them slim.
+    const float h = r.size().y;
+    const float lip = std::min(pressed ? h * 0.03f : h * 0.08f, pressed ? 3.0f : 8.0f);
+    SoftShadow(r, radius, std::min(h * 0.12f, 14.0f), color.a * alpha * 0.8f);
     RoundRect({r.min + glm::vec2(0.0f, lip), r.max + glm::vec2(0.0f, lip)}, Shade(color, 0.62f),
               radius, alpha);
     RoundRect(r, color, radius, alpha);
-    // Gloss: a lighter top half that fades toward the middle.
     const float rr = ClampRadius(r, radius);
-    const PixelRect top{r.min + glm::vec2(rr * 0.35f, r.size().y * 0.06f),
-                        {r.max.x - rr * 0.35f, r.min.y + r.size().y * 0.5f}};
+    const float gloss = std::min(h * 0.45f, 40.0f);
+    const PixelRect top{r.min + glm::vec2(rr * 0.35f + 2.0f, std::min(h * 0.06f, 5.0f)),
+                        {r.max.x - rr * 0.35f - 2.0f, r.min.y + gloss}};
     list_->AddRectFilled(Im(top.min), Im(top.max),
                          ToImColor(glm::vec4(1.0f), alpha * 0.16f * color.a),
                          ClampRadius(top, rr * 0.8f));
+}
+
+void UiPainter::Backdrop(const PixelRect& r, glm::vec4 color, float alpha) {
+    const glm::vec2 size = r.size();
+    const glm::vec4 top = TowardWhite(Shade(color, 1.5f), 0.04f);
+    const glm::vec4 bottom = Shade(color, 0.7f);
+    list_->AddRectFilledMultiColor(Im(r.min), Im(r.max), ToImColor(top, alpha),
+                                   ToImColor(top, alpha), ToImColor(bottom, alpha),
+                                   ToImColor(bottom, alpha));
+    // A low sun glowing behind the horizon.
+    const glm::vec2 sun{r.min.x + size.x * 0.5f, r.min.y + size.y * 0.8f};
+        for (int i = 16; i >= 1; --i)
+        list_->AddCircleFilled(Im(sun), size.y * 0.045f * static_cast<float>(i),
+                               ToImColor({0.95f, 0.55f, 0.2f, 1.0f}, alpha * 0.014f), 64);
+    // The horizon: rolling ground and two flat-topped acacias, darker than the panel.
+    const glm::vec4 land = Shade(color, 0.55f);
+    const ImU32 ink = ToImColor({land.r, land.g, land.b, 1.0f}, alpha * 0.9f);
+    const float ground = r.min.y + size.y * 0.86f;
+    for (int i = 0; i < 12; ++i) {
+        const float x = r.min.x + size.x * static_cast<float>(i) / 11.0f;
+        const float hill = size.y * (0.1f + 0.025f * static_cast<float>(i % 3));
+        list_->AddCircleFilled({x, ground + hill * 0.85f}, hill, ink, 48);
+    }
+    list_->AddRectFilled({r.min.x, ground + size.y * 0.05f}, Im(r.max), ink);
+    for (const glm::vec2 tree : {glm::vec2(0.15f, 1.0f), glm::vec2(0.84f, 0.75f)}) {
+        const float x = r.min.x + size.x * tree.x, k = size.y * 0.11f * tree.y;
+        const float base = ground + k * 0.1f;
+        list_->AddQuadFilled({x - k * 0.06f, base}, {x + k * 0.06f, base},
+                             {x + k * 0.03f, base - k * 1.2f}, {x - k * 0.03f, base - k * 1.2f},
+                             ink);
+        list_->AddLine({x, base - k * 0.9f}, {x + k * 0.6f, base - k * 1.4f}, ink, k * 0.07f);
+        list_->AddLine({x, base - k * 0.8f}, {x - k * 0.55f, base - k * 1.35f}, ink, k * 0.07f);
+        list_->AddRectFilled({x - k * 1.1f, base - k * 1.6f}, {x + k * 1.15f, base - k * 1.3f}, ink,
+                             k * 0.15f);
+        list_->AddRectFilled({x - k * 0.7f, base - k * 1.76f}, {x + k * 0.8f, base - k * 1.5f}, ink,
+                             k * 0.13f);
+    }
+    // Darker sides keep the eye on the middle, where the titles are.
+    const ImU32 clear = ToImColor({0, 0, 0, 0}), dark = ToImColor({0, 0, 0, 1}, alpha * 0.35f);
+    const float band = size.x * 0.18f;
+    list_->AddRectFilledMultiColor(Im(r.min), {r.min.x + band, r.max.y}, dark, clear, clear, dark);
+    list_->AddRectFilledMultiColor({r.max.x - band, r.min.y}, Im(r.max), clear, dark, dark, clear);
 }
 
 void UiPainter::Pie(const PixelRect& r, float from, float to, glm::vec4 color, float alpha) {

@@ -28,6 +28,9 @@ class UiPainter {
     // A candy button face: darker lip below, face, glossy top half.
     void ButtonFace(const PixelRect& rect, glm::vec4 color, float radius, float alpha,
                     bool pressed);
+    // A screen's background: the panel colour as a warm evening glow, darker at the edges,
+    // over the silhouette of a savanna horizon.
+    void Backdrop(const PixelRect& rect, glm::vec4 color, float alpha);
     void SoftShadow(const PixelRect& rect, float radius, float spread, float alpha);
     // A pie clockwise from `from` to `to` (fractions of a turn from twelve o'clock), clipped
     // to rect.

@@ -31,6 +31,15 @@ constexpr float kDisabledAlpha = 0.55f;
 // A plain rectangle at least this large (reference pixels) is a panel and gets a shadow.
 constexpr float kPanelSize = 150.0f;
 
+// A dark opaque plain panel over the whole screen is a screen's background (the logo, the
+// splash, a loading screen); not a dimming overlay, and not a light page such as an ad's.
+bool IsScreenBackdrop(const ui::Rect& rect, const ui::Image& image) {
+    const glm::vec2 size = rect.size();
+        const float brightness = glm::dot(glm::vec3(image.color), glm::vec3(0.3f, 0.59f, 0.11f));
+    return image.color.a > 0.85f && brightness < 0.3f && size.x >= ui::kReferenceResolution.x - 1.0f &&
+           size.y >= ui::kReferenceResolution.y - 1.0f && image.type == ui::ImageType::Simple;
+}
+
 float ZRotation(const GameObject& object) {
     return glm::roll(object.transform().rotation());
 }
@@ -162,7 +171,9 @@ void UiRenderer::DrawImage(GameObject& object, const Look& look, UiPainter& pain
             rect.min.y = rect.max.y - rect.size().y * fill;
     }
     const glm::vec2 size = reference.size();
-    if (isFace)
+    if (IsScreenBackdrop(reference, *image))
+        painter.Backdrop(rect, color, look.alpha);
+    else if (isFace)
         painter.ButtonFace(rect, color, radius, look.alpha, look.held);
     else if (radius > 0.0f && std::min(size.x, size.y) >= kPanelSize && color.a > 0.8f)
         painter.Panel(rect, color, radius, look.alpha);
@@ -242,8 +253,12 @@ void UiRenderer::DrawToggle(GameObject& object, const Look& look, UiPainter& pai
 void UiRenderer::DrawLabel(GameObject& object, const Look& look, UiPainter& painter) {
     auto* text = object.GetComponent<ui::Text>();
     if (!text || !text->IsEnabled() || text->text.empty()) return;
+    // Labels grow and shrink with tweened panels, as their boxes do.
+    const glm::vec3 tweened = object.transform().lossyScale();
+    const float grow = std::min(std::fabs(tweened.x), std::fabs(tweened.y));
+    if (grow < 0.05f) return;
     TextStyle style;
-    style.pixels = scale_.ToPixels(text->fontSize);
+    style.pixels = scale_.ToPixels(text->fontSize) * grow;
     style.bold = text->bold;
     style.align = text->alignment;
     style.color = text->color;

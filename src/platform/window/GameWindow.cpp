@@ -25,14 +25,46 @@ float ViewYaw(const render::FrameScene& scene) {
 
 }  // namespace
 
+GameWindow* gOpenWindow = nullptr;
+
 GameWindow::GameWindow(Engine& engine) : engine_(engine), lifecycle_(engine), input_(engine) {}
 
-GameWindow::~GameWindow() = default;
+GameWindow::~GameWindow() {
+    if (gOpenWindow == this) gOpenWindow = nullptr;
+}
+
+GameWindow* GameWindow::Open() {
+    return gOpenWindow;
+}
+
+void GameWindow::QueueClick(glm::vec2 referencePoint) {
+    const glm::vec2 pixels = CurrentScale().ToPixels(referencePoint);
+    const glm::vec2 perPoint = glm::vec2(window_.DrawableSize()) /
+                               glm::max(glm::vec2(window_.WindowSize()), glm::vec2(1.0f));
+    const glm::ivec2 at = glm::ivec2(glm::round(pixels / perPoint));
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.windowID = window_.windowId();
+    move.motion.x = at.x;
+    move.motion.y = at.y;
+    SDL_PushEvent(&move);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = window_.windowId();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = at.x;
+        e.button.y = at.y;
+        SDL_PushEvent(&e);
+    }
+}
 
 bool GameWindow::Open(const WindowOptions& options, std::string& error) {
     if (!window_.Open(options, error)) return false;
     if (!imgui_.Init(error) || !world_.Init(error)) return false;
     render::DrainGlErrors("start-up");
+    gOpenWindow = this;
     return true;
 }
 

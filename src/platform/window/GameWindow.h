@@ -39,6 +39,12 @@ class GameWindow {
     bool Screenshot(const std::filesystem::path& file, std::string& error);
 
     bool minimized() const { return lifecycle_.minimized(); }
+
+    // The window that is open now, for automation commands; nullptr when headless.
+    static GameWindow* Open();
+    // Queues a real left click (motion, press, release) at a point in reference pixels; the
+    // next PollEvents handles it like the mouse's own.
+    void QueueClick(glm::vec2 referencePoint);
     int glErrorCount() const { return glErrors_; }
 
   private:

@@ -24,6 +24,11 @@ glm::vec2 EventPoint(float x, float y, const render::UiScale& scale, glm::vec2 p
 
 }  // namespace
 
+GameObject* TapAt(World& world, glm::vec2 point) {
+    if (!ui::HitTest(world, point)) return PressWorldClickShortcut(world);
+    return ui::ClickAt(world, point);
+}
+
 InputRouter::~InputRouter() {
     for (auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
 }

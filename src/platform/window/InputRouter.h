@@ -20,11 +20,16 @@ namespace engine {
 
 class Engine;
 class GameObject;
+class World;
 namespace ui {
 class Button;
 class Slider;
 class Toggle;
 }  // namespace ui
+
+// A tap at a point in reference pixels, as a finger that lands and lifts at once: it presses
+// the control there, or the world-click button when no UI is hit. Returns what it pressed.
+GameObject* TapAt(World& world, glm::vec2 point);
 
 class InputRouter {
   public:
