@@ -74,8 +74,15 @@ TEST(WindowedShowcase, DrawsRealPicturesAndAnswersKeysAndClicks) {
         else
             failures.push_back(std::string(name) + ": " + error);
     };
-    int frame = 0;
+        int frame = 0;
+    engine::Ref<engine::ui::ScreenTransition> wipe;
+    bool wipeShot = false;
     const bool opened = app::RunWindowed(engine, [&] {
+        // Half way through the wipe, however fast frames come on this machine.
+        if (wipe && !wipeShot && wipe->progress() >= 0.45f) {
+            shoot("showcase-transition.png");
+            wipeShot = true;
+        }
         switch (++frame) {
             case 40:
                 shoot("showcase-play.png");
@@ -97,17 +104,14 @@ TEST(WindowedShowcase, DrawsRealPicturesAndAnswersKeysAndClicks) {
             case 61:
                 PushKey(SDLK_ESCAPE);
                 break;
-            case 65:
-                engine::ui::ScreenTransition::Play(
-                    engine.world, {engine::ui::TransitionProfile::CircleWipe, 1.0f});
-                break;
-            case 95:
-                shoot("showcase-transition.png");
+                        case 65:
+                wipe = engine::ui::ScreenTransition::Play(
+                    engine.world, {engine::ui::TransitionProfile::CircleWipe, 2.0f});
                 break;
             default:
                 break;
         }
-        return frame < 100;
+                return !wipeShot && frame < 2000;
     });
     ASSERT_TRUE(opened) << "no window could be opened";
     EXPECT_TRUE(failures.empty()) << failures.front();
