@@ -35,6 +35,19 @@ bool LoadGlFunctions(std::string& error) {
     return true;
 }
 
+// Without a display SDL quietly falls back to drawing off screen: the game would run where
+// nobody can see it. Only an explicit SDL_VIDEODRIVER (a test's choice) may ask for that.
+bool OnRealDisplay(std::string& error) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((name == "offscreen" || name == "dummy") && !(requested && *requested)) {
+        error = "there is no display (SDL fell back to its " + name + " driver)";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Window::~Window() {
@@ -42,6 +55,14 @@ Window::~Window() {
 }
 
 bool Window::Open(const WindowOptions& options, std::string& error) {
+#ifdef __linux__
+    // Asked before SDL starts, which would otherwise probe (and complain about) every backend.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") &&
+        !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
+#endif
     // Touch presses arrive as finger events; the mouse copies SDL makes of them would count
     // every finger twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -51,6 +72,10 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
         return false;
     }
     sdlStarted_ = true;
+    if (!OnRealDisplay(error)) {
+        Close();
+        return false;
+    }
     RequestCoreContext();
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options.width, options.height,
