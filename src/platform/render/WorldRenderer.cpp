@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kShadowMapSize = 2048;
 constexpr float kGroundHalfExtent = 300.0f;
-constexpr float kGroundCell = 4.0f;
+constexpr float kGroundCell = 3.0f;
 constexpr float kGrassRadius = 42.0f;
 constexpr float kGrassCell = 1.6f;
 constexpr float kMaxViewDistance = 600.0f;
