@@ -6,9 +6,9 @@ namespace engine::render {
 
 struct Environment {
     glm::vec3 sunDirection = glm::normalize(glm::vec3(-0.62f, 0.66f, 0.25f));  // towards the sun
-    glm::vec3 sunColor{0.95f, 0.84f, 0.68f};
-    glm::vec3 skyAmbient{0.56f, 0.6f, 0.68f};
-    glm::vec3 groundAmbient{0.36f, 0.3f, 0.22f};
+    glm::vec3 sunColor{0.92f, 0.82f, 0.66f};
+    glm::vec3 skyAmbient{0.5f, 0.54f, 0.62f};
+    glm::vec3 groundAmbient{0.34f, 0.28f, 0.2f};
     glm::vec3 zenith{0.3f, 0.53f, 0.82f};
     glm::vec3 horizon{0.9f, 0.84f, 0.7f};
     glm::vec3 fog{0.86f, 0.8f, 0.66f};

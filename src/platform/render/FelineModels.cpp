@@ -7,7 +7,7 @@ namespace {
 
 QuadrupedShape CatShape() {
     QuadrupedShape s;
-        s.bodyLength = 1.9f;
+    s.bodyLength = 1.9f;
     s.bodyWidth = 0.68f;
     s.bodyDepth = 0.66f;
     s.legLength = 0.52f;
@@ -19,9 +19,10 @@ QuadrupedShape CatShape() {
     s.snoutLength = 0.17f;
     s.snoutWidth = 0.26f;
     s.earSize = 0.09f;
-    s.tailLength = 0.95f;
+    s.tailLength = 0.82f;
     s.tailThickness = 0.05f;
-    s.tailDroop = 62.0f;
+    s.tailDroop = 58.0f;
+    s.tailCurl = 24.0f;
     s.belly = glm::vec3(1.12f);
     return s;
 }

@@ -38,7 +38,7 @@ glm::vec3 GroundColor(glm::vec2 p) {
     const glm::vec3 sand{0.86f, 0.76f, 0.54f};
     const float patches = PeriodicNoise(p / (kGroundPeriod / 8.0f), 8);
     const float detail = PeriodicNoise(p / (kGroundPeriod / 32.0f), 32);
-        glm::vec3 color = glm::mix(dryGrass, greener, glm::smoothstep(0.45f, 0.8f, patches));
+    glm::vec3 color = glm::mix(dryGrass, greener, glm::smoothstep(0.45f, 0.8f, patches));
     color = glm::mix(color, sand, 0.35f * glm::smoothstep(0.6f, 0.9f, detail) * (1.0f - patches));
     return color * (0.96f + 0.06f * detail);
 }

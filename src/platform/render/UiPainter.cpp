@@ -93,7 +93,7 @@ void UiPainter::Backdrop(const PixelRect& r, glm::vec4 color, float alpha) {
                                    ToImColor(bottom, alpha));
     // A low sun glowing behind the horizon.
     const glm::vec2 sun{r.min.x + size.x * 0.5f, r.min.y + size.y * 0.8f};
-        for (int i = 16; i >= 1; --i)
+    for (int i = 16; i >= 1; --i)
         list_->AddCircleFilled(Im(sun), size.y * 0.045f * static_cast<float>(i),
                                ToImColor({0.95f, 0.55f, 0.2f, 1.0f}, alpha * 0.014f), 64);
     // The horizon: rolling ground and two flat-topped acacias, darker than the panel.
@@ -126,12 +126,14 @@ void UiPainter::Backdrop(const PixelRect& r, glm::vec4 color, float alpha) {
     list_->AddRectFilledMultiColor({r.max.x - band, r.min.y}, Im(r.max), clear, dark, dark, clear);
 }
 
-void UiPainter::Pie(const PixelRect& r, float from, float to, glm::vec4 color, float alpha) {
+void UiPainter::Pie(const PixelRect& r, float from, float to, glm::vec4 color, float alpha,
+                    bool round) {
     from = std::clamp(from, 0.0f, 1.0f);
     to = std::clamp(to, 0.0f, 1.0f);
     if (to <= from || color.a * alpha <= 0.002f) return;
     const glm::vec2 c = r.center();
-    const float radius = glm::length(r.size()) * 0.5f + 1.0f;
+    const float radius =
+        round ? std::min(r.size().x, r.size().y) * 0.5f : glm::length(r.size()) * 0.5f + 1.0f;
     const int steps = std::max(2, static_cast<int>(std::ceil((to - from) * 64.0f)));
     const ImU32 col = ToImColor(color, alpha);
     list_->PushClipRect(Im(r.min), Im(r.max), true);

@@ -34,7 +34,9 @@ class UiPainter {
     void SoftShadow(const PixelRect& rect, float radius, float spread, float alpha);
     // A pie clockwise from `from` to `to` (fractions of a turn from twelve o'clock), clipped
     // to rect.
-    void Pie(const PixelRect& rect, float from, float to, glm::vec4 color, float alpha);
+    // With round, the pie is the circle inside rect (a cooldown over a round picture).
+    void Pie(const PixelRect& rect, float from, float to, glm::vec4 color, float alpha,
+             bool round = false);
     // Fills between two circles (a ring or, with a huge outer radius, everything outside).
     void Ring(glm::vec2 center, float inner, float outer, glm::vec4 color, float alpha,
               int segments = 64);

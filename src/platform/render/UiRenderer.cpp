@@ -35,8 +35,9 @@ constexpr float kPanelSize = 150.0f;
 // splash, a loading screen); not a dimming overlay, and not a light page such as an ad's.
 bool IsScreenBackdrop(const ui::Rect& rect, const ui::Image& image) {
     const glm::vec2 size = rect.size();
-        const float brightness = glm::dot(glm::vec3(image.color), glm::vec3(0.3f, 0.59f, 0.11f));
-    return image.color.a > 0.85f && brightness < 0.3f && size.x >= ui::kReferenceResolution.x - 1.0f &&
+    const float brightness = glm::dot(glm::vec3(image.color), glm::vec3(0.3f, 0.59f, 0.11f));
+    return image.color.a > 0.85f && brightness < 0.3f &&
+           size.x >= ui::kReferenceResolution.x - 1.0f &&
            size.y >= ui::kReferenceResolution.y - 1.0f && image.type == ui::ImageType::Simple;
 }
 
@@ -153,7 +154,7 @@ void UiRenderer::DrawImage(GameObject& object, const Look& look, UiPainter& pain
         if (clip) list->PopClipRect();
         // A radial fill on a picture is a cooldown: the part still to come is shaded over.
         if (filled && image->fillMethod == ui::FillMethod::Radial360 && fill < 1.0f)
-            painter.Pie(rect, fill, 1.0f, {0.0f, 0.0f, 0.0f, 0.6f}, look.alpha);
+            painter.Pie(rect, fill, 1.0f, {0.0f, 0.0f, 0.0f, 0.6f}, look.alpha, true);
         return;
     }
 
