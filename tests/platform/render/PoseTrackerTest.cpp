@@ -64,7 +64,7 @@ TEST(PoseTracker, DeathFallsOnceAndAnAnimalFoundDeadIsAlreadyDown) {
 }
 
 TEST(PoseTracker, SignalsAreReadFromTheAnimatorAsControllersSetThem) {
-    testing_support::WorldHarness harness({.registerGameScenes = false, .inMemoryStore = true});
+    testing_support::WorldHarness harness(testing_support::EngineOnly());
     engine::GameObject* animal = harness.world().CreateObject("Zebra");
     auto* animator = animal->AddComponent<engine::Animator>();
     EXPECT_LT(engine::render::ReadAnimationSignals(*animal).speed, 0.0f) << "measured instead";

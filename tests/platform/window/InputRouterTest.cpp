@@ -62,7 +62,7 @@ class InputRouterTest : public ::testing::Test {
     }
     void Send(const SDL_Event& e) { router.Handle(e, kScale, kOnePixel); }
 
-    testing_support::WorldHarness harness{{.registerGameScenes = false, .inMemoryStore = true}};
+    testing_support::WorldHarness harness{testing_support::EngineOnly()};
     engine::InputRouter router{harness.engine()};
     ui::Button* button = nullptr;
     int clicks = 0;

@@ -30,7 +30,7 @@ class KeyShortcutTest : public ::testing::Test {
         harness.StepFrames(1);
     }
 
-    testing_support::WorldHarness harness{{.registerGameScenes = false, .inMemoryStore = true}};
+    testing_support::WorldHarness harness{testing_support::EngineOnly()};
     ui::Button* strike = nullptr;
     ui::Button* pause = nullptr;
     engine::GameObject* popup = nullptr;
