@@ -22,6 +22,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Theme.h"
+#include "platform/ui/Tween.h"
 
 namespace engine::render {
 namespace {
@@ -32,10 +33,12 @@ constexpr float kDisabledAlpha = 0.55f;
 constexpr float kPanelSize = 150.0f;
 
 // A dark opaque plain panel over the whole screen is a screen's background (the logo, the
-// splash, a loading screen); not a dimming overlay, and not a light page such as an ad's.
+// splash, a loading screen); not a dimming overlay, a fade, or a light page such as an ad's.
 bool IsScreenBackdrop(const ui::Rect& rect, const ui::Image& image) {
     const glm::vec2 size = rect.size();
     const float brightness = glm::dot(glm::vec3(image.color), glm::vec3(0.3f, 0.59f, 0.11f));
+    // Black, or tweened, it is a fade to black.
+    if (brightness < 0.02f || image.gameObject().GetComponent<ui::Tween>()) return false;
     return image.color.a > 0.85f && brightness < 0.3f &&
            size.x >= ui::kReferenceResolution.x - 1.0f &&
            size.y >= ui::kReferenceResolution.y - 1.0f && image.type == ui::ImageType::Simple;

@@ -250,15 +250,21 @@ void InputRouter::HandleController(const SDL_Event& e) {
 }
 
 void InputRouter::BeforeTick() {
-    Input& input = engine_.input;
-    const glm::vec2 keys = MovementFromKeys(input);
-    input.SetAxis("Horizontal", keys.x + leftStick_.x);
-    input.SetAxis("Vertical", keys.y + leftStick_.y);
+    const glm::vec2 keys = MovementFromKeys(engine_.input);
     const glm::vec2 look = CameraAxesFromDrag(drag_) + rightStick_;
-    input.SetAxis("Mouse X", look.x);
-    input.SetAxis("Mouse Y", look.y);
+    Feed("Horizontal", keys.x + leftStick_.x, fed_[0]);
+    Feed("Vertical", keys.y + leftStick_.y, fed_[1]);
+    Feed("Mouse X", look.x, fed_[2]);
+    Feed("Mouse Y", look.y, fed_[3]);
     drag_ = glm::vec2(0.0f);
     UpdateHover();
+}
+
+// The player's hands own an axis only while they move it (and the frame they let go), so an
+// automation script steering the lion in a window is not overwritten by idle keys.
+void InputRouter::Feed(const char* axis, float value, float& fed) {
+    if (value != 0.0f || fed != 0.0f) engine_.input.SetAxis(axis, value);
+    fed = value;
 }
 
 void InputRouter::UpdateHover() {

@@ -57,6 +57,7 @@ class InputRouter {
     void DragSlider(glm::vec2 point);
     void UpdateTouchCount();
     void UpdateHover();
+    void Feed(const char* axis, float value, float& fed);
     void HandleController(const SDL_Event& event);
 
     Engine& engine_;
@@ -75,6 +76,7 @@ class InputRouter {
     std::map<int, _SDL_GameController*> controllers_;
     glm::vec2 leftStick_{0.0f}, rightStick_{0.0f};
     bool triggerSprint_ = false;
+    float fed_[4] = {0.0f, 0.0f, 0.0f, 0.0f};  // Horizontal, Vertical, Mouse X, Mouse Y
 };
 
 }  // namespace engine

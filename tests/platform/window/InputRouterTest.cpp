@@ -97,6 +97,19 @@ TEST_F(InputRouterTest, ADragOnTheWorldTurnsTheCameraForOneFrame) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(InputRouterTest, IdleHandsLeaveTheAxesToWhoeverElseSetsThem) {
+    engine::Input& input = harness.engine().input;
+    input.SetAxis("Vertical", 0.8f);  // an automation script steering the lion
+    router.BeforeTick();
+    EXPECT_FLOAT_EQ(input.GetAxis("Vertical"), 0.8f);
+    Send(Key(SDL_KEYDOWN, SDLK_s));
+    router.BeforeTick();
+    EXPECT_FLOAT_EQ(input.GetAxis("Vertical"), -1.0f) << "the player's key wins while held";
+    Send(Key(SDL_KEYUP, SDLK_s));
+    router.BeforeTick();
+    EXPECT_FLOAT_EQ(input.GetAxis("Vertical"), 0.0f) << "and letting go stops the lion";
+}
+
 TEST_F(InputRouterTest, FingersCountAndTheFirstOnePresses) {
     const float x = 1460.0f / 1920.0f, y = 890.0f / 1080.0f;
     Send(Finger(SDL_FINGERDOWN, 1, x, y));

@@ -14,7 +14,7 @@ namespace {
 
 // Takes an environment variable away for the test's length.
 class Unset {
-public:
+  public:
     explicit Unset(const char* name) : name_(name) {
         if (const char* value = std::getenv(name)) saved_ = value;
         unsetenv(name);
@@ -23,7 +23,7 @@ public:
         if (saved_) setenv(name_, saved_->c_str(), 1);
     }
 
-private:
+  private:
     const char* name_;
     std::optional<std::string> saved_;
 };
