@@ -74,7 +74,7 @@ TEST(WindowedShowcase, DrawsRealPicturesAndAnswersKeysAndClicks) {
         else
             failures.push_back(std::string(name) + ": " + error);
     };
-        int frame = 0;
+    int frame = 0;
     engine::Ref<engine::ui::ScreenTransition> wipe;
     bool wipeShot = false;
     const bool opened = app::RunWindowed(engine, [&] {
@@ -104,14 +104,14 @@ TEST(WindowedShowcase, DrawsRealPicturesAndAnswersKeysAndClicks) {
             case 61:
                 PushKey(SDLK_ESCAPE);
                 break;
-                        case 65:
+            case 65:
                 wipe = engine::ui::ScreenTransition::Play(
                     engine.world, {engine::ui::TransitionProfile::CircleWipe, 2.0f});
                 break;
             default:
                 break;
         }
-                return !wipeShot && frame < 2000;
+        return !wipeShot && frame < 2000;
     });
     ASSERT_TRUE(opened) << "no window could be opened";
     EXPECT_TRUE(failures.empty()) << failures.front();
