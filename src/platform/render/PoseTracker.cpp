@@ -49,8 +49,8 @@ PoseState PoseTracker::Advance(const void* key, glm::vec3 position, const Animat
                         glm::two_pi<float>() * 64.0f);
 
     // The first sight of an object takes its counts as they are: only later firings move it.
-    const bool newAttack = !first && signals.attacks != t.attacks;
-    const bool newHurt = !first && signals.hurts != t.hurts;
+    const bool newAttack = !first && signals.attacks > t.attacks;
+    const bool newHurt = !first && signals.hurts > t.hurts;
     t.attacks = signals.attacks;
     t.hurts = signals.hurts;
 

@@ -15,7 +15,7 @@ struct AnimationSignals {
     float speed = -1.0f;     // metres per second; below 0: measured from how the object moved
     int attacks = 0;         // strikes fired so far (a new one starts the strike motion)
     bool attacking = false;  // held: strikes one after another (a hunter firing)
-    int hurts = 0;           // times hurt so far
+    int hurts = 0;           // times hurt so far (a rise starts a flinch)
     bool dead = false;
 };
 

@@ -47,11 +47,12 @@ AnimationSignals ReadAnimationSignals(const GameObject& object) {
         s.speed = kWalkSignal;
     s.attacks = a->TriggerCount("Attack") + a->TriggerCount("SpecialAttack") +
                 a->TriggerCount("Fire") + a->TriggerCount("Shoot");
-    s.attacking = a->GetBool("Attack") || a->GetBool("isfire") || a->GetBool("isshoot") ||
-                  a->GetBool("isattack");
-    s.hurts = a->TriggerCount("Damage") + a->TriggerCount("Hit");
-    s.dead = a->GetBool("Dead") || a->GetBool("isdead") || a->GetBool("isdie") ||
-             a->GetInt("State") == kDeathState;
+    s.attacking = a->GetBool("Attack") || a->GetBool("isfiring") || a->GetBool("isfire") ||
+                  a->GetBool("isshoot") || a->GetBool("isattack");
+    // A hurt flag counts as one more hurt while it is up, so raising it again flinches again.
+    s.hurts = a->TriggerCount("Damage") + a->TriggerCount("Hit") + (a->GetBool("isdamage") ? 1 : 0);
+    s.dead = a->GetBool("Dead") || a->GetBool("isdeath") || a->GetBool("isdead") ||
+             a->GetBool("isdie") || a->GetInt("State") == kDeathState;
     return s;
 }
 

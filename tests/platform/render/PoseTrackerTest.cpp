@@ -77,9 +77,18 @@ TEST(PoseTracker, SignalsAreReadFromTheAnimatorAsControllersSetThem) {
     EXPECT_EQ(s.attacks, 1);
     EXPECT_EQ(s.hurts, 1);
     EXPECT_TRUE(s.dead) << "the death state";
+    // The hunters' controller speaks in flags.
     engine::GameObject* hunter = harness.world().CreateObject("Hunter");
-    hunter->AddComponent<engine::Animator>()->SetBool("isrun", true);
-    EXPECT_GT(engine::render::ReadAnimationSignals(*hunter).speed, 3.0f);
+    auto* flags = hunter->AddComponent<engine::Animator>();
+    flags->SetBool("isrun", true);
+    flags->SetBool("isfiring", true);
+    flags->SetBool("isdamage", true);
+    flags->SetBool("isdeath", true);
+    const AnimationSignals h = engine::render::ReadAnimationSignals(*hunter);
+    EXPECT_GT(h.speed, 3.0f);
+    EXPECT_TRUE(h.attacking);
+    EXPECT_EQ(h.hurts, 1);
+    EXPECT_TRUE(h.dead);
 }
 
 }  // namespace
