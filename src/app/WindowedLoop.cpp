@@ -1,13 +1,68 @@
 #include "app/WindowedLoop.h"
 
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/window/GameWindow.h"
 
 namespace app {
+namespace {
 
-// Replaced by the window layer.
-bool RunWindowed(engine::Engine&, const BetweenFrames&) {
-    engine::LogError("this build has no window yet; run with --headless");
-    return false;
+// A long stall (a dragged window, a breakpoint) is one slow frame, not a jump in the game.
+constexpr float kLongestFrame = 0.1f;
+// Without vsync (some X servers) the loop would spin; it waits out the rest of a 60 Hz frame.
+constexpr float kShortestFrame = 1.0f / 60.0f;
+constexpr Uint32 kBackgroundNap = 50;  // milliseconds per frame while minimised
+
+float SecondsSince(Uint64& last) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float seconds =
+        static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+    last = now;
+    return seconds;
+}
+
+void WaitOutFrame(Uint64 frameStart) {
+    const float spent = static_cast<float>(SDL_GetPerformanceCounter() - frameStart) /
+                        static_cast<float>(SDL_GetPerformanceFrequency());
+    if (spent < kShortestFrame) SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000.0f));
+}
+
+}  // namespace
+
+bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames) {
+    engine::GameWindow window(engine);
+    std::string error;
+    if (!window.Open(engine::WindowOptions{}, error)) {
+        engine::LogError("no window: {} (run with --headless where there is no display)", error);
+        return false;
+    }
+    engine.screenshot = [&window](const std::filesystem::path& file, std::string& why) {
+        return window.Screenshot(file, why);
+    };
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!engine.QuitRequested()) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        window.PollEvents();
+        if (engine.QuitRequested()) break;
+        const float delta = std::min(SecondsSince(last), kLongestFrame);
+        engine.Tick(delta);
+        if (window.minimized()) {
+            SDL_Delay(kBackgroundNap);
+        } else {
+            window.DrawFrame(delta);
+            window.Present();
+        }
+        if (betweenFrames && !betweenFrames()) break;
+        WaitOutFrame(frameStart);
+    }
+    engine.screenshot = nullptr;
+    engine.FlushSavedState();
+    return true;
 }
 
 }  // namespace app

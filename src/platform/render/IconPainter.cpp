@@ -1,0 +1,57 @@
+// Draws a named picture: a symbol or a portrait when the name says which, else a rounded
+// tile with the name's initial, so that nothing the game shows is ever a blank hole.
+#include <cctype>
+
+#include "platform/render/Icons.h"
+#include "platform/render/ImGuiLayer.h"
+#include "platform/render/UiPainter.h"
+
+namespace engine::render {
+namespace {
+
+glm::vec3 FallbackColor(const std::string& name) {
+    // Same name, same colour, picked from the theme's warm range.
+    unsigned hash = 2166136261u;
+    for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+    static const glm::vec3 colors[] = {{0.93f, 0.62f, 0.16f}, {0.36f, 0.55f, 0.24f},
+                                       {0.78f, 0.25f, 0.18f}, {0.26f, 0.5f, 0.75f},
+                                       {0.55f, 0.36f, 0.7f},  {0.7f, 0.5f, 0.25f}};
+    return colors[hash % 6];
+}
+
+void DrawFallback(ImDrawList* list, const ImGuiLayer& fonts, const std::string& name,
+                  const PixelRect& rect, glm::vec4 tint, float alpha) {
+    const float side = std::min(rect.size().x, rect.size().y);
+    const glm::vec2 c = rect.center();
+    const PixelRect square{c - glm::vec2(side * 0.45f), c + glm::vec2(side * 0.45f)};
+    UiPainter painter(list);
+    painter.RoundRect(square, glm::vec4(FallbackColor(name), 1.0f) * tint, side * 0.22f, alpha);
+    std::string initial;
+    for (unsigned char ch : name)
+        if (std::isalnum(ch)) {
+            initial = std::string(1, static_cast<char>(std::toupper(ch)));
+            break;
+        }
+    TextStyle style;
+    style.pixels = side * 0.55f;
+    style.bold = true;
+    style.alpha = alpha;
+    DrawText(list, fonts, initial, square, style);
+}
+
+}  // namespace
+
+void DrawSprite(ImDrawList* list, const ImGuiLayer& fonts, const std::string& name,
+                const PixelRect& rect, glm::vec4 tint, float alpha, bool asButtonFace) {
+    const SpriteInfo info = ClassifySprite(name);
+    if (info.kind == SpriteKind::Plain) {
+        UiPainter(list).RoundRect(rect, tint, std::min(rect.size().x, rect.size().y) * 0.2f, alpha);
+        return;
+    }
+    IconCanvas canvas(list, rect, tint, alpha);
+    if (DrawSymbol(canvas, info.kind, asButtonFace)) return;
+    if (DrawPortrait(canvas, info.kind, info.variant)) return;
+    DrawFallback(list, fonts, name, rect, tint, alpha);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,27 @@
+#pragma once
+// The round minimap: the ground around its centre object, turned so that the way the camera
+// looks is up, with a dot (or picture) for every active marker and an arrow for the centre.
+#include <glm/glm.hpp>
+
+#include "platform/render/UiPainter.h"
+
+namespace engine {
+class World;
+}
+namespace engine::ui {
+class Minimap;
+}
+
+namespace engine::render {
+
+class ImGuiLayer;
+
+// The map position (pixels from the map's middle, y down) of a world offset from the centre,
+// for a view turned `viewYaw` radians from +z; radius is the map's radius in pixels. Points
+// beyond the map's reach are held on its rim.
+glm::vec2 MinimapPoint(glm::vec2 worldOffsetXZ, float viewYaw, float worldRadius, float radius);
+
+void DrawMinimap(UiPainter& painter, const ImGuiLayer& fonts, const World& world,
+                 const ui::Minimap& map, const PixelRect& rect, float viewYaw, float alpha);
+
+}  // namespace engine::render

@@ -1,0 +1,183 @@
+#include "platform/render/ShaderSources.h"
+
+namespace engine::render::shaders {
+
+// Shared by the lit and the shadow pass: a model matrix, or one instance of many (grass:
+// x, z, yaw, scale).
+#define SAVANNA_PLACEMENT                                                                        \
+    "layout(location = 0) in vec3 aPosition;\n"                                                  \
+    "layout(location = 4) in vec4 aInstance;\n"                                                  \
+    "uniform mat4 uModel;\n"                                                                     \
+    "uniform int uInstanced;\n"                                                                  \
+    "mat4 Placement() {\n"                                                                       \
+    "    if (uInstanced == 0) return uModel;\n"                                                  \
+    "    float c = cos(aInstance.z), s = sin(aInstance.z), k = aInstance.w;\n"                   \
+    "    return mat4(vec4(c * k, 0.0, -s * k, 0.0), vec4(0.0, k, 0.0, 0.0),\n"                   \
+    "                vec4(s * k, 0.0, c * k, 0.0), vec4(aInstance.x, 0.0, aInstance.y, 1.0));\n" \
+    "}\n"
+
+const char* const kLitVertex = "#version 330 core\n" SAVANNA_PLACEMENT R"(
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec3 aColor;
+layout(location = 3) in float aSlot;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec3 uCoat;
+uniform vec3 uAccent;
+uniform float uTime;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vColor;
+out vec4 vLight;
+
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+
+void main() {
+    mat4 model = Placement();
+    vec3 coat = uCoat;
+    vec3 position = aPosition;
+    mat3 normalMatrix = uNormalMatrix;
+    if (uInstanced != 0) {
+        // Each tuft its own shade between the two grass colours, swaying in the wind.
+        coat = mix(uCoat, uAccent, Hash(aInstance.xy));
+        float sway = sin(uTime * 1.7 + aInstance.x * 0.35 + aInstance.y * 0.2) * 0.09;
+        position.xz += vec2(sway, sway * 0.5) * position.y;
+        normalMatrix = mat3(model);
+    }
+    vec4 world = model * vec4(position, 1.0);
+    vWorld = world.xyz;
+    vNormal = normalize(normalMatrix * aNormal);
+    vec3 skin = aSlot > 1.5 ? uAccent : (aSlot > 0.5 ? coat : vec3(1.0));
+    vColor = aColor * skin;
+    vLight = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vColor;
+in vec4 vLight;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform vec3 uFogColor;
+uniform float uFogStart;
+uniform float uFogEnd;
+uniform vec3 uCameraPosition;
+uniform vec4 uTint;
+uniform float uFlash;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+out vec4 fragColor;
+
+float Sunlit(float slope) {
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float bias = 0.0015 + 0.003 * slope;
+    float lit = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
+    return lit / 9.0;
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float facing = dot(n, uSunDirection);
+    float direct = max(facing, 0.0);
+    float light = direct > 0.0 ? Sunlit(1.0 - direct) : 0.0;
+    vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+    vec3 color = vColor * (ambient + uSunColor * direct * light);
+    color = mix(color, vec3(1.0, 0.22, 0.16), uFlash * 0.65);
+    color *= uTint.rgb;
+    float fog = smoothstep(uFogStart, uFogEnd, length(vWorld - uCameraPosition));
+    fragColor = vec4(mix(color, uFogColor, fog), uTint.a);
+}
+)";
+
+const char* const kShadowVertex = "#version 330 core\n" SAVANNA_PLACEMENT R"(
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * Placement() * vec4(aPosition, 1.0); }
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+// One triangle over the whole screen; each pixel looks along its own ray.
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vClip;
+void main() {
+    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vClip = corner;
+    gl_Position = vec4(corner, 0.999, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 vClip;
+uniform mat4 uInverseViewProj;
+uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProj * vec4(vClip, 1.0, 1.0);
+    vec3 ray = normalize(far.xyz / far.w - uCameraPosition);
+    float up = ray.y;
+    vec3 sky = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.55));
+    sky = mix(uFogColor, sky, smoothstep(-0.08, 0.06, up));
+    float sun = max(dot(ray, uSunDirection), 0.0);
+    sky += vec3(1.0, 0.9, 0.7) * (pow(sun, 900.0) * 1.5 + pow(sun, 12.0) * 0.22);
+    fragColor = vec4(sky, 1.0);
+}
+)";
+
+// Particles and lines: coloured quads, round and soft when they are particles.
+const char* const kSpriteVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aCorner;
+uniform mat4 uViewProj;
+out vec4 vColor;
+out vec2 vCorner;
+out vec3 vWorld;
+void main() {
+    vColor = aColor;
+    vCorner = aCorner;
+    vWorld = aPosition;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kSpriteFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vCorner;
+in vec3 vWorld;
+uniform vec3 uFogColor;
+uniform float uFogStart;
+uniform float uFogEnd;
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+void main() {
+    float alpha = vColor.a;
+    if (vCorner.x > -5.0) {
+        float r = length(vCorner);
+        if (r > 1.0) discard;
+        alpha *= 1.0 - smoothstep(0.55, 1.0, r);
+    }
+    float fog = smoothstep(uFogStart, uFogEnd, length(vWorld - uCameraPosition));
+    fragColor = vec4(mix(vColor.rgb, uFogColor, fog), alpha * (1.0 - fog * 0.7));
+}
+)";
+
+#undef SAVANNA_PLACEMENT
+
+}  // namespace engine::render::shaders

@@ -1,0 +1,43 @@
+#include "platform/render/UiScale.h"
+
+#include <algorithm>
+
+namespace engine::render {
+namespace {
+
+constexpr float kBorderSlack = 0.5f;  // reference pixels
+
+}  // namespace
+
+UiScale::UiScale(glm::vec2 windowPixels) : window_(glm::max(windowPixels, glm::vec2(1.0f))) {
+    scale_ =
+        std::min(window_.x / ui::kReferenceResolution.x, window_.y / ui::kReferenceResolution.y);
+    offset_ = (window_ - ui::kReferenceResolution * scale_) * 0.5f;
+}
+
+glm::vec2 UiScale::ToPixels(glm::vec2 reference) const {
+    return {offset_.x + reference.x * scale_,
+            offset_.y + (ui::kReferenceResolution.y - reference.y) * scale_};
+}
+
+glm::vec2 UiScale::ToReference(glm::vec2 pixels) const {
+    return {(pixels.x - offset_.x) / scale_,
+            ui::kReferenceResolution.y - (pixels.y - offset_.y) / scale_};
+}
+
+PixelRect UiScale::ToPixels(const ui::Rect& reference) const {
+    return {ToPixels(glm::vec2(reference.min.x, reference.max.y)),
+            ToPixels(glm::vec2(reference.max.x, reference.min.y))};
+}
+
+PixelRect UiScale::ToPixelsBleeding(const ui::Rect& reference) const {
+    PixelRect rect = ToPixels(reference);
+    const glm::vec2 limit = ui::kReferenceResolution - kBorderSlack;
+    if (reference.min.x <= kBorderSlack) rect.min.x = std::min(rect.min.x, 0.0f);
+    if (reference.max.x >= limit.x) rect.max.x = std::max(rect.max.x, window_.x);
+    if (reference.max.y >= limit.y) rect.min.y = std::min(rect.min.y, 0.0f);
+    if (reference.min.y <= kBorderSlack) rect.max.y = std::max(rect.max.y, window_.y);
+    return rect;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,161 @@
+#include "platform/window/GameWindow.h"
+
+#include <GL/glew.h>
+#include <SDL2/SDL.h>
+
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/render/GlErrors.h"
+#include "platform/render/Screenshot.h"
+
+namespace engine {
+namespace {
+
+// A screenshot needs a frame drawn twice over so every buffer has settled.
+constexpr int kFramesBeforeScreenshot = 2;
+
+// The camera's turn about y (0 looks along +z, clockwise from above), for the minimap.
+float ViewYaw(const render::FrameScene& scene) {
+    if (!scene.hasView) return 0.0f;
+    const glm::vec3 forward = scene.view.rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+    return std::atan2(forward.x, forward.z);
+}
+
+}  // namespace
+
+GameWindow* gOpenWindow = nullptr;
+
+GameWindow::GameWindow(Engine& engine) : engine_(engine), lifecycle_(engine), input_(engine) {}
+
+GameWindow::~GameWindow() {
+    if (gOpenWindow == this) gOpenWindow = nullptr;
+}
+
+GameWindow* GameWindow::Open() {
+    return gOpenWindow;
+}
+
+void GameWindow::QueueClick(glm::vec2 referencePoint) {
+    const glm::vec2 pixels = CurrentScale().ToPixels(referencePoint);
+    const glm::vec2 perPoint = glm::vec2(window_.DrawableSize()) /
+                               glm::max(glm::vec2(window_.WindowSize()), glm::vec2(1.0f));
+    const glm::ivec2 at = glm::ivec2(glm::round(pixels / perPoint));
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.windowID = window_.windowId();
+    move.motion.x = at.x;
+    move.motion.y = at.y;
+    SDL_PushEvent(&move);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = window_.windowId();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = at.x;
+        e.button.y = at.y;
+        SDL_PushEvent(&e);
+    }
+}
+
+bool GameWindow::Open(const WindowOptions& options, std::string& error) {
+    if (!window_.Open(options, error)) return false;
+    if (!imgui_.Init(error) || !world_.Init(error)) return false;
+    render::DrainGlErrors("start-up");
+    gOpenWindow = this;
+    return true;
+}
+
+render::UiScale GameWindow::CurrentScale() const {
+    return render::UiScale(glm::vec2(window_.DrawableSize()));
+}
+
+void GameWindow::PollEvents() {
+    const render::UiScale scale = CurrentScale();
+    const glm::vec2 windowSize = glm::max(glm::vec2(window_.WindowSize()), glm::vec2(1.0f));
+    const glm::vec2 pixelsPerPoint = glm::vec2(window_.DrawableSize()) / windowSize;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT)
+            lifecycle_.Handle(WindowSignal::CloseRequested);
+        else if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.windowId())
+            HandleWindowEvent(event.window.event);
+        else
+            input_.Handle(event, scale, pixelsPerPoint);
+    }
+    if (input_.fullscreenRequested) {
+        input_.fullscreenRequested = false;
+        window_.ToggleFullscreen();
+    }
+    input_.BeforeTick();
+}
+
+void GameWindow::HandleWindowEvent(int windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            lifecycle_.Handle(WindowSignal::Minimized);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            lifecycle_.Handle(WindowSignal::Restored);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            input_.ReleaseAll();
+            lifecycle_.Handle(WindowSignal::FocusLost);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            lifecycle_.Handle(WindowSignal::FocusGained);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            lifecycle_.Handle(WindowSignal::CloseRequested);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameWindow::DrawFrame(float realDelta) {
+    realTime_ += realDelta;
+    const glm::ivec2 size = window_.DrawableSize();
+    collector_.Collect(engine_.world, world_.models(), engine_.time.deltaTime(), realTime_, scene_);
+    world_.Draw(scene_, size);
+    const render::UiScale scale = CurrentScale();
+    imgui_.BeginFrame(glm::vec2(size), realDelta, scale.scale());
+    ui_.Draw(engine_.world, scale, imgui_.drawList(), imgui_, realTime_, ViewYaw(scene_));
+    imgui_.EndFrame();
+    glErrors_ += render::DrainGlErrors("frame " + std::to_string(framesDrawn_));
+    ++framesDrawn_;
+}
+
+void GameWindow::Present() {
+    window_.Swap();
+}
+
+bool GameWindow::Screenshot(const std::filesystem::path& file, std::string& error) {
+    // Redraw without advancing anything: the picture is the frame the player sees now.
+    while (framesDrawn_ < kFramesBeforeScreenshot) {
+        DrawFrame(0.0f);
+        Present();
+    }
+    collector_.Collect(engine_.world, world_.models(), 0.0f, realTime_, scene_);
+    const glm::ivec2 size = window_.DrawableSize();
+    world_.Draw(scene_, size);
+    const render::UiScale scale = CurrentScale();
+    imgui_.BeginFrame(glm::vec2(size), 0.0f, scale.scale());
+    ui_.Draw(engine_.world, scale, imgui_.drawList(), imgui_, realTime_, ViewYaw(scene_));
+    imgui_.EndFrame();
+    glErrors_ += render::DrainGlErrors("screenshot");
+    if (glErrors_ > glErrorsAtLastShot_) {
+        error = std::to_string(glErrors_ - glErrorsAtLastShot_) +
+                " OpenGL error(s) were reported since the last screenshot (see the log)";
+        glErrorsAtLastShot_ = glErrors_;
+        return false;
+    }
+    if (!render::WriteBackBufferPng(file, size, error)) return false;
+    LogInfo("screenshot: {} ({}x{})", file.string(), size.x, size.y);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// The game on screen: the window, its events (the application's life and the player's
+// input), and drawing the world with the UI on top. It also takes the automation's
+// screenshots.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/render/FrameScene.h"
+#include "platform/render/ImGuiLayer.h"
+#include "platform/render/SceneCollector.h"
+#include "platform/render/UiRenderer.h"
+#include "platform/render/WorldRenderer.h"
+#include "platform/window/AppLifecycle.h"
+#include "platform/window/InputRouter.h"
+#include "platform/window/Window.h"
+
+namespace engine {
+
+class Engine;
+
+class GameWindow {
+  public:
+    explicit GameWindow(Engine& engine);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // False with the reason when there is no display or OpenGL 3.3 cannot be had.
+    bool Open(const WindowOptions& options, std::string& error);
+
+    // Handles every waiting window and input event, then sets the frame's axes.
+    void PollEvents();
+    // Draws the world and the UI into the back buffer. realDelta is this frame's real time.
+    void DrawFrame(float realDelta);
+    void Present();
+    // Draws the current frame again and writes it as a PNG. Fails when a GL error was
+    // reported since the last screenshot, so a broken frame never passes as a picture.
+    bool Screenshot(const std::filesystem::path& file, std::string& error);
+
+    bool minimized() const { return lifecycle_.minimized(); }
+
+    // The window that is open now, for automation commands; nullptr when headless.
+    static GameWindow* Open();
+    // Queues a real left click (motion, press, release) at a point in reference pixels; the
+    // next PollEvents handles it like the mouse's own.
+    void QueueClick(glm::vec2 referencePoint);
+    int glErrorCount() const { return glErrors_; }
+
+  private:
+    void HandleWindowEvent(int windowEvent);
+    render::UiScale CurrentScale() const;
+
+    Engine& engine_;
+    Window window_;
+    AppLifecycle lifecycle_;
+    InputRouter input_;
+    render::ImGuiLayer imgui_;
+    render::WorldRenderer world_;
+    render::UiRenderer ui_;
+    render::SceneCollector collector_;
+    render::FrameScene scene_;
+    float realTime_ = 0.0f;
+    int framesDrawn_ = 0;
+    int glErrors_ = 0;
+    int glErrorsAtLastShot_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// Keys that press on-screen buttons. A scene builder puts a KeyShortcut on a button (the HUD's
+// strike button gets "f"); the window presses that button through the UI's own press, so the
+// same guards apply as for a finger. BackButton marks a panel's back or close button: Esc
+// presses the topmost active one (an open pop-up's close before the HUD's pause).
+#include <string>
+
+#include "platform/object/Component.h"
+
+namespace engine {
+
+class World;
+
+class KeyShortcut : public Component {
+  public:
+    std::string key;          // lower-case key name, as Input spells it
+    bool worldClick = false;  // a left click that reaches no UI presses it too
+};
+
+class BackButton : public Component {};
+
+// Each presses the topmost bound button that a finger could reach (in UI drawing order) and
+// returns its object, or nullptr when none could be pressed.
+GameObject* PressKeyShortcut(World& world, const std::string& key);
+GameObject* PressWorldClickShortcut(World& world);
+GameObject* PressBackButton(World& world);
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// The game's one window: SDL2 with an OpenGL 3.3 core context, resizable, vsync, with a
+// borderless full-screen toggle.
+#include <string>
+
+#include <glm/glm.hpp>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title = "Savanna Hunt";
+    int width = 1280;
+    int height = 720;
+};
+
+class Window {
+  public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // False with the reason in error when there is no display or no usable OpenGL.
+    bool Open(const WindowOptions& options, std::string& error);
+    bool isOpen() const { return window_ != nullptr; }
+
+    void ToggleFullscreen();
+    bool fullscreen() const { return fullscreen_; }
+
+    // Size in pixels of what OpenGL draws (differs from the window size on high-DPI screens).
+    glm::ivec2 DrawableSize() const;
+    // Size in the units of mouse events.
+    glm::ivec2 WindowSize() const;
+    void Swap();
+    unsigned windowId() const;
+
+  private:
+    void Close();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool fullscreen_ = false;
+    bool sdlStarted_ = false;
+};
+
+}  // namespace engine
