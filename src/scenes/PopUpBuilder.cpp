@@ -4,6 +4,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiBuilder.h"
+#include "platform/window/KeyShortcut.h"
 #include "scenes/CanvasOrder.h"
 #include "ui/PopUpScript.h"
 
@@ -54,6 +55,7 @@ PopUpScript* AddPopUpScript(engine::World& world) {
     popUp->message = ui::CreateText(box, "Message", "", {0.0f, 30.0f}, {900.0f, 200.0f}, 42.0f);
     ui::Button* close = ui::CreateButton(box, "Close", "OK", {0.0f, -190.0f}, {320.0f, 110.0f});
     engine::BindOperation(close->onClick, popUp, "PopUpScript.BackFromPopUp");
+    close->gameObject().AddComponent<engine::BackButton>();  // Esc closes the pop-up
     popUp->buttontext = close->gameObject().Find("Text")
                             ? close->gameObject().Find("Text")->GetComponent<ui::Text>()
                             : nullptr;

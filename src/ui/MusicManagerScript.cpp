@@ -3,10 +3,24 @@
 #include "core/LongLivedController.h"
 #include "platform/log/Log.h"
 #include "platform/registry/Registry.h"
+#include "platform/window/WindowEvents.h"
 
 void MusicManagerScript::Awake() {
     audioMgr = gameObject().GetComponent<engine::AudioSource>();
     KeepFirstCopy(instance, *this, CopyRemoval::EndOfFrame);
+    engine::WindowEvents::Get().focusChanged.AddListener(
+        this, [this](bool focused) { OnFocusChanged(focused); });
+}
+
+void MusicManagerScript::OnFocusChanged(bool focused) {
+    if (instance.Get() != this || !audioMgr) return;
+    if (!focused) {
+        heldForFocus_ = audioMgr->IsEnabled();
+        audioMgr->SetEnabled(false);
+    } else if (heldForFocus_) {
+        heldForFocus_ = false;
+        audioMgr->SetEnabled(true);
+    }
 }
 
 void MusicManagerScript::MenuSound() {

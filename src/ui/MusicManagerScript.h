@@ -21,4 +21,9 @@ class MusicManagerScript : public engine::Component {
     // Enables the source again; it restarts its song when it is set to play on enable.
     void resumeMusic();
     void MusicControl(bool enable);
+
+  private:
+    // The window lost focus: the music holds until it comes back.
+    void OnFocusChanged(bool focused);
+    bool heldForFocus_ = false;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/window/WindowEvents.h"
 #include "scenes/LongLivedControllers.h"
 #include "support/WorldHarness.h"
 #include "ui/MusicManagerScript.h"
@@ -103,4 +104,20 @@ TEST_F(SoundFixture, MenuMusicRestartsFromItsBeginningAndPausesAndResumes) {
     EXPECT_TRUE(source.isPlaying());
     music.MusicControl(true);
     EXPECT_FALSE(source.mute);
+}
+
+TEST_F(SoundFixture, MusicHoldsWhileTheWindowHasNoFocusAndOnlyResumesWhatItHeld) {
+    MusicManagerScript& music = *MusicManagerScript::instance;
+    AudioSource& source = *music.audioMgr;
+    auto& window = engine::WindowEvents::Get();
+    music.MenuSound();
+    window.SetFocused(false);
+    EXPECT_FALSE(source.isPlaying());
+    window.SetFocused(true);
+    EXPECT_TRUE(source.isPlaying());
+
+    music.pauseMusic();  // paused by the game: focus coming back must not start it
+    window.SetFocused(false);
+    window.SetFocused(true);
+    EXPECT_FALSE(source.IsEnabled());
 }

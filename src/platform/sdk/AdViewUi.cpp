@@ -3,6 +3,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/sdk/FullScreenAdView.h"
 #include "platform/ui/UiBuilder.h"
+#include "platform/window/KeyShortcut.h"
 
 namespace engine::sdk {
 namespace {
@@ -81,6 +82,7 @@ FullScreenAdObjects BuildFullScreenAdObject(GameObject* canvas, AdFormat format)
                                          {120.0f, 90.0f}, 48.0f, ui::Theme::kTextDark);
     out.close =
         ui::CreateButton(out.root, "Close", "X", {870.0f, 460.0f}, {110.0f, 110.0f}, kAdCloseFace);
+    out.close->gameObject().AddComponent<BackButton>();  // Esc closes the ad once it may
     out.close->gameObject().SetActive(false);
     out.view = out.root->AddComponent<FullScreenAdView>();
     out.view->closeButton = &out.close->gameObject();

@@ -8,6 +8,7 @@
 #include "scenes/LongLivedControllers.h"
 #include "scenes/PopUpBuilder.h"
 #include "scenes/career/CareerCombatBuilder.h"
+#include "scenes/career/CareerKeyBindings.h"
 #include "scenes/career/CareerHudBuilder.h"
 #include "scenes/career/CareerWorldBuilder.h"
 #include "scenes/career/OpponentFactory.h"
@@ -25,6 +26,7 @@ void BuildCareerScene(engine::World& world) {
     WireLionToHud(*gm, lion);
     WireCombat(world, *gm, lion);
     scenes::AddPopUpScript(world);
+    AddCareerKeyBindings(world);
 }
 
 }  // namespace

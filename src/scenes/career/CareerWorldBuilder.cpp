@@ -200,6 +200,7 @@ void BuildFreeRoamArea(engine::World& world, GameManager& gm) {
     }
     gm.AI_Animals = {"FreeRoam.Deer", "FreeRoam.Zebra", "FreeRoam.Ibex", "FreeRoam.Rabbit"};
     gm.AI_AnimalsParent = area;
+    area->SetActive(false);  // free roam switches it on; its navmesh is not built for career
 }
 
 void WireLionToHud(GameManager& gm, const LionParts& parts) {

@@ -3,6 +3,7 @@
 
 #include "platform/registry/Registry.h"
 #include "platform/scene/World.h"
+#include "platform/window/KeyShortcut.h"
 #include "results/LevelCompleteManager.h"
 #include "scenes/LongLivedControllers.h"
 #include "scenes/PopUpBuilder.h"
@@ -40,8 +41,10 @@ void AddCompletePanel(engine::GameObject* canvas, LevelCompleteManager* screen) 
         results_ui::AddWideButton(card, "Button2x", "WATCH AD: 2X REWARD", ui::Theme::kGold);
     Bind(doubleIt, screen, "WatchRewarded");
     screen->button2x = &doubleIt->gameObject();
-    Bind(results_ui::AddRowButton(card, "Home", "HOME", Column::Left, ui::Theme::kButtonDanger),
-         screen, "Home");
+    ui::Button* home =
+        results_ui::AddRowButton(card, "Home", "HOME", Column::Left, ui::Theme::kButtonDanger);
+    Bind(home, screen, "Home");
+    home->gameObject().AddComponent<engine::BackButton>();  // Esc goes home
     Bind(results_ui::AddRowButton(card, "Replay", "REPLAY", Column::Middle,
                                   ui::Theme::kButtonSecondary),
          screen, "Replay");

@@ -2,6 +2,7 @@
 
 #include "platform/registry/Registry.h"
 #include "platform/scene/World.h"
+#include "platform/window/KeyShortcut.h"
 #include "results/LevelFailManager.h"
 #include "scenes/LongLivedControllers.h"
 #include "scenes/PopUpBuilder.h"
@@ -26,8 +27,10 @@ void AddFailPanel(engine::GameObject* canvas, LevelFailManager* screen) {
     screen->Killtext = results_ui::AddFigure(card, "Kills", "KILLS", "0", Column::Middle);
     screen->Coinstext = results_ui::AddFigure(card, "Coins", "COINS", "0", Column::Right);
     results_ui::AddMessage(card, "Message", "The prey got away this time. Try again!");
-    Bind(results_ui::AddRowButton(card, "Home", "HOME", Column::Left, ui::Theme::kButtonDanger),
-         screen, "Home");
+    ui::Button* home =
+        results_ui::AddRowButton(card, "Home", "HOME", Column::Left, ui::Theme::kButtonDanger);
+    Bind(home, screen, "Home");
+    home->gameObject().AddComponent<engine::BackButton>();  // Esc goes home
     Bind(results_ui::AddRowButton(card, "Replay", "REPLAY", Column::Middle, ui::Theme::kButton),
          screen, "RePlayLevelCompelete");
     Bind(results_ui::AddRowButton(card, "MoreGames", "MORE GAMES", Column::Right,
