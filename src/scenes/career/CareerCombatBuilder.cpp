@@ -44,13 +44,13 @@ void AddTower(engine::World& world, GameObject* level, LevelManager_CareerMode& 
 // container with its two clips.
 void BuildPowerBar(engine::World& world, GameObject* hud, GameManager& gm) {
     GameObject* container = world.CreateObject("PowerBarContainer", hud);
-    container->AddComponent<ui::RectTransform>()->Place({670, -440}, {480, 150});
+    container->AddComponent<ui::RectTransform>()->Place({390, -450}, {480, 150});
     auto* clips = container->AddComponent<engine::LegacyAnimation>();
     clips->AddClip("in", 0.4f);
     clips->AddClip("out", 0.4f);
     gm.blackcintainer = container;
     ui::Button* bar =
-        ui::CreateButton(hud, "PowerBar", "POWER", {860, -230}, {120, 120}, ui::Theme::kGold);
+        ui::CreateButton(hud, "PowerBar", "POWER", {820, -140}, {120, 120}, ui::Theme::kGold);
     engine::BindOperation(bar->onClick, &gm, "GameManager.SpecialBtn");
     ui::Image* picture = ui::CreateImage(&bar->gameObject(), "Icon", "power", {0, 25}, {60, 60});
     picture->gameObject().AddComponent<ui::Shine>();
@@ -70,9 +70,9 @@ void BuildMoveButtons(GameObject* hud, CustomInputManager& input) {
         &input.SpecialmoveFristCount, &input.SpecialmoveSecondCount, &input.SpecialmoveThridCount,
         &input.SpecialmovefourthCount, &input.SpecialmovefifthCount};
     for (int k = 0; k < kMoves; ++k) {
-        const glm::vec2 at{-420.0f + 140.0f * k, -470.0f};
+        const glm::vec2 at{-560.0f + 130.0f * k, -470.0f};
         ui::Button* button = ui::CreateButton(hud, "SpecialMove" + std::to_string(k + 1),
-                                              "MOVE " + std::to_string(k + 1), at, {120, 110},
+                                              "MOVE " + std::to_string(k + 1), at, {115, 105},
                                               ui::Theme::kButtonSecondary);
         engine::BindOperation(button->onClick, &input,
                               std::string("CustomInputManager.") + kOps[k]);

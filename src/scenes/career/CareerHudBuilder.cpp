@@ -51,7 +51,7 @@ void BuildBars(GameObject* hud, GameManager& gm) {
 
 void BuildSpecialPowers(GameObject* hud, GameManager& gm) {
     for (int i = 0; i < kSpecialPowers; ++i) {
-        const glm::vec2 at{520.0f + 150.0f * i, -440.0f};
+        const glm::vec2 at{250.0f + 140.0f * i, -450.0f};
         ui::Button* button = ui::CreateButton(hud, "SpecialPower" + std::to_string(i + 1),
                                               "POWER " + std::to_string(i + 1), at, {130, 130},
                                               ui::Theme::kButtonSecondary);
@@ -65,20 +65,20 @@ void BuildSpecialPowers(GameObject* hud, GameManager& gm) {
                                                          {45, 45}, {50, 40}, 28, ui::Theme::kGold));
     }
     auto* shadow =
-        ui::CreateImage(hud, "PowerBtnShadow", "glow", {860, -230}, {140, 140}, ui::Theme::kGold);
+        ui::CreateImage(hud, "PowerBtnShadow", "glow", {820, -140}, {140, 140}, ui::Theme::kGold);
     auto* pulse = shadow->gameObject().AddComponent<ui::Tween>();
     pulse->property = ui::TweenProperty::Alpha;
     pulse->from = glm::vec3(0.2f);
     pulse->to = glm::vec3(0.9f);
     pulse->loops = -1;
     gm.powerbtnshadow = &shadow->gameObject();
-    ui::Button* autoAttack = ui::CreateButton(hud, "AutoAttackButton", "AUTO", {860, -70},
+    ui::Button* autoAttack = ui::CreateButton(hud, "AutoAttackButton", "AUTO", {820, 30},
                                               {120, 120}, ui::Theme::kButtonDanger);
     gm.AutoAttackbtn = &autoAttack->gameObject();
     gm.AutoAttackText = ui::CreateText(&autoAttack->gameObject(), "Count", "0", {45, 45}, {50, 40},
                                        28, ui::Theme::kGold);
     autoAttack->gameObject().SetActive(false);
-    ui::Button* stop = ui::CreateButton(hud, "StopAutoAttackButton", "STOP", {860, 70}, {120, 120},
+    ui::Button* stop = ui::CreateButton(hud, "StopAutoAttackButton", "STOP", {820, 170}, {120, 120},
                                         ui::Theme::kButtonDanger);
     gm.StopAutoAttackbtn = &stop->gameObject();
     stop->gameObject().SetActive(false);
@@ -168,12 +168,15 @@ void BuildCareerHud(engine::World& world, GameManager& gm) {
     gm.MainGameUI = hud;
     BuildBars(hud, gm);
     Button(hud, "PauseButton", "II", {870, 470}, {110, 110}, gm, "PausedLevl");
-    Button(hud, "AttackButton", "STRIKE", {780, -330}, {230, 230}, gm, "AttackButton",
+    Button(hud, "AttackButton", "STRIKE", {800, -350}, {220, 220}, gm, "AttackButton",
            ui::Theme::kButtonDanger);
-    ui::Button* tasks = Button(hud, "TaskButton", "TASKS", {-860, 320}, {160, 70}, gm,
+    ui::Button* tasks = Button(hud, "TaskButton", "TASKS", {-840, 320}, {210, 76}, gm,
                                "TaskPanelOpenClose", ui::Theme::kButtonSecondary);
     gm.TaskButton = &tasks->gameObject();
-    gm.TaskBtnImg = tasks->gameObject().GetComponent<ui::Image>();
+    gm.TaskBtnImg =
+        ui::CreateImage(&tasks->gameObject(), "Icon", "task-closed", {-70, 0}, {48, 48});
+    if (auto* label = tasks->gameObject().Find("Text"))
+        if (auto* rect = label->GetComponent<ui::RectTransform>()) rect->anchoredPosition.x = 22.0f;
     gm.TaskBtnsprite = {"task-open", "task-closed"};
     BuildSpecialPowers(hud, gm);
     BuildIntroLine(hud);

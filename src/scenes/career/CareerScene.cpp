@@ -8,8 +8,8 @@
 #include "scenes/LongLivedControllers.h"
 #include "scenes/PopUpBuilder.h"
 #include "scenes/career/CareerCombatBuilder.h"
-#include "scenes/career/CareerKeyBindings.h"
 #include "scenes/career/CareerHudBuilder.h"
+#include "scenes/career/CareerKeyBindings.h"
 #include "scenes/career/CareerWorldBuilder.h"
 #include "scenes/career/OpponentFactory.h"
 
