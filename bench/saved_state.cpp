@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "TimingReporter.h"
 #include "platform/store/SavedState.h"
 #include "platform/store/StoreSql.h"
 
@@ -173,22 +174,8 @@ void BM_MapSetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_MapSetInt);
 
-// Shows the console table as usual and keeps each benchmark's time for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public TimingReporter {
   public:
-    // No colour codes when the output goes to a file or a pipe.
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-            if (run.run_type == Run::RT_Iteration || mean)
-                times_[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
     void PrintRatios(std::ostream& out) const {
         out << "\nSaved state against doing it by hand (1.00x = no overhead):\n";
         for (const char* keys : {"1", "10", "100"}) {
@@ -203,13 +190,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   private:
     void PrintRatio(std::ostream& out, const std::string& what, const std::string& ours,
                     const std::string& baseline) const {
-        auto a = times_.find(ours);
-        auto b = times_.find(baseline);
-        if (a == times_.end() || b == times_.end() || b->second <= 0.0) return;  // filtered out
-        out << "  " << what << ": " << fmt::format("{:.2f}x", a->second / b->second) << '\n';
+        const double a = Time(ours);
+        const double b = Time(baseline);
+        if (a <= 0.0 || b <= 0.0) return;  // filtered out
+        out << "  " << what << ": " << fmt::format("{:.2f}x", a / b) << '\n';
     }
-
-    std::map<std::string, double> times_;
 };
 
 }  // namespace

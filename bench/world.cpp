@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "TimingReporter.h"
 #include "platform/animal/AnimalAI.h"
 #include "platform/animal/AnimalController.h"
 #include "platform/animal/AttackVolume.h"
@@ -109,21 +110,9 @@ void BM_PhysicsStep(benchmark::State& state) {
     for (auto _ : state) physics.Step(kFrame);
 }
 
-// Shows the console table as usual and keeps each benchmark's time for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The table, then the frame against its crowd update and physics step.
+class RatioReporter : public TimingReporter {
   public:
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-            if (run.run_type == Run::RT_Iteration || mean)
-                times_[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
     void PrintSummary(std::ostream& out) const {
         out << "\nWorld frame against its crowd update and physics step (same animals):\n";
         out << fmt::format("  {:>6}  {:>10}  {:>10}  {:>10}  {:>7}  {:>7}\n", "prey", "frame",
@@ -147,11 +136,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   private:
     double Time(const std::string& name, int count) const {
-        auto it = times_.find(fmt::format("{}/{}", name, count));
-        return it == times_.end() ? 0.0 : it->second;  // nanoseconds
+        return TimingReporter::Time(fmt::format("{}/{}", name, count));  // nanoseconds
     }
-
-    std::map<std::string, double> times_;
 };
 
 }  // namespace
