@@ -1,4 +1,5 @@
 #include "career/EnemyDetails.h"
+#include "core/GameMode.h"
 
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
@@ -10,7 +11,7 @@
 
 namespace {
 constexpr float kBodyRemovalDelay = 10.0f;  // seconds of game time the body stays
-constexpr int kCareerMode = 0;
+using game_mode::kCareerMode;
 }  // namespace
 
 void EnemyDetails::Start() {

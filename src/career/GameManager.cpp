@@ -1,5 +1,6 @@
 // The play start, the lion's stats on the HUD, and the level buttons.
 #include "career/GameManager.h"
+#include "core/GameMode.h"
 
 #include <cmath>
 
@@ -23,8 +24,8 @@ namespace {
 
 using engine::SetActive;
 
-constexpr int kCareerMode = 0;
-constexpr int kFreeRoamMode = 2;
+using game_mode::kCareerMode;
+using game_mode::kFreeRoamMode;
 constexpr int kSpecialPowerCount = 3;
 constexpr int kLionCount = 6;
 constexpr int kNextLevelWrap = 20;

@@ -7,6 +7,7 @@
 #include "career/LevelManager_CareerMode.h"
 #include "career/NewPlayerController.h"
 #include "career/PlayServices.h"
+#include "core/GameMode.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/anim/ParticleEffect.h"
@@ -23,7 +24,7 @@ namespace {
 
 using engine::SetActive;
 
-constexpr int kCareerMode = 0;
+using game_mode::kCareerMode;
 constexpr int kStrikePoints = 5;
 constexpr float kPowerStepSeconds = 1.0f;     // to the special volume, then its length
 constexpr float kSpecialStrikeWindup = 0.2f;  // the special volume has touched what it reaches

@@ -2,6 +2,7 @@
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
 #include "career/PlayServices.h"
+#include "core/GameMode.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
@@ -16,8 +17,8 @@ constexpr float kFailLoadDelay = 2.0f;
 constexpr float kEndingCutSceneDelay = 2.0f;
 constexpr float kFadeStepSeconds = 1.2f;     // real seconds of each half of the fade
 constexpr float kPauseAdWaitSeconds = 3.0f;  // real seconds under the loading overlay
-constexpr int kCareerMode = 0;
-constexpr int kFreeRoamMode = 2;
+using game_mode::kCareerMode;
+using game_mode::kFreeRoamMode;
 constexpr int kNextLevelWrap = 20;
 
 void RestartTween(const engine::Ref<engine::GameObject>& object) {

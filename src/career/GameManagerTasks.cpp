@@ -4,6 +4,7 @@
 #include "career/LevelManager_CareerMode.h"
 #include "career/NewPlayerController.h"
 #include "career/PlayServices.h"
+#include "core/GameMode.h"
 #include "platform/camera/FollowCamera.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -17,7 +18,7 @@ namespace {
 
 using engine::SetActive;
 
-constexpr int kCareerMode = 0;
+using game_mode::kCareerMode;
 constexpr int kTutorialLevel = 0;  // its task panel stays open until closed
 constexpr float kTaskPanelOpenSeconds = 5.0f;
 constexpr float kTaskPanelCloseSeconds = 0.5f;

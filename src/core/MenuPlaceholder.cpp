@@ -1,4 +1,5 @@
 #include "core/MenuPlaceholder.h"
+#include "core/GameMode.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/registry/Registry.h"
@@ -7,7 +8,7 @@
 
 namespace {
 
-constexpr int kCareerMode = 0;
+using game_mode::kCareerMode;
 
 void ButtonSound() {
     if (auto sound = SoundManagerScript::instance) sound->ButtonSoundClip();

@@ -3,11 +3,12 @@
 // manager's overlay and advertisements, and the scenes a level leads back to.
 #include <string>
 
+#include "core/GameMode.h"
+
 namespace results {
 
-// "CurrentMode".
-inline constexpr int kCareerMode = 0;
-inline constexpr int kMazeMode = 1;
+using game_mode::kCareerMode;
+using game_mode::kMazeMode;
 
 inline constexpr const char* kCareerScene = "MainGameCareer";
 inline constexpr const char* kMazeScene = "MazeModeGame";

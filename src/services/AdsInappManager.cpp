@@ -166,10 +166,6 @@ void AdsInappManager::StartPermit() {
     StartSequence(PermitAppOpenAdShow());
 }
 
-void AdsInappManager::SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
 void AdsInappManager::HideLoadingCloseButtons() {
     SetActive(RewardedAdloadingAdPanelCloseBtn, false);
     SetActive(AppOpenAdloadingAdPanelCloseBtn, false);

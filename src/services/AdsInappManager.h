@@ -158,7 +158,6 @@ class AdsInappManager : public engine::Component {
     bool PassesGates(bool remoteSwitch);
     bool CanShowInterstitial() const;
     bool CanShow(const std::shared_ptr<engine::sdk::FullScreenAd>& ad) const;
-    void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
     void HideLoadingCloseButtons();
     void Breadcrumb(const std::string& line);
     void Diagnostic(const std::string& line);
