@@ -8,8 +8,9 @@ class Engine;
 }
 
 struct GameSetup {
-    std::optional<std::filesystem::path> remoteConfigFile;  // else remote-config.json in the data dir
-    std::optional<std::filesystem::path> adOutcomesFile;    // else ad-outcomes.json in the data dir
+    std::optional<std::filesystem::path>
+        remoteConfigFile;                                 // else remote-config.json in the data dir
+    std::optional<std::filesystem::path> adOutcomesFile;  // else ad-outcomes.json in the data dir
 };
 
 // Points the game's services at their files; called once before the first scene loads.

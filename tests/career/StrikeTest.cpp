@@ -99,7 +99,7 @@ TEST(Strikes, TheKillCommandTakesAHunterThroughHisDeath) {
     }
     EXPECT_FALSE(w.Hunter("Hunter").isalive);
     EXPECT_FALSE(w.Hunter("Hunter (1)").isalive);
-    EXPECT_TRUE(w.h.Find("Level/Hunters/Hunter")->GetComponent<engine::Animator>()->GetBool(
-        "isdeath"));
+    EXPECT_TRUE(
+        w.h.Find("Level/Hunters/Hunter")->GetComponent<engine::Animator>()->GetBool("isdeath"));
     EXPECT_EQ(w.level->taskdetail[0].TotalEnemyDead, 2);
 }

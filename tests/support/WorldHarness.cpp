@@ -45,7 +45,9 @@ WorldHarness::~WorldHarness() {
     }
 }
 
-void WorldHarness::Shutdown() { engine_.reset(); }
+void WorldHarness::Shutdown() {
+    engine_.reset();
+}
 
 void WorldHarness::RegisterScene(const std::string& name,
                                  engine::SceneManager::SceneBuilder builder) {

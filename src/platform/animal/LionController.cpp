@@ -38,7 +38,9 @@ void LionController::Start() {
     animal_->SetPredator(true);
 }
 
-void LionController::OnEnable() { placed_ = false; }
+void LionController::OnEnable() {
+    placed_ = false;
+}
 
 float LionController::cameraHeading() const {
     if (GameObject* camera = headingFrom.Get()) {

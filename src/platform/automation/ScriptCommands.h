@@ -39,14 +39,14 @@ struct ScriptResult {
 using ScriptCommand = std::function<ScriptResult(ScriptCall&)>;
 
 class ScriptCommands {
-public:
+  public:
     static ScriptCommands& Get();
     // usage is shown in errors, e.g. "kill NAME".
     void Register(const std::string& name, std::string usage, ScriptCommand command);
     const ScriptCommand* Find(const std::string& name) const;
     const std::string& Usage(const std::string& name) const;
 
-private:
+  private:
     struct Entry {
         std::string usage;
         ScriptCommand command;

@@ -19,7 +19,8 @@ std::string ReadModelName() {
 
 }  // namespace
 
-Device::Device() : model(ReadModelName()), clockBase_(static_cast<std::int64_t>(std::time(nullptr))) {}
+Device::Device()
+    : model(ReadModelName()), clockBase_(static_cast<std::int64_t>(std::time(nullptr))) {}
 
 std::int64_t Device::UnixSeconds() const {
     return clockBase_ + static_cast<std::int64_t>(std::floor(realNow_ - realBase_));
@@ -30,11 +31,17 @@ void Device::SetClock(std::int64_t unixSeconds) {
     realBase_ = realNow_;
 }
 
-void Device::MoveClock(std::int64_t seconds) { SetClock(UnixSeconds() + seconds); }
+void Device::MoveClock(std::int64_t seconds) {
+    SetClock(UnixSeconds() + seconds);
+}
 
-void Device::AdvanceTo(double realtimeSinceStartup) { realNow_ = realtimeSinceStartup; }
+void Device::AdvanceTo(double realtimeSinceStartup) {
+    realNow_ = realtimeSinceStartup;
+}
 
-std::string Device::LocalTimeText() const { return FormatLocalTime(UnixSeconds()); }
+std::string Device::LocalTimeText() const {
+    return FormatLocalTime(UnixSeconds());
+}
 
 std::string Device::FormatLocalTime(std::int64_t unixSeconds) {
     const std::time_t t = static_cast<std::time_t>(unixSeconds);

@@ -14,7 +14,7 @@ namespace engine {
 enum class PlatformKind { Android, IPhonePlayer, Desktop };
 
 class Device {
-public:
+  public:
     Device();
 
     // The device clock: starts at the system time (or where it was set) and advances with
@@ -31,7 +31,7 @@ public:
     static std::optional<std::int64_t> ParseLocalTime(const std::string& text);
 
     bool networkReachable = true;
-    std::string model;  // the hardware model name
+    std::string model;                              // the hardware model name
     PlatformKind platform = PlatformKind::Android;  // the game's store build is Android's
     std::string storeIdentifier = "com.savannahunt.lionhunter";
     glm::ivec2 screenSize{1920, 1080};
@@ -47,7 +47,7 @@ public:
     void Quit();
     std::function<void()> quitHandler;
 
-private:
+  private:
     std::int64_t clockBase_ = 0;  // Unix seconds at realBase_
     double realBase_ = 0.0;
     double realNow_ = 0.0;

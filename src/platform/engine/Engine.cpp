@@ -39,7 +39,9 @@ Engine::~Engine() {
     SetCurrentScheduler(previous_ ? &previous_->scheduler : nullptr);
 }
 
-Engine* Engine::Current() { return gCurrent; }
+Engine* Engine::Current() {
+    return gCurrent;
+}
 
 void Engine::Tick(float realDelta) {
     time.BeginFrame(realDelta);
@@ -98,12 +100,26 @@ Engine& CurrentEngine() {
     }
     return *gCurrent;
 }
-World& world() { return CurrentEngine().world; }
-SceneManager& scenes() { return CurrentEngine().scenes; }
-Time& gameTime() { return CurrentEngine().time; }
-SavedState& prefs() { return *CurrentEngine().prefs; }
-Input& input() { return CurrentEngine().input; }
-Device& device() { return CurrentEngine().device; }
-Random& rng() { return CurrentEngine().random; }
+World& world() {
+    return CurrentEngine().world;
+}
+SceneManager& scenes() {
+    return CurrentEngine().scenes;
+}
+Time& gameTime() {
+    return CurrentEngine().time;
+}
+SavedState& prefs() {
+    return *CurrentEngine().prefs;
+}
+Input& input() {
+    return CurrentEngine().input;
+}
+Device& device() {
+    return CurrentEngine().device;
+}
+Random& rng() {
+    return CurrentEngine().random;
+}
 
 }  // namespace engine

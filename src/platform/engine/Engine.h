@@ -31,7 +31,7 @@ struct EngineOptions {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(const EngineOptions& options);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -71,15 +71,15 @@ public:
     Random random;
     std::unique_ptr<SavedState> prefs;
 
-    Event<float> fixedStep;     // physics and other fixed-rate work, once per 1/60 s of game time
-    Event<> render;             // after LateUpdate (the window draws here)
+    Event<float> fixedStep;  // physics and other fixed-rate work, once per 1/60 s of game time
+    Event<> render;          // after LateUpdate (the window draws here)
     Event<bool> applicationPause;
 
     // Writes a PNG of what the window shows; set by the window, empty headless. False with
     // the reason in error when it could not.
     std::function<bool(const std::filesystem::path& file, std::string& error)> screenshot;
 
-private:
+  private:
     struct EndOfFrameCall {
         bool owned;
         std::weak_ptr<LifeToken> owner;

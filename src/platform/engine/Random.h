@@ -6,7 +6,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed) : generator_(seed) {}
     void Seed(std::uint32_t seed) { generator_.seed(seed); }
     // An integer in [min, maxExclusive); min when the range is empty.
@@ -16,7 +16,7 @@ public:
     float Value() { return Range(0.0f, 1.0f); }
     std::mt19937& generator() { return generator_; }
 
-private:
+  private:
     std::mt19937 generator_;
 };
 

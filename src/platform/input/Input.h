@@ -10,7 +10,7 @@
 namespace engine {
 
 class Input {
-public:
+  public:
     // Fingers on the screen (the mouse counts as one while its button is held).
     int touchCount() const { return touchCount_; }
     void SetTouchCount(int count) { touchCount_ = count < 0 ? 0 : count; }
@@ -32,7 +32,7 @@ public:
     // Clears what happened this frame (key downs and ups); held keys stay.
     void EndFrame();
 
-private:
+  private:
     int touchCount_ = 0;
     std::set<std::string> held_, down_, up_;
     std::map<std::string, float> axes_;

@@ -6,17 +6,21 @@
 #include <memory>
 #include <typeinfo>
 
+#include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
-#include "platform/log/Log.h"
 #include "platform/time/Scheduler.h"
 
 namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
-const std::string& Component::name() const { return owner_->name; }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+const std::string& Component::name() const {
+    return owner_->name;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -13,7 +13,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject& gameObject() const { return *owner_; }
@@ -45,7 +45,7 @@ public:
     virtual void OnTriggerExit(GameObject& /*other*/) {}
     virtual void OnCollisionEnter(GameObject& /*other*/) {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
 

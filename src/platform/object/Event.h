@@ -12,13 +12,11 @@ namespace engine {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     int AddListener(Handler handler) { return Add(std::move(handler), nullptr); }
-    int AddListener(const Object* owner, Handler handler) {
-        return Add(std::move(handler), owner);
-    }
+    int AddListener(const Object* owner, Handler handler) { return Add(std::move(handler), owner); }
     void RemoveListener(int id) {
         for (auto& slot : slots_)
             if (slot.id == id) slot.handler = nullptr;
@@ -46,7 +44,7 @@ public:
         if (--depth_ == 0) Compact();
     }
 
-private:
+  private:
     struct Slot {
         int id;
         Handler handler;

@@ -13,7 +13,7 @@ struct LifeToken {
 
 // Base of everything a Ref can point at.
 class Object {
-public:
+  public:
     Object() : life_(std::make_shared<LifeToken>()) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -22,24 +22,23 @@ public:
     bool IsAlive() const { return life_->alive; }
     const std::shared_ptr<LifeToken>& Life() const { return life_; }
 
-protected:
+  protected:
     void MarkDead() { life_->alive = false; }
 
-private:
+  private:
     std::shared_ptr<LifeToken> life_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : ptr_(object) {
         if (object) life_ = object->Life();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const {
         auto life = life_.lock();
@@ -54,7 +53,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<LifeToken> life_;
 };

@@ -8,7 +8,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     glm::vec3 localPosition{0.0f};
@@ -38,7 +38,7 @@ public:
 
     GameObject& gameObject() const { return owner_; }
 
-private:
+  private:
     GameObject& owner_;
 };
 

@@ -34,7 +34,7 @@ inline bool ParseArg(const std::string& text, std::string& out) {
 }  // namespace detail
 
 class Registry {
-public:
+  public:
     using Invoker = std::function<CallResult(Component&, const std::vector<std::string>&)>;
     struct ClassEntry {
         std::function<Component*()> instance;  // the class-wide `instance`, when it has one
@@ -54,14 +54,14 @@ public:
     CallResult Call(const std::string& qualified, const std::vector<std::string>& args,
                     const World& world, Component* target = nullptr) const;
 
-private:
+  private:
     std::map<std::string, ClassEntry> classes_;
 };
 
 // Fluent registration of one class: Bind<GameManager>("GameManager").Instance(...).Op(...).
 template <class C>
 class ClassBinder {
-public:
+  public:
     explicit ClassBinder(const std::string& name) : entry_(Registry::Get().Class(name)) {
         entry_.isA = [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; };
     }
@@ -78,7 +78,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     template <class R, class... A, size_t... I>
     static CallResult Invoke(C& target, R (C::*fn)(A...), const std::vector<std::string>& args,
                              std::index_sequence<I...>) {
@@ -108,11 +108,11 @@ void BindOperation(Event<>& event, Ref<Component> target, const std::string& qua
 // Registers a game class and its operations once, at program start:
 //   SAVANNA_REGISTER(GameManager) { r.Instance([] { return GameManager::instance.Get(); })
 //                                    .Op("PauseGame", &GameManager::PauseGame); }
-#define SAVANNA_REGISTER(Type)                                                       \
-    static void SavannaRegister_##Type(engine::ClassBinder<Type>& r);                \
-    [[maybe_unused]] static const bool kSavannaRegistered_##Type = [] {              \
-        engine::ClassBinder<Type> binder(#Type);                                     \
-        SavannaRegister_##Type(binder);                                              \
-        return true;                                                                 \
-    }();                                                                             \
+#define SAVANNA_REGISTER(Type)                                          \
+    static void SavannaRegister_##Type(engine::ClassBinder<Type>& r);   \
+    [[maybe_unused]] static const bool kSavannaRegistered_##Type = [] { \
+        engine::ClassBinder<Type> binder(#Type);                        \
+        SavannaRegister_##Type(binder);                                 \
+        return true;                                                    \
+    }();                                                                \
     static void SavannaRegister_##Type(engine::ClassBinder<Type>& r)

@@ -9,7 +9,9 @@ void SceneManager::RegisterScene(const std::string& name, SceneBuilder builder) 
     scenes_[name] = std::move(builder);
 }
 
-bool SceneManager::HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+bool SceneManager::HasScene(const std::string& name) const {
+    return scenes_.count(name) > 0;
+}
 
 bool SceneManager::LoadScene(const std::string& name) {
     if (!HasScene(name)) {

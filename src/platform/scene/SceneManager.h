@@ -17,7 +17,7 @@ class World;
 class GameObject;
 
 class SceneManager {
-public:
+  public:
     using SceneBuilder = std::function<void(World&)>;
     // Builds the template's object under parent (or at the roots) and returns it.
     using TemplateBuilder = std::function<GameObject*(World&, GameObject* parent)>;
@@ -48,7 +48,7 @@ public:
     Event<const std::string&> beforeSceneUnload;  // name of the scene about to be built
     Event<const std::string&> sceneLoaded;
 
-private:
+  private:
     World& world_;
     std::map<std::string, SceneBuilder> scenes_;
     std::map<std::string, TemplateBuilder> templates_;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-World::~World() { DestroyEverything(); }
+World::~World() {
+    DestroyEverything();
+}
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
@@ -41,8 +43,8 @@ void World::DontDestroyOnLoad(GameObject* object) {
     GameObject* root = object;
     while (root->parent_) root = root->parent_;
     if (root != object)
-        LogWarn("DontDestroyOnLoad: '{}' is not a root object; keeping its root '{}'",
-                object->name, root->name);
+        LogWarn("DontDestroyOnLoad: '{}' is not a root object; keeping its root '{}'", object->name,
+                root->name);
     root->persistent_ = true;
 }
 
@@ -65,7 +67,9 @@ void World::DestroyEverything() {
     componentGraveyard_.clear();
 }
 
-void World::BeginBatch() { ++batchDepth_; }
+void World::BeginBatch() {
+    ++batchDepth_;
+}
 
 void World::EndBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;
@@ -80,7 +84,9 @@ bool World::Eligible(const Component& c, bool includeInactive) {
     return includeInactive || c.IsActiveAndEnabled();
 }
 
-void World::Register(Component* component) { components_.push_back(component); }
+void World::Register(Component* component) {
+    components_.push_back(component);
+}
 
 void World::Activate(Component& c) {
     if (c.destroying_) return;
@@ -205,7 +211,8 @@ void World::TakeOut(Component& c) {
 
 std::unique_ptr<GameObject> World::Unlink(GameObject& object) {
     auto& list = object.parent_ ? object.parent_->children_ : roots_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
     if (it == list.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);

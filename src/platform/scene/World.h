@@ -11,7 +11,7 @@
 namespace engine {
 
 class World {
-public:
+  public:
     World() = default;
     ~World();
     World(const World&) = delete;
@@ -70,7 +70,7 @@ public:
     const std::vector<Component*>& components() const { return components_; }
     size_t ObjectCount() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 

@@ -33,8 +33,12 @@ WaitState MakeWait(WaitKind kind, double until) {
 
 }  // namespace
 
-Scheduler* CurrentScheduler() { return gCurrent; }
-void SetCurrentScheduler(Scheduler* scheduler) { gCurrent = scheduler; }
+Scheduler* CurrentScheduler() {
+    return gCurrent;
+}
+void SetCurrentScheduler(Scheduler* scheduler) {
+    gCurrent = scheduler;
+}
 
 void Sequence::promise_type::unhandled_exception() {
     try {
@@ -60,12 +64,16 @@ WaitAwaiter Wait(float gameSeconds) {
 
 WaitAwaiter WaitReal(float realSeconds) {
     Scheduler* s = CurrentScheduler();
-    return {MakeWait(WaitKind::RealTime,
-                     (s ? s->time().realtimeSinceStartup() : 0.0) + realSeconds)};
+    return {
+        MakeWait(WaitKind::RealTime, (s ? s->time().realtimeSinceStartup() : 0.0) + realSeconds)};
 }
 
-WaitAwaiter NextFrame() { return {MakeWait(WaitKind::NextFrame, 0.0)}; }
-WaitAwaiter EndOfFrame() { return {MakeWait(WaitKind::EndOfFrame, 0.0)}; }
+WaitAwaiter NextFrame() {
+    return {MakeWait(WaitKind::NextFrame, 0.0)};
+}
+WaitAwaiter EndOfFrame() {
+    return {MakeWait(WaitKind::EndOfFrame, 0.0)};
+}
 
 WaitAwaiter WaitUntil(std::function<bool()> condition) {
     WaitState w = MakeWait(WaitKind::Until, 0.0);
@@ -73,7 +81,9 @@ WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {std::move(w)};
 }
 
-Scheduler::~Scheduler() { StopEverything(); }
+Scheduler::~Scheduler() {
+    StopEverything();
+}
 
 SequenceId Scheduler::Start(const Object& owner, Sequence sequence) {
     Sequence::Handle h = sequence.Release();
@@ -114,21 +124,29 @@ size_t Scheduler::RunningCount() const {
     }));
 }
 
-void Scheduler::RunUpdatePass() { RunPass(false); }
-void Scheduler::RunEndOfFramePass() { RunPass(true); }
+void Scheduler::RunUpdatePass() {
+    RunPass(false);
+}
+void Scheduler::RunEndOfFramePass() {
+    RunPass(true);
+}
 
 bool Scheduler::Ready(const WaitState& wait, bool endOfFrame) const {
     if (endOfFrame) return wait.kind == WaitKind::EndOfFrame;
     switch (wait.kind) {
-        case WaitKind::None: return true;
+        case WaitKind::None:
+            return true;
         case WaitKind::GameTime:
             return wait.frame < time_.frameCount() && time_.time() + kTimeEpsilon >= wait.until;
         case WaitKind::RealTime:
             return wait.frame < time_.frameCount() &&
                    time_.realtimeSinceStartup() + kTimeEpsilon >= wait.until;
-        case WaitKind::NextFrame: return wait.frame < time_.frameCount();
-        case WaitKind::EndOfFrame: return false;
-        case WaitKind::Until: return !wait.condition || wait.condition();
+        case WaitKind::NextFrame:
+            return wait.frame < time_.frameCount();
+        case WaitKind::EndOfFrame:
+            return false;
+        case WaitKind::Until:
+            return !wait.condition || wait.condition();
     }
     return false;
 }

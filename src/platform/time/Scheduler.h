@@ -11,7 +11,7 @@ namespace engine {
 class Time;
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const Time& time) : time_(time) {}
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -30,7 +30,7 @@ public:
     size_t RunningCount() const;
     const Time& time() const { return time_; }
 
-private:
+  private:
     struct Entry {
         SequenceId id;
         Sequence::Handle top;

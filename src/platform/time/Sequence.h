@@ -25,13 +25,13 @@ enum class WaitKind { None, GameTime, RealTime, NextFrame, EndOfFrame, Until };
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    double until = 0.0;    // game or real clock value to resume at
-    long frame = 0;        // frame in which the wait began
+    double until = 0.0;  // game or real clock value to resume at
+    long frame = 0;      // frame in which the wait began
     std::function<bool()> condition;
 };
 
 class Sequence {
-public:
+  public:
     struct promise_type {
         WaitState wait;
         std::coroutine_handle<promise_type> child;  // the nested sequence being awaited
@@ -68,7 +68,7 @@ public:
     bool await_suspend(Handle parent);
     void await_resume() const noexcept {}
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

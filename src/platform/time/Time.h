@@ -4,7 +4,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     // 1/60 s: the fixed step of headless runs and of the physics.
     static constexpr float kFixedStep = 1.0f / 60.0f;
     // A frame never advances game time by more than this (a stalled window drag, a debugger).
@@ -14,14 +14,14 @@ public:
 
     float deltaTime() const { return deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
-    double time() const { return time_; }                    // game clock
+    double time() const { return time_; }                      // game clock
     double realtimeSinceStartup() const { return realtime_; }  // real clock
     long frameCount() const { return frameCount_; }
 
     // Starts a new frame that took realDelta seconds of real time.
     void BeginFrame(float realDelta);
 
-private:
+  private:
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;
     double time_ = 0.0;
