@@ -242,6 +242,7 @@ void World::TakeOut(Component& c) {
     if (c.destroying_) return;
     Deactivate(c);
     c.destroying_ = true;
+    ++c.owner_->componentsVersion_;
     Refresh(c);
     c.OnDestroy();
     c.MarkDead();

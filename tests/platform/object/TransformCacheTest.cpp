@@ -69,23 +69,40 @@ TEST(TransformCache, CachedPoseEqualsRecomputedAfterEveryChange) {
         {"nothing yet", [](Rig&) {}},
         {"a field write on the root", [](Rig& r) { r.root->transform().localPosition.x = 3.0f; }},
         {"a turn of the middle",
-         [](Rig& r) { r.arm->transform().localRotation = glm::angleAxis(0.7f, glm::vec3(0, 1, 0)); }},
-        {"a scale of the root", [](Rig& r) { r.root->transform().localScale = {2.0f, 1.0f, 0.5f}; }},
-        {"a world position on the leaf", [](Rig& r) { r.hand->transform().SetPosition({1, 2, 3}); }},
+         [](Rig& r) {
+             r.arm->transform().localRotation = glm::angleAxis(0.7f, glm::vec3(0, 1, 0));
+         }},
+        {"a scale of the root",
+         [](Rig& r) {
+             r.root->transform().localScale = {2.0f, 1.0f, 0.5f};
+         }},
+        {"a world position on the leaf",
+         [](Rig& r) {
+             r.hand->transform().SetPosition({1, 2, 3});
+         }},
         {"a world rotation on the middle",
-         [](Rig& r) { r.arm->transform().SetEulerAngles({10.0f, 45.0f, -5.0f}); }},
+         [](Rig& r) {
+             r.arm->transform().SetEulerAngles({10.0f, 45.0f, -5.0f});
+         }},
         {"Translate and Rotate",
          [](Rig& r) {
              r.root->transform().Translate({0.0f, 0.0f, -4.0f});
              r.hand->transform().Rotate({0.0f, 30.0f, 0.0f});
          }},
-        {"LookAt", [](Rig& r) { r.arm->transform().LookAt({10.0f, 0.0f, 10.0f}); }},
+        {"LookAt",
+         [](Rig& r) {
+             r.arm->transform().LookAt({10.0f, 0.0f, 10.0f});
+         }},
         {"re-parenting the leaf keeping its world pose",
          [](Rig& r) { r.hand->SetParent(r.other, true); }},
-        {"moving the new parent", [](Rig& r) { r.other->transform().localPosition = {-2, 0, 7}; }},
+        {"moving the new parent",
+         [](Rig& r) {
+             r.other->transform().localPosition = {-2, 0, 7};
+         }},
         {"re-parenting the middle to the roots", [](Rig& r) { r.arm->SetParent(nullptr); }},
         {"re-parenting a root under the leaf", [](Rig& r) { r.root->SetParent(r.hand, false); }},
-        {"the same value written again", [](Rig& r) { r.other->transform().localPosition.z = 7.0f; }},
+        {"the same value written again",
+         [](Rig& r) { r.other->transform().localPosition.z = 7.0f; }},
     };
     for (const Step& step : steps) {
         // Read first so that each change lands on a cache that is in use.
