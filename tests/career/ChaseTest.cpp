@@ -97,9 +97,8 @@ TEST(Chase, FleeingPreyTireAndSlowDown) {
     GameObject* lion = harness.world().CreateObject("Player");
     lion->AddComponent<AnimalController>()->tuning = TuningFor("Lion");
     lion->AddComponent<engine::LionController>();
-    GameObject* deer =
-        CreateAnimal(harness.world(), "Deer", "Deer", "", {0.0f, 0.0f, 4.0f}, 0.0f, nullptr,
-                     engine::AnimalState::Death);
+    GameObject* deer = CreateAnimal(harness.world(), "Deer", "Deer", "", {0.0f, 0.0f, 4.0f}, 0.0f,
+                                    nullptr, engine::AnimalState::Death);
     auto* deerAnimal = deer->GetComponent<AnimalController>();
     // The lion walks after the deer: close enough to keep it fleeing, too slow to catch it.
     auto speedOver = [&](float seconds) {
