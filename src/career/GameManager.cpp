@@ -28,7 +28,6 @@ using game_mode::kCareerMode;
 using game_mode::kFreeRoamMode;
 constexpr int kSpecialPowerCount = 3;
 constexpr int kLionCount = 6;
-constexpr int kNextLevelWrap = 20;
 
 std::string Percent(float value) {
     return std::to_string(static_cast<int>(std::trunc(value * 100.0f))) + "%";
