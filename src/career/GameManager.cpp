@@ -63,8 +63,7 @@ void GameManager::Start() {
     }
     play::PauseMusic();
     UpdateGameSceneAudioSource(engine::prefs().GetFloat("Sound"), true);
-    if (auto* shadow = powerbtnshadow.Get())
-        if (auto* tween = shadow->GetComponent<engine::ui::Tween>()) tween->Pause();
+    if (auto* tween = engine::ui::TweenOf(powerbtnshadow)) tween->Pause();
     if (engine::prefs().GetInt("first_time_special") == 0) {
         engine::prefs().SetInt("first_time_special", 1);
         engine::prefs().Save();
