@@ -7,10 +7,10 @@ namespace art {
 
 void RegisterGameArt(engine::render::ArtCatalog& catalog) {
     for (Model (*build)() :
-         {BuildLion, BuildLioness, BuildCub, BuildDeer, BuildZebra, BuildIbex, BuildElephant,
-          BuildRhino, BuildRabbit, BuildCrocodile, BuildHunter, BuildTower, BuildBullet,
-          BuildHole, BuildDoor, BuildCoin, BuildPickup, BuildAcaciaTree, BuildBush,
-          BuildGrassTuft})
+         {BuildLion,   BuildLioness,  BuildCub,        BuildDeer,   BuildZebra,
+          BuildIbex,   BuildElephant, BuildRhino,      BuildRabbit, BuildCrocodile,
+          BuildHunter, BuildTower,    BuildBullet,     BuildHole,   BuildDoor,
+          BuildCoin,   BuildPickup,   BuildAcaciaTree, BuildBush,   BuildGrassTuft})
         catalog.AddModel(build);
     // Primitives that stretch to their renderer's size, like the shapes of a level editor.
     for (Model (*build)() : {BuildBox, BuildMazeWall, BuildBall, BuildRock, BuildTowerChunk})
