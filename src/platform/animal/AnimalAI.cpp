@@ -220,7 +220,7 @@ float AnimalAI::FlatDistance(const glm::vec3& point) const {
 }
 
 SAVANNA_REGISTER(AnimalAI) {
-    r.Op("SetSprint", &AnimalAI::SetSprint);
+    r.SAVANNA_OP(SetSprint);
 }
 
 }  // namespace engine

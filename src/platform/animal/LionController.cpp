@@ -152,7 +152,7 @@ void LionController::UpdateLooks(float speed) {
 }
 
 SAVANNA_REGISTER(LionController) {
-    r.Op("SetCameraHeading", &LionController::SetCameraHeading);
+    r.SAVANNA_OP(SetCameraHeading);
 }
 
 }  // namespace engine
