@@ -27,9 +27,8 @@ TEST(SceneBindings, EveryGameSceneBindsOnlyRegisteredOperations) {
             Registry::Get().ClearUnbound();
             ASSERT_TRUE(h.LoadScene(scene)) << scene;
             h.StepFrames(3);
-            EXPECT_TRUE(Registry::Get().unbound().empty())
-                << "mode " << mode << "\n"
-                << Describe(Registry::Get().unbound());
+            EXPECT_TRUE(Registry::Get().unbound().empty()) << "mode " << mode << "\n"
+                                                           << Describe(Registry::Get().unbound());
         }
     }
 }
