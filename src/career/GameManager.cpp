@@ -28,7 +28,6 @@ using game_mode::kCareerMode;
 using game_mode::kFreeRoamMode;
 constexpr int kSpecialPowerCount = 3;
 constexpr int kLionCount = 6;
-constexpr int kNextLevelWrap = 20;
 
 std::string Percent(float value) {
     return std::to_string(static_cast<int>(std::trunc(value * 100.0f))) + "%";
@@ -64,8 +63,7 @@ void GameManager::Start() {
     }
     play::PauseMusic();
     UpdateGameSceneAudioSource(engine::prefs().GetFloat("Sound"), true);
-    if (auto* shadow = powerbtnshadow.Get())
-        if (auto* tween = shadow->GetComponent<engine::ui::Tween>()) tween->Pause();
+    if (auto* tween = engine::ui::TweenOf(powerbtnshadow)) tween->Pause();
     if (engine::prefs().GetInt("first_time_special") == 0) {
         engine::prefs().SetInt("first_time_special", 1);
         engine::prefs().Save();

@@ -32,6 +32,10 @@ class GameManager : public engine::Component {
   public:
     static inline engine::Ref<GameManager> instance;
 
+    // Real seconds of each half of the fade at the end of a play; the fade images' tweens
+    // last as long.
+    static constexpr float kFadeStepSeconds = 1.2f;
+
     // The fields below are the play's wiring and state as the game names them. The scene
     // builder fills the references and the values set with the scene; the play itself keeps
     // the counters, the flags and what it picked at its start.
