@@ -40,8 +40,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
         } else if (arg == "--size" && hasValue &&
                    std::sscanf(argv[++i], "%dx%d", &out.width, &out.height) == 2) {
         } else {
-            std::fprintf(stderr, "usage: %s [--seconds S] [--size WxH] [--first-frame]\n",
-                         argv[0]);
+            std::fprintf(stderr, "usage: %s [--seconds S] [--size WxH] [--first-frame]\n", argv[0]);
             return false;
         }
     }
@@ -82,9 +81,9 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window = SDL_CreateWindow("empty window", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    SDL_Window* window =
+        SDL_CreateWindow("empty window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         std::fprintf(stderr, "empty_window: %s\n", SDL_GetError());
@@ -132,8 +131,8 @@ int main(int argc, char** argv) {
         std::printf(
             "frame-stats scene=EmptyWindow frames=%zu cpu_ms_mean=%.3f cpu_ms_p95=%.3f "
             "draw_ms_mean=%.3f draw_ms_p95=%.3f\n",
-            cpuPerFrame.size(), Mean(cpuPerFrame), Percentile(cpuPerFrame, 0.95),
-            Mean(cpuPerFrame), Percentile(cpuPerFrame, 0.95));
+            cpuPerFrame.size(), Mean(cpuPerFrame), Percentile(cpuPerFrame, 0.95), Mean(cpuPerFrame),
+            Percentile(cpuPerFrame, 0.95));
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
