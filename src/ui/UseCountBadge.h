@@ -17,8 +17,8 @@ class Text;
 
 class UseCountBadge : public engine::Component {
   public:
-    engine::Ref<engine::ui::Text> count;   // the uses left, as the game writes them
-    engine::Ref<engine::ui::Image> face;   // the control's face, greyed at 0
+    engine::Ref<engine::ui::Text> count;         // the uses left, as the game writes them
+    engine::Ref<engine::ui::Image> face;         // the control's face, greyed at 0
     engine::Ref<engine::GameObject> countBadge;  // hidden at 0
     engine::Ref<engine::GameObject> adBadge;     // shown at 0
 

@@ -35,8 +35,8 @@ struct Play {
 TEST(Hud, EveryBoundControlShowsItsKeyAndFollowsARebind) {
     Play p(1);
     const std::pair<const char*, const char*> cases[] = {
-        {"Canvas/MainGameUI/AttackButton", "F"},   {"Canvas/MainGameUI/PowerBar", "E"},
-        {"Canvas/MainGameUI/SpecialPower2", "2"},  {"Canvas/MainGameUI/SpecialMove3", "C"},
+        {"Canvas/MainGameUI/AttackButton", "F"},     {"Canvas/MainGameUI/PowerBar", "E"},
+        {"Canvas/MainGameUI/SpecialPower2", "2"},    {"Canvas/MainGameUI/SpecialMove3", "C"},
         {"Canvas/MainGameUI/AutoAttackButton", "Q"}, {"Canvas/MainGameUI/PauseButton", "ESC"},
         {"Canvas/PausePanel/Box/Resume", "ESC"},
     };
@@ -81,7 +81,8 @@ TEST(Hud, TheTaskPanelIsAsTallAsItsRowsAndItsButtonShowsWhatAPressDoes) {
     EXPECT_FALSE(p.h.Active("Canvas/TaskPanel/Row2"));
     EXPECT_GE(last.min.y, panel.min.y);
     EXPECT_LT(last.min.y - panel.min.y, 30.0f) << "no empty space below the last row";
-    const engine::ui::Rect button = engine::ui::WorldRectOf(*p.h.Find("Canvas/MainGameUI/TaskButton"));
+    const engine::ui::Rect button =
+        engine::ui::WorldRectOf(*p.h.Find("Canvas/MainGameUI/TaskButton"));
     EXPECT_LE(panel.max.y, button.min.y) << "under its button";
     ASSERT_EQ(p.h.Press("Canvas/MainGameUI/TaskButton"), "");
     EXPECT_EQ(gm.TaskBtnImg->sprite, "task-open");
