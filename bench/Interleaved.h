@@ -74,9 +74,10 @@ inline Ratio Ratios(const Blocks& b) {
 inline Ratio PrintRatio(const std::string& name, const Blocks& b, int unitsPerBlock,
                         const std::string& unit) {
     const Ratio r = Ratios(b);
-    fmt::print("ratio {}: min {:.2f}x median {:.2f}x (game {:.4f} ms, raw {:.4f} ms a {}, medians)\n",
-               name, r.min, r.median, Median(b.game) * 1e3 / unitsPerBlock,
-               Median(b.raw) * 1e3 / unitsPerBlock, unit);
+    fmt::print(
+        "ratio {}: min {:.2f}x median {:.2f}x (game {:.4f} ms, raw {:.4f} ms a {}, medians)\n",
+        name, r.min, r.median, Median(b.game) * 1e3 / unitsPerBlock,
+        Median(b.raw) * 1e3 / unitsPerBlock, unit);
     return r;
 }
 

@@ -80,7 +80,9 @@ class RawCrowd {
         velocities_.emplace_back(0.0f);
         pending_.emplace_back(0.0f);
     }
-    void SetTarget(size_t agent, const glm::vec3& target) { pending_[agent] = target, dirty_ = true; }
+    void SetTarget(size_t agent, const glm::vec3& target) {
+        pending_[agent] = target, dirty_ = true;
+    }
 
     void Step(float dt) {
         if (dirty_) RequestTargets();
@@ -125,8 +127,8 @@ void Measure(int count) {
     RawCrowd raw(*nav.navMesh(), count);
     for (int i = 0; i < count; ++i) {
         const glm::vec3 at = RandomPoint(engine.random);
-        engine::GameObject* animal = CreateAnimal(engine.world, "Deer", fmt::format("Deer{}", i),
-                                                  "", at, 0.0f, animals, 0);
+        engine::GameObject* animal =
+            CreateAnimal(engine.world, "Deer", fmt::format("Deer{}", i), "", at, 0.0f, animals, 0);
         agents.push_back(animal->GetComponent<engine::NavAgent>());
         raw.Add(at, RawParams(*agents.back()));
     }
@@ -160,9 +162,10 @@ void Measure(int count) {
 
 int main() {
     engine::SetLogLevel(engine::LogLevel::Warn);
-    fmt::print("Crowd step of nested career animals against raw DetourCrowd (same agents and "
-               "targets), {} interleaved blocks of {} steps:\n",
-               kBlocks, kStepsPerBlock);
+    fmt::print(
+        "Crowd step of nested career animals against raw DetourCrowd (same agents and "
+        "targets), {} interleaved blocks of {} steps:\n",
+        kBlocks, kStepsPerBlock);
     for (int count : kCounts) Measure(count);
     return 0;
 }
