@@ -3,6 +3,7 @@
 #include "menu/MainMenuManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "menu/LionSelectionController.h"
 #include "menu/MenuSteps.h"
@@ -25,11 +26,12 @@ constexpr float kBackToMenuSeconds = 0.25f;
 constexpr int kStarCount = 5;
 constexpr int kStarsKeptOnOpen = 2;  // stars 1 and 2 keep their picture when the panel opens
 
-void HoldRange(const char* key, int low, int high) {
+// A value outside its range is held to the nearer end, or set to `fallback` when given.
+void HoldRange(const char* key, int low, int high, std::optional<int> fallback = std::nullopt) {
     auto& prefs = engine::prefs();
     const int value = prefs.GetInt(key);
     if (value >= low && value <= high) return;
-    const int repaired = std::clamp(value, low, high);
+    const int repaired = fallback.value_or(std::clamp(value, low, high));
     engine::LogWarn("menu: saved \"{}\" was {}, outside {}..{}; using {}", key, value, low, high,
                     repaired);
     prefs.SetInt(key, repaired);
@@ -64,7 +66,7 @@ void MainMenuManager::RepairSavedValues() {
     HoldRange("Coins", 0, kMaxCoins);
     HoldRange("LevelUnlocked", 0, kLastCareerLevel);
     HoldRange("MazeLevelUnlocked", 0, kLastMazeLevel);
-    HoldRange("CurrentLions", 0, kLionCount - 1);
+    HoldRange("CurrentLions", 0, kLionCount - 1, 0);  // the first lion is always owned
     for (int lion = 1; lion < kLionCount; ++lion) {
         const std::string key = engine::IndexedKey("lion", lion);
         const int value = engine::prefs().GetInt(key);

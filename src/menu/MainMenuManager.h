@@ -39,8 +39,8 @@ class MainMenuManager : public engine::Component {
     static constexpr int kLionCount = 6;
 
     // Panels.
-    ObjectRef MenuPanel, LevelSelectPanel, MazeLevelSelectPanel, ModeSelectPanel,
-        lionSelectPanel, NotEnoughCoinsPanel, RateUsPanel, ExitPanel, AcheivementPanel;
+    ObjectRef MenuPanel, LevelSelectPanel, MazeLevelSelectPanel, ModeSelectPanel, lionSelectPanel,
+        NotEnoughCoinsPanel, RateUsPanel, ExitPanel, AcheivementPanel;
     ObjectRef notEnoughCoinContainer;  // carries one tween
     ObjectRef AchievementReadyImage, REWARDReadyImage;
     std::vector<engine::Ref<engine::ui::Text>> AllCoinsTxt;

@@ -217,8 +217,7 @@ void MainMenuManager::lionDecrement() {
 // The arrows show the lion through the roster, so the name, bars, price and buttons always
 // belong to the lion that play would use.
 void MainMenuManager::StartCarouselSelection() {
-    if (auto* roster = LionSelectionController::instance.Get())
-        roster->selectLionBtn(lionIndex);
+    if (auto* roster = LionSelectionController::instance.Get()) roster->selectLionBtn(lionIndex);
     UpdateCarouselArrows();
     LionlockingCheck();
 }

@@ -87,9 +87,7 @@ struct MainMenuManager::LevelGrid {
     int lastLevel;
     const std::vector<std::string>* unavailable;  // career only
 
-    int Unlocked() const {
-        return std::clamp(engine::prefs().GetInt(unlockedKey), 0, lastLevel);
-    }
+    int Unlocked() const { return std::clamp(engine::prefs().GetInt(unlockedKey), 0, lastLevel); }
     engine::GameObject* Button(int level) const {
         if (level < 0 || level >= static_cast<int>(buttons.size())) return nullptr;
         return buttons[level].Get();
@@ -238,7 +236,7 @@ void MainMenuManager::RefreshLevelButtons(const LevelGrid& grid) {
 }
 
 MainMenuManager::LevelGrid MainMenuManager::CareerGrid() {
-    return {LevelBtns,        "LevelUnlocked", "LevelSelected", GoTolionselection,
+    return {LevelBtns,        "LevelUnlocked", "LevelSelected",  GoTolionselection,
             "UnlockLevelsAd", "PlayLevelsAd",  kLastCareerLevel, &levelUnavailable};
 }
 
@@ -260,7 +258,8 @@ bool MainMenuManager::RefuseUnavailable(const LevelGrid& grid, int level, bool t
     const std::string* why = grid.WhyUnavailable(level);
     if (!why) return false;
     engine::SetActive(grid.goToLions, false);
-    if (tellPlayer) ShowAlert("LEVEL " + std::to_string(level + 1) + " IS UNAVAILABLE: " + *why, false);
+    if (tellPlayer)
+        ShowAlert("LEVEL " + std::to_string(level + 1) + " IS UNAVAILABLE: " + *why, false);
     return true;
 }
 

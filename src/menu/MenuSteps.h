@@ -22,8 +22,7 @@ void ButtonSound();
 services::AdsInappManager* Ads(const char* step);
 void ShowLoadingCover(bool shown);
 // ("MainMenu", "ButtonClick", "Play") and the like; skipped without an ad manager.
-void LogMenuEvent(const std::string& category, const std::string& action,
-                  const std::string& label);
+void LogMenuEvent(const std::string& category, const std::string& action, const std::string& label);
 
 // The saved balance, held to 0..kMaxCoins.
 int Coins();

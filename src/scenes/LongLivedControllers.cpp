@@ -86,8 +86,8 @@ engine::GameObject* AddSettings(engine::World& world) {
     engine::GameObject* root = ui::CreateCanvas(world, "Settings", CanvasOrder::kSettings);
     auto* settings = root->AddComponent<SettingsScript>();
     engine::GameObject* panel = ui::CreatePanel(root, "SettingsPanel", {}, {}, ui::Theme::kOverlay);
-    engine::GameObject* box =
-        ui::CreatePanel(panel, "SettingPanel", {180.0f, 0.0f}, {900.0f, 600.0f}, ui::Theme::kPanelLight);
+    engine::GameObject* box = ui::CreatePanel(panel, "SettingPanel", {180.0f, 0.0f},
+                                              {900.0f, 600.0f}, ui::Theme::kPanelLight);
     menu_ui::AddPopIn(box);
     ui::CreateText(box, "Title", "SETTINGS", {0.0f, 200.0f}, {700.0f, 90.0f}, 64.0f,
                    ui::Theme::kGold);

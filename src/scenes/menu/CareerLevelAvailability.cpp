@@ -17,7 +17,8 @@ std::vector<std::string> CareerLevelAvailability() {
             continue;
         }
         try {
-            if (LoadCareerLevel(file).index != level) why[level] = "its level file is for another level.";
+            if (LoadCareerLevel(file).index != level)
+                why[level] = "its level file is for another level.";
         } catch (const engine::DataError& e) {
             engine::LogError("menu: career level {} cannot be played: {}", level, e.what());
             why[level] = "its level file is broken.";

@@ -37,9 +37,9 @@ void AddStage(engine::GameObject* panel, MainMenuManager* menu, LionSelectionCon
     ui::CreateImage(stage, "Glow", "glow", {0.0f, -20.0f}, {560.0f, 560.0f},
                     {1.0f, 0.8f, 0.4f, 0.35f});
     for (size_t i = 0; i < roster->busspecification.size(); ++i) {
-        ui::Image* lion = ui::CreateImage(stage, "Lion" + std::to_string(i),
-                                          Portrait(roster->busspecification[i]), {0.0f, 0.0f},
-                                          {470.0f, 470.0f});
+        ui::Image* lion =
+            ui::CreateImage(stage, "Lion" + std::to_string(i),
+                            Portrait(roster->busspecification[i]), {0.0f, 0.0f}, {470.0f, 470.0f});
         roster->LionsAnimator.push_back(lion->gameObject().AddComponent<engine::Animator>());
         roster->cubes.push_back(&lion->gameObject());
         lion->gameObject().SetActive(i == 0);
@@ -48,13 +48,13 @@ void AddStage(engine::GameObject* panel, MainMenuManager* menu, LionSelectionCon
                                       ui::Theme::kGold);
     roster->LockImage = &lock->gameObject();
     menu->LockImage = roster->LockImage;
-    ui::Button* left = AddButton(panel, "Left", "", kStageAt + glm::vec2(-350.0f, 0.0f),
-                                 {110.0f, 110.0f}, ui::Theme::kButtonSecondary, menu,
-                                 kMenu + "lionDecrement");
+    ui::Button* left =
+        AddButton(panel, "Left", "", kStageAt + glm::vec2(-350.0f, 0.0f), {110.0f, 110.0f},
+                  ui::Theme::kButtonSecondary, menu, kMenu + "lionDecrement");
     left->gameObject().GetComponent<ui::Image>()->SetSprite("left");
-    ui::Button* right = AddButton(panel, "Right", "", kStageAt + glm::vec2(350.0f, 0.0f),
-                                  {110.0f, 110.0f}, ui::Theme::kButtonSecondary, menu,
-                                  kMenu + "lionIncrement");
+    ui::Button* right =
+        AddButton(panel, "Right", "", kStageAt + glm::vec2(350.0f, 0.0f), {110.0f, 110.0f},
+                  ui::Theme::kButtonSecondary, menu, kMenu + "lionIncrement");
     right->gameObject().GetComponent<ui::Image>()->SetSprite("right");
     menu->LeftBtn = &left->gameObject();
     menu->RightBtn = &right->gameObject();
@@ -81,12 +81,12 @@ void AddStatRow(engine::GameObject* card, const std::string& name, const std::st
 }
 
 void AddCard(engine::GameObject* panel, MainMenuManager* menu, LionSelectionController* roster) {
-    engine::GameObject* card = ui::CreatePanel(panel, "Card", kCardAt, kCardSize,
-                                               ui::Theme::kPanelLight);
+    engine::GameObject* card =
+        ui::CreatePanel(panel, "Card", kCardAt, kCardSize, ui::Theme::kPanelLight);
     card->GetComponent<ui::Image>()->cornerRadius = ui::Theme::kCorner;
     roster->customizedlockimage = card;
-    ui::Text* name = ui::CreateText(card, "Name", "", {0.0f, 175.0f}, {580.0f, 100.0f}, 72.0f,
-                                    ui::Theme::kGold);
+    ui::Text* name =
+        ui::CreateText(card, "Name", "", {0.0f, 175.0f}, {580.0f, 100.0f}, 72.0f, ui::Theme::kGold);
     name->bold = true;
     roster->lionheading = name;
     AddStatRow(card, "Power", "POWER", 60.0f, roster->busPower, roster->powerpercent);
@@ -100,10 +100,9 @@ void AddCard(engine::GameObject* panel, MainMenuManager* menu, LionSelectionCont
         ui::CreateText(tag, "Price", "0", {30.0f, 0.0f}, {200.0f, 70.0f}, 46.0f, ui::Theme::kGold);
     roster->busprices->bold = true;
     roster->prizetag = tag;
-    roster->prizetext =
-        &ui::CreateText(card, "PriceCaption", "PRICE", {-170.0f, -160.0f}, {160.0f, 60.0f}, 36.0f,
-                        kCaption)
-             ->gameObject();
+    roster->prizetext = &ui::CreateText(card, "PriceCaption", "PRICE", {-170.0f, -160.0f},
+                                        {160.0f, 60.0f}, 36.0f, kCaption)
+                             ->gameObject();
     // The card's sixth child: how the lion stands, locked or owned.
     engine::GameObject* status =
         ui::CreatePanel(card, "Status", {0.0f, 245.0f}, {240.0f, 50.0f}, glm::vec4(0.0f));
@@ -114,32 +113,32 @@ void AddCard(engine::GameObject* panel, MainMenuManager* menu, LionSelectionCont
     (void)menu;
 }
 
-void AddActions(engine::GameObject* panel, MainMenuManager* menu,
-                LionSelectionController* roster) {
+void AddActions(engine::GameObject* panel, MainMenuManager* menu, LionSelectionController* roster) {
     engine::GameObject* actions = ui::CreatePanel(panel, "Actions", {kCardAt.x, kActionY},
                                                   {kCardSize.x, 140.0f}, glm::vec4(0.0f));
     actions->GetComponent<ui::Image>()->raycastTarget = false;
     AddPopIn(actions, 0.15f);
-    ui::Button* play = AddIconButton(actions, "Play", "PLAY", "play", {0.0f, 0.0f},
-                                     {560.0f, 130.0f}, ui::Theme::kButton, menu,
-                                     kMenu + "GoToGameplay");
+    ui::Button* play =
+        AddIconButton(actions, "Play", "PLAY", "play", {0.0f, 0.0f}, {560.0f, 130.0f},
+                      ui::Theme::kButton, menu, kMenu + "GoToGameplay");
     roster->SelectBtn = &play->gameObject();
     menu->SelectBtn = roster->SelectBtn;
-    ui::Button* buy = AddIconButton(actions, "Buy", "BUY", "coin", {-165.0f, 0.0f},
-                                    {300.0f, 130.0f}, ui::Theme::kButton, roster, kRoster + "BuyLion");
+    ui::Button* buy =
+        AddIconButton(actions, "Buy", "BUY", "coin", {-165.0f, 0.0f}, {300.0f, 130.0f},
+                      ui::Theme::kButton, roster, kRoster + "BuyLion");
     roster->buy = &buy->gameObject();
     menu->BuyBtn = roster->buy;
-    ui::Button* trial = AddIconButton(actions, "Try", "WATCH AD · TRY ONCE", "video",
-                                      {160.0f, 0.0f}, {320.0f, 130.0f}, kAdBadge,
-                                      roster, kRoster + "WatchAdTo_GetTrialOfLion");
+    ui::Button* trial =
+        AddIconButton(actions, "Try", "WATCH AD · TRY ONCE", "video", {160.0f, 0.0f},
+                      {320.0f, 130.0f}, kAdBadge, roster, kRoster + "WatchAdTo_GetTrialOfLion");
     roster->UnlockLionFromReward = &trial->gameObject();
 }
 
 ui::Button* AddRosterButton(engine::GameObject* row, LionSelectionController* roster, int lion,
                             float x) {
-    ui::Button* button = AddButton(row, "Lion" + std::to_string(lion + 1), "", {x, 0.0f},
-                                   {124.0f, 124.0f}, glm::vec4(1.0f), roster,
-                                   kRoster + "selectLionBtn", {std::to_string(lion)});
+    ui::Button* button =
+        AddButton(row, "Lion" + std::to_string(lion + 1), "", {x, 0.0f}, {124.0f, 124.0f},
+                  glm::vec4(1.0f), roster, kRoster + "selectLionBtn", {std::to_string(lion)});
     engine::GameObject* object = &button->gameObject();
     // The face is the lion's portrait; after the (empty) label come the lock overlay, the
     // highlight and the badge holder.
@@ -158,10 +157,9 @@ ui::Button* AddRosterButton(engine::GameObject* row, LionSelectionController* ro
     return button;
 }
 
-void AddRoster(engine::GameObject* panel, MainMenuManager* menu,
-               LionSelectionController* roster) {
-    engine::GameObject* row = ui::CreatePanel(panel, "Roster", {0.0f, kRosterY},
-                                              {900.0f, 140.0f}, glm::vec4(0.0f));
+void AddRoster(engine::GameObject* panel, MainMenuManager* menu, LionSelectionController* roster) {
+    engine::GameObject* row =
+        ui::CreatePanel(panel, "Roster", {0.0f, kRosterY}, {900.0f, 140.0f}, glm::vec4(0.0f));
     row->GetComponent<ui::Image>()->raycastTarget = false;
     const int lions = static_cast<int>(roster->busspecification.size());
     for (int lion = 0; lion < lions; ++lion) {

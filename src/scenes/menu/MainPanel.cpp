@@ -31,17 +31,17 @@ float RowX(int column) {
 engine::GameObject* AddButtonRow(engine::GameObject* panel, MainMenuManager* menu,
                                  const std::string& name, float y,
                                  const std::vector<std::array<std::string, 4>>& buttons) {
-    engine::GameObject* row = ui::CreatePanel(panel, name, {0.0f, y}, {1620.0f, 130.0f},
-                                              glm::vec4(0.0f));
+    engine::GameObject* row =
+        ui::CreatePanel(panel, name, {0.0f, y}, {1620.0f, 130.0f}, glm::vec4(0.0f));
     row->GetComponent<ui::Image>()->raycastTarget = false;
     for (size_t i = 0; i < buttons.size(); ++i) {
         const auto& [buttonName, label, icon, operation] = buttons[i];
         glm::vec4 color = ui::Theme::kButtonSecondary;
         if (buttonName == "Exit") color = ui::Theme::kButtonDanger;
         if (buttonName == "FreeCoins") color = kAdBadge;
-        ui::Button* button = AddIconButton(row, buttonName, label, icon,
-                                           {RowX(static_cast<int>(i)), 0.0f}, kSmallButton, color,
-                                           menu, kMenu + operation);
+        ui::Button* button =
+            AddIconButton(row, buttonName, label, icon, {RowX(static_cast<int>(i)), 0.0f},
+                          kSmallButton, color, menu, kMenu + operation);
         if (buttonName == "Exit") MarkAsBack(button);  // Esc on the main panel asks to quit
     }
     return row;
@@ -65,26 +65,24 @@ void AddMainPanel(engine::GameObject* canvas, MainMenuManager* menu) {
                       {"FreeCoins", "+100 FREE", "video", "WatchRewardedGetinto100Coins"},
                       {"Achievements", "TROPHIES", "trophy", "OpenAcheivement"},
                       {"RateUs", "RATE US", "star", "ShowOpenRateus"}});
-    engine::GameObject* second =
-        AddButtonRow(panel, menu, "Row2", -350.0f,
-                     {{"Settings", "SETTINGS", "settings", "OpenSetting"},
-                      {"MoreGames", "MORE GAMES", "gift", "MoreGames"},
-                      {"Privacy", "PRIVACY", "shield", "PrivacyPolicy"},
-                      {"Exit", "QUIT", "exit", "ExitPanelOpen"}});
+    engine::GameObject* second = AddButtonRow(panel, menu, "Row2", -350.0f,
+                                              {{"Settings", "SETTINGS", "settings", "OpenSetting"},
+                                               {"MoreGames", "MORE GAMES", "gift", "MoreGames"},
+                                               {"Privacy", "PRIVACY", "shield", "PrivacyPolicy"},
+                                               {"Exit", "QUIT", "exit", "ExitPanelOpen"}});
     AddPopIn(first, 0.15f);
     AddPopIn(second, 0.2f);
     menu->AchievementReadyImage =
         &ui::CreateImage(first->Find("Achievements"), "Ready", "circle", {165.0f, 45.0f},
-                        {36.0f, 36.0f}, ui::Theme::kHealth)
+                         {36.0f, 36.0f}, ui::Theme::kHealth)
              ->gameObject();
     menu->AchievementReadyImage->SetActive(false);
-    menu->REWARDReadyImage =
-        &ui::CreateImage(first->Find("Shop"), "Ready", "circle", {165.0f, 45.0f}, {36.0f, 36.0f},
-                        ui::Theme::kHealth)
-             ->gameObject();
+    menu->REWARDReadyImage = &ui::CreateImage(first->Find("Shop"), "Ready", "circle",
+                                              {165.0f, 45.0f}, {36.0f, 36.0f}, ui::Theme::kHealth)
+                                  ->gameObject();
     menu->REWARDReadyImage->SetActive(false);
-    menu->MenuAnimation = AddGroup(panel, "menu", {&title->gameObject(), &play->gameObject(), first,
-                                                   second});
+    menu->MenuAnimation =
+        AddGroup(panel, "menu", {&title->gameObject(), &play->gameObject(), first, second});
 }
 
 namespace {
@@ -104,8 +102,8 @@ void AddExitDialog(engine::GameObject* canvas, MainMenuManager* menu) {
 
 void AddAchievementDialog(engine::GameObject* canvas, MainMenuManager* menu) {
     engine::GameObject* panel = nullptr;
-    engine::GameObject* box = AddDialog(canvas, "AchievementPanel", {0.0f, -20.0f},
-                                        {1200.0f, 700.0f}, &panel);
+    engine::GameObject* box =
+        AddDialog(canvas, "AchievementPanel", {0.0f, -20.0f}, {1200.0f, 700.0f}, &panel);
     menu->AcheivementPanel = panel;
     AddTitle(box, "TROPHIES", {0.0f, 250.0f}, 84.0f, 900.0f);
     ui::CreateImage(box, "Trophy", "trophy", {0.0f, 60.0f}, {200.0f, 200.0f}, ui::Theme::kGold);
@@ -139,9 +137,9 @@ void AddRateUsDialog(engine::GameObject* canvas, MainMenuManager* menu) {
     menu->StarAnimator = pulse;
     for (int i = 0; i < 5; ++i) {
         // A star is a picture that takes presses; its first child is its glow.
-        ui::Image* image = ui::CreateImage(stars, "Star" + std::to_string(i + 1),
-                                           i < 2 ? "star" : "star_empty",
-                                           {(i - 2) * 170.0f, 0.0f}, {150.0f, 150.0f});
+        ui::Image* image =
+            ui::CreateImage(stars, "Star" + std::to_string(i + 1), i < 2 ? "star" : "star_empty",
+                            {(i - 2) * 170.0f, 0.0f}, {150.0f, 150.0f});
         image->raycastTarget = true;
         auto* star = image->gameObject().AddComponent<ui::Button>();
         engine::BindOperation(star->onClick, menu, kMenu + "StarSelected", {std::to_string(i)});
@@ -170,8 +168,8 @@ void AddNotEnoughCoinsDialog(engine::GameObject* canvas, MainMenuManager* menu) 
     menu->notenoughcoinspopup = box;
     AddTitle(box, "NOT ENOUGH COINS", {0.0f, 200.0f}, 76.0f, 1000.0f);
     ui::CreateImage(box, "Coin", "coin", {0.0f, 50.0f}, {130.0f, 130.0f});
-    ui::CreateText(box, "Message", "Win levels or visit the shop for more coins.",
-                   {0.0f, -70.0f}, {950.0f, 80.0f}, 42.0f);
+    ui::CreateText(box, "Message", "Win levels or visit the shop for more coins.", {0.0f, -70.0f},
+                   {950.0f, 80.0f}, 42.0f);
     AddIconButton(box, "Shop", "SHOP", "shop", {-230.0f, -200.0f}, {380.0f, 120.0f},
                   ui::Theme::kButton, menu, kMenu + "OpenStoreFromNotEnoughCoins");
     MarkAsBack(AddButton(box, "Close", "CLOSE", {230.0f, -200.0f}, {380.0f, 120.0f},
@@ -186,9 +184,9 @@ void AddAlert(engine::GameObject* canvas, MainMenuManager* menu) {
     ui::CreateImage(box, "Lock", "lock", {0.0f, 190.0f}, {120.0f, 120.0f}, ui::Theme::kGold);
     menu->UnlockModeAlertText =
         ui::CreateText(box, "Message", "", {0.0f, 20.0f}, {950.0f, 180.0f}, 46.0f);
-    ui::Button* watch = AddIconButton(box, "WatchAd", "WATCH AD · UNLOCK", "video",
-                                      {-250.0f, -200.0f}, {480.0f, 120.0f}, kAdBadge, menu,
-                                      kMenu + "ShowAdForModeUnlocked");
+    ui::Button* watch =
+        AddIconButton(box, "WatchAd", "WATCH AD · UNLOCK", "video", {-250.0f, -200.0f},
+                      {480.0f, 120.0f}, kAdBadge, menu, kMenu + "ShowAdForModeUnlocked");
     menu->alertWatchButton = &watch->gameObject();
     MarkAsBack(AddButton(box, "Close", "CLOSE", {270.0f, -200.0f}, {380.0f, 120.0f},
                          ui::Theme::kButtonDanger, menu, kMenu + "CloseAlertPopup"));

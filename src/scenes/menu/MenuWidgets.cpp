@@ -59,8 +59,8 @@ engine::GameObject* AddScreen(engine::GameObject* parent, const std::string& nam
     return screen;
 }
 
-engine::GameObject* AddDialog(engine::GameObject* parent, const std::string& name,
-                              glm::vec2 boxAt, glm::vec2 boxSize, engine::GameObject** panel) {
+engine::GameObject* AddDialog(engine::GameObject* parent, const std::string& name, glm::vec2 boxAt,
+                              glm::vec2 boxSize, engine::GameObject** panel) {
     engine::GameObject* shade = ui::CreatePanel(parent, name, {}, {}, kShade);
     engine::GameObject* box = ui::CreatePanel(shade, "Box", boxAt, boxSize, ui::Theme::kPanelLight);
     if (auto* image = box->GetComponent<ui::Image>()) image->cornerRadius = ui::Theme::kCorner;
@@ -111,8 +111,8 @@ engine::GameObject* AddBadge(engine::GameObject* parent, const std::string& name
                              glm::vec4 color) {
     ui::Image* strip = ui::CreateImage(parent, name, "", at, size, color);
     strip->cornerRadius = size.y * 0.5f;
-    ui::Text* label =
-        ui::CreateText(&strip->gameObject(), "Text", text, {}, size, size.y * 0.6f, ui::Theme::kText);
+    ui::Text* label = ui::CreateText(&strip->gameObject(), "Text", text, {}, size, size.y * 0.6f,
+                                     ui::Theme::kText);
     label->bold = true;
     return &strip->gameObject();
 }

@@ -30,8 +30,8 @@ engine::ui::TweenGroup* AddGroup(engine::GameObject* holder, const std::string& 
 // A full-screen, see-through panel (a screen of the menu), switched off unless `on`.
 engine::GameObject* AddScreen(engine::GameObject* parent, const std::string& name, bool on);
 // A dimmed full-screen panel with a box in it; returns the box.
-engine::GameObject* AddDialog(engine::GameObject* parent, const std::string& name,
-                              glm::vec2 boxAt, glm::vec2 boxSize, engine::GameObject** panel);
+engine::GameObject* AddDialog(engine::GameObject* parent, const std::string& name, glm::vec2 boxAt,
+                              glm::vec2 boxSize, engine::GameObject** panel);
 engine::ui::Text* AddTitle(engine::GameObject* parent, const std::string& text, glm::vec2 at,
                            float size = 84.0f, float width = 1200.0f);
 
@@ -51,7 +51,6 @@ engine::GameObject* AddBadge(engine::GameObject* parent, const std::string& name
                              const std::string& text, glm::vec2 at, glm::vec2 size,
                              glm::vec4 color);
 // A coin icon with the balance beside it; returns the label.
-engine::ui::Text* AddCoinCounter(engine::GameObject* parent, const std::string& name,
-                                 glm::vec2 at);
+engine::ui::Text* AddCoinCounter(engine::GameObject* parent, const std::string& name, glm::vec2 at);
 
 }  // namespace scenes::menu_ui

@@ -28,9 +28,9 @@ struct ModeCard {
 
 ui::Button* AddModeButton(engine::GameObject* parent, MainMenuManager* menu, const ModeCard& card,
                           float x) {
-    ui::Button* button = AddButton(parent, card.name, card.title, {x, 0.0f}, kModeCard,
-                                   ui::Theme::kButton, menu, kMenu + "GotoModeSelect",
-                                   {std::to_string(card.mode)});
+    ui::Button* button =
+        AddButton(parent, card.name, card.title, {x, 0.0f}, kModeCard, ui::Theme::kButton, menu,
+                  kMenu + "GotoModeSelect", {std::to_string(card.mode)});
     engine::GameObject* object = &button->gameObject();
     if (auto* label = object->Find("Text")) {
         label->GetComponent<ui::RectTransform>()->Place({0.0f, -130.0f}, {440.0f, 90.0f});
@@ -94,9 +94,9 @@ namespace {
 engine::GameObject* AddLevelButton(engine::GameObject* grid, MainMenuManager* menu, int level,
                                    glm::vec2 at, glm::vec2 size, const std::string& operation,
                                    bool career) {
-    ui::Button* button = AddButton(grid, "Level" + std::to_string(level + 1),
-                                   std::to_string(level + 1), at, size, ui::Theme::kButton, menu,
-                                   kMenu + operation, {std::to_string(level)});
+    ui::Button* button =
+        AddButton(grid, "Level" + std::to_string(level + 1), std::to_string(level + 1), at, size,
+                  ui::Theme::kButton, menu, kMenu + operation, {std::to_string(level)});
     engine::GameObject* object = &button->gameObject();
     if (auto* label = object->Find("Text")) {
         label->GetComponent<ui::RectTransform>()->Place({0.0f, size.y * 0.14f},
@@ -136,22 +136,20 @@ engine::GameObject* AddLevelPanel(engine::GameObject* canvas, MainMenuManager* m
     ui::Text* title = AddTitle(panel, heading, {0.0f, 385.0f});
     AddSlideIn(&title->gameObject(), {0.0f, 400.0f});
     const int rows = (shape.levels + shape.columns - 1) / shape.columns;
-    engine::GameObject* grid = ui::CreatePanel(
-        panel, "Grid", {0.0f, 0.0f},
-        {shape.cell.x * shape.columns + 40.0f, shape.cell.y * rows + 40.0f},
-        {0.0f, 0.0f, 0.0f, 0.35f});
+    engine::GameObject* grid =
+        ui::CreatePanel(panel, "Grid", {0.0f, 0.0f},
+                        {shape.cell.x * shape.columns + 40.0f, shape.cell.y * rows + 40.0f},
+                        {0.0f, 0.0f, 0.0f, 0.35f});
     grid->GetComponent<ui::Image>()->cornerRadius = ui::Theme::kCorner;
     for (int level = 0; level < shape.levels; ++level) {
         const int column = level % shape.columns;
         const int row = level / shape.columns;
         const glm::vec2 at{(column - (shape.columns - 1) * 0.5f) * shape.cell.x,
                            ((rows - 1) * 0.5f - row) * shape.cell.y};
-        buttons.push_back(
-            AddLevelButton(grid, menu, level, at, shape.button, operation, career));
+        buttons.push_back(AddLevelButton(grid, menu, level, at, shape.button, operation, career));
     }
     AddPopIn(grid);
-    engine::GameObject* footer =
-        AddFooter(panel, menu, "Back_Mode", "OpenStoreFromLevel");
+    engine::GameObject* footer = AddFooter(panel, menu, "Back_Mode", "OpenStoreFromLevel");
     ui::Button* go = AddIconButton(footer, "Next", "NEXT", "next", {0.0f, 0.0f}, {440.0f, 120.0f},
                                    ui::Theme::kButton, menu, kMenu + nextOperation);
     next = &go->gameObject();

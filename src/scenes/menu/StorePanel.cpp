@@ -21,12 +21,11 @@ engine::GameObject* AddFreeCoinsCard(engine::GameObject* box, SettingsScript* se
         ui::CreatePanel(box, "FreeCoins", {0.0f, -10.0f}, {560.0f, 430.0f}, ui::Theme::kPanel);
     card->GetComponent<ui::Image>()->cornerRadius = ui::Theme::kCorner;
     ui::CreateImage(card, "Coins", "coin", {0.0f, 110.0f}, {170.0f, 170.0f});
-    ui::Text* amount =
-        ui::CreateText(card, "Amount", "+100", {0.0f, -20.0f}, {400.0f, 90.0f}, 72.0f,
-                       ui::Theme::kGold);
+    ui::Text* amount = ui::CreateText(card, "Amount", "+100", {0.0f, -20.0f}, {400.0f, 90.0f},
+                                      72.0f, ui::Theme::kGold);
     amount->bold = true;
-    AddIconButton(card, "Watch", "WATCH AD · GET 100", "video", {0.0f, -140.0f},
-                  {480.0f, 120.0f}, kAdBadge, settings, kSettings + "WatchAdToGetCoins");
+    AddIconButton(card, "Watch", "WATCH AD · GET 100", "video", {0.0f, -140.0f}, {480.0f, 120.0f},
+                  kAdBadge, settings, kSettings + "WatchAdToGetCoins");
     auto* tween = AddPopIn(card, 0.1f);
     tween->id = "storebtn";
     return card;
