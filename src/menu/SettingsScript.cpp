@@ -189,14 +189,14 @@ engine::ui::Slider* SettingsScript::SliderOf(const engine::Ref<engine::GameObjec
 
 SAVANNA_REGISTER(SettingsScript) {
     r.Instance([] { return SettingsScript::instance.Get(); })
-        .Op("SoundSlider", &SettingsScript::SoundSlider)
-        .Op("MusicSlider", &SettingsScript::MusicSlider)
-        .Op("PrivacySetting", &SettingsScript::PrivacySetting)
-        .Op("OpenSettingPanel", &SettingsScript::OpenSettingPanel)
-        .Op("BackFromSettingPanel", &SettingsScript::BackFromSettingPanel)
-        .Op("SETTINGExit", &SettingsScript::SETTINGExit)
-        .Op("settingClose", &SettingsScript::settingClose)
-        .Op("WatchAdToGetCoins", &SettingsScript::WatchAdToGetCoins)
-        .Op("BackFromStorePanel", &SettingsScript::BackFromStorePanel)
-        .Op("backstore", &SettingsScript::backstore);
+        .SAVANNA_OP(SoundSlider)
+        .SAVANNA_OP(MusicSlider)
+        .SAVANNA_OP(PrivacySetting)
+        .SAVANNA_OP(OpenSettingPanel)
+        .SAVANNA_OP(BackFromSettingPanel)
+        .SAVANNA_OP(SETTINGExit)
+        .SAVANNA_OP(settingClose)
+        .SAVANNA_OP(WatchAdToGetCoins)
+        .SAVANNA_OP(BackFromStorePanel)
+        .SAVANNA_OP(backstore);
 }

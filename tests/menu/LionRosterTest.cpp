@@ -134,8 +134,13 @@ TEST(LionRoster, TheTrialPlaysTheLockedLionOnceAndNextGivesLionZeroBack) {
 TEST(LionRoster, DamagedSavedValuesGiveASaneMenuAndAreRepaired) {
     test::LogCapture log;
     MenuWorld w;
-    w.Enter({{"Coins", -40}, {"LevelUnlocked", 57}, {"MazeLevelUnlocked", -3}, {"lion2", 7},
-             {"CurrentLions", 9}, {"showpopup", 1}, {"showpop", 1}});
+    w.Enter({{"Coins", -40},
+             {"LevelUnlocked", 57},
+             {"MazeLevelUnlocked", -3},
+             {"lion2", 7},
+             {"CurrentLions", 9},
+             {"showpopup", 1},
+             {"showpop", 1}});
     EXPECT_EQ(w.h.Text(kCanvas + "Coins/Value"), "0");
     EXPECT_EQ(w.Pref("Coins"), 0);
     EXPECT_EQ(w.Pref("LevelUnlocked"), 19);

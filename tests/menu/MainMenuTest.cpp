@@ -116,9 +116,9 @@ TEST(MainMenu, EachHundredCoinRewardPaysOnceAndShowsItsPopUp) {
 }
 
 TEST(MainMenu, TheMenusRewardRowsAreConnected) {
-    for (const char* key : {"MenuRewarded100Coins", "UnlockLevelsAd", "PlayLevelsAd",
-                            "MazeUnlockLevelsAd", "MazePlayLevelsAd", "ModeRewarded",
-                            "watch_ad_lion_trial"})
+    for (const char* key :
+         {"MenuRewarded100Coins", "UnlockLevelsAd", "PlayLevelsAd", "MazeUnlockLevelsAd",
+          "MazePlayLevelsAd", "ModeRewarded", "watch_ad_lion_trial"})
         EXPECT_TRUE(services::RewardDispatch::IsConnected(key)) << key;
     // Outside the menu a menu reward is skipped, not a crash.
     testing_support::WorldHarness h;

@@ -71,7 +71,9 @@ TEST(MenuSelection, CountersGiveTheFacesBadgesAndModeLocks) {
                          Case{19, 9, true, true}, Case{2, 2, false, false}}) {
         SCOPED_TRACE("career " + std::to_string(c.career) + ", maze " + std::to_string(c.maze));
         MenuWorld w;
-        w.Enter({{"LevelUnlocked", c.career}, {"MazeLevelUnlocked", c.maze}, {"showpopup", 1},
+        w.Enter({{"LevelUnlocked", c.career},
+                 {"MazeLevelUnlocked", c.maze},
+                 {"showpopup", 1},
                  {"showpop", 1}});
         ExpectGrid(w, kLevelPanel, 20, c.career);
         ExpectGrid(w, kMazePanel, 10, c.maze);

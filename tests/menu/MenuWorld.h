@@ -92,7 +92,9 @@ class MenuWorld {
 
     // The rewarded advertisement on screen is watched to its end.
     bool WatchRewarded() {
-        if (!h.StepUntil([] { return sdk::AdsStandIn().ShownAd(sdk::AdFormat::Rewarded) != nullptr; }, 10.0f))
+        if (!h.StepUntil(
+                [] { return sdk::AdsStandIn().ShownAd(sdk::AdFormat::Rewarded) != nullptr; },
+                10.0f))
             return false;
         sdk::AdsStandIn().ShownAd(sdk::AdFormat::Rewarded)->Finish();
         h.StepFrames(3);
