@@ -116,10 +116,13 @@ void GameManager::LevelSetup() {
         }
     }
     AutoAttackers.assign(lvlManger->RequiredAnimals.size(), nullptr);
-    // The tower level never offers the auto-attack; elsewhere its button waits for the
-    // auto-attack's marking play, which this build does not have yet.
-    if (levelIndex == kTowerLevelIndex) SetUpTower();
-    SetActive(AutoAttackbtn, false);
+    if (levelIndex == kTowerLevelIndex) {
+        SetUpTower();
+        SetActive(AutoAttackbtn, false);
+    } else {
+        SetActive(AutoAttackbtn, !lvlManger->RequiredAnimals.empty());
+    }
+    SetProtectedPartner(lvlManger->ProtectedPartner.Get());
     const bool hasTasks = !lvlManger->taskdetail.empty();
     SetActive(TaskPanel, hasTasks);
     SetActive(TaskButton, hasTasks);
@@ -228,5 +231,11 @@ SAVANNA_REGISTER(GameManager) {
         .Op("SpecialPowerBtn", &GameManager::SpecialPowerBtn)
         .Op("DecreaseTowerHealth", &GameManager::DecreaseTowerHealth)
         .Op("SpecialPowerDecreasePowerHealth", &GameManager::SpecialPowerDecreasePowerHealth)
-        .Op("SpecialStrikeLion", &GameManager::SpecialStrikeLion);
+        .Op("SpecialStrikeLion", &GameManager::SpecialStrikeLion)
+        .Op("ActiveAutoAttack", &GameManager::ActiveAutoAttack)
+        .Op("AutoAttackPowerUpdate", &GameManager::AutoAttackPowerUpdate)
+        .Op("StopAuto_Attack", &GameManager::StopAuto_Attack)
+        .Op("GoToNextTutorial", &GameManager::GoToNextTutorial)
+        .Op("SkipCutScene", &GameManager::SkipCutScene)
+        .Op("PartnerHealth", &GameManager::PartnerHealth);
 }

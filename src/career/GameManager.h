@@ -94,11 +94,25 @@ class GameManager : public engine::Component {
     engine::Ref<engine::GameObject> powerbtnshadow;
     engine::Ref<engine::GameObject> currentimage;  // the power-bar button's picture (shine)
     int bar = 0;
+
+    // The auto-attack.
     engine::Ref<engine::GameObject> AutoAttackbtn;
     engine::Ref<engine::GameObject> StopAutoAttackbtn;
+    engine::Ref<engine::GameObject> AutoAttackSelectImg;
     engine::Ref<engine::ui::Text> AutoAttackText;
+    std::string Auto_AttackMarker = "AutoAttackMarker";  // the marker's template
+    engine::Ref<engine::GameObject> autoattackmarker;    // parent of the markers in career
     std::vector<engine::Ref<engine::GameObject>> AutoAttackers;
+    bool IsAutoAttackMarkerActivated = false;
+    bool AlreadyInstantiateMarker = false;
     bool IsAutoAttackActivated = false;
+
+    // Cutscenes and partners.
+    engine::Ref<engine::AudioSource> EatAudioSource;
+    engine::Ref<engine::GameObject> CutSceneSkipBtn;
+    engine::Ref<engine::GameObject> ProtectedPartner;  // the partner the lion protects
+    engine::Ref<engine::GameObject> PartnerHealthPanel;
+    engine::Ref<engine::ui::Slider> PartnerHealthBar;
 
     // The tower of career level 9 (index 8).
     engine::Ref<engine::ui::Slider> TowerHealthSlider;
@@ -160,6 +174,20 @@ class GameManager : public engine::Component {
     // A hunter's death: its death animation, then the count against the tasks.
     void KillHunter(AI_HunterController& hunter);
 
+    // The auto-attack.
+    void ActiveAutoAttack();
+    void AutoAttackPowerUpdate();
+    void StopAuto_Attack();
+
+    // Level scripting.
+    void GoToNextTutorial();
+    void SkipCutScene();
+    // Ends the play as lost and says why ("partner", "rival").
+    void FailLevelWithCause(const std::string& cause);
+    // The protected partner's health (0..1) on the HUD; at 0 the play is lost.
+    void PartnerHealth(float healthvalue);
+    void SetProtectedPartner(engine::GameObject* partner);
+
     bool PlayDecided() const { return outcome_ != Outcome::Open; }
 
   private:
@@ -179,6 +207,11 @@ class GameManager : public engine::Component {
     engine::Sequence FinishClosingTaskPanel();
     engine::Sequence PreloadInterstitialLater();
     void SetUpTower();
+    bool MarkTargets();
+    bool MarkCareerTargets();
+    bool MarkFreeRoamTargets();
+    engine::GameObject* MakeMarker(engine::GameObject& prey, engine::GameObject* parent);
+    void ShowAutoAttackUses();
     void StrikeHunters(bool special);
     engine::Sequence SpecialPowerSteps(int number);
     engine::Sequence PowerBarIn();
