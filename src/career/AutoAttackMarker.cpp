@@ -42,8 +42,7 @@ bool AutoAttackMarker::Place(const glm::vec3& screen, const glm::vec2& screenSiz
     if (!onScreen) return false;
     // Device pixels (y up) to the UI's reference frame; then kept inside it by half a marker.
     const engine::render::UiScale scale(screenSize);
-    const glm::vec2 reference =
-        scale.ToReference({screen.x, screenSize.y - screen.y});
+    const glm::vec2 reference = scale.ToReference({screen.x, screenSize.y - screen.y});
     const glm::vec2 half = markerSize * 0.5f;
     const glm::vec2 frame = engine::ui::kReferenceResolution;
     placed = {std::clamp(reference.x, half.x, std::max(half.x, frame.x - half.x)),
@@ -128,6 +127,5 @@ void AutoAttackMarker::GoToAttack() {
 }
 
 SAVANNA_REGISTER(AutoAttackMarker) {
-    r.Op("GoToAttack", &AutoAttackMarker::GoToAttack)
-        .Op("ObjectHide_Show", &AutoAttackMarker::ObjectHide_Show);
+    r.SAVANNA_OP(GoToAttack).SAVANNA_OP(ObjectHide_Show);
 }

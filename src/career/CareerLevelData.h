@@ -8,6 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/animal/AnimalState.h"
+
 namespace engine {
 class DataFields;
 }
@@ -29,9 +31,9 @@ struct EnemyPlacement {
     float heading = 0.0f;        // degrees, clockwise from +Z seen from above
     bool taskObject = true;      // listed in TaskObjects
     bool requiredAnimal = true;  // listed in RequiredAnimals (auto-attack may mark it)
-    int deathStateId = 10;       // the animal controller's death state
-    std::string openOnDeath;     // a checkpoint its death switches on; empty: none
-    bool carry = false;          // the lion carries the body to openOnDeath's checkpoint
+    int deathStateId = engine::AnimalState::Death;  // the animal controller's death state
+    std::string openOnDeath;  // a checkpoint its death switches on; empty: none
+    bool carry = false;       // the lion carries the body to openOnDeath's checkpoint
 };
 
 // A place the lion reaches: a trigger with an enemy record the tasks count ("Checkpoint",

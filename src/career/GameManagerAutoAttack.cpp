@@ -15,8 +15,8 @@
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "services/RewardDispatch.h"
 #include "platform/ui/Text.h"
+#include "services/RewardDispatch.h"
 
 namespace {
 
@@ -115,8 +115,8 @@ bool GameManager::MarkFreeRoamTargets() {
 }
 
 engine::GameObject* GameManager::MakeMarker(engine::GameObject& prey, engine::GameObject* parent) {
-    engine::GameObject* made =
-        engine::scenes().Instantiate(Auto_AttackMarker, glm::vec3(0.0f), glm::quat(1, 0, 0, 0), parent);
+    engine::GameObject* made = engine::scenes().Instantiate(Auto_AttackMarker, glm::vec3(0.0f),
+                                                            glm::quat(1, 0, 0, 0), parent);
     auto* marker = made ? made->GetComponent<AutoAttackMarker>() : nullptr;
     if (!marker) {
         engine::LogWarn("auto-attack: the marker template \"{}\" made no marker",
@@ -131,7 +131,8 @@ engine::GameObject* GameManager::MakeMarker(engine::GameObject& prey, engine::Ga
         marker->TargetTransform = ai->sharedTarget;
     }
     if (engine::GameObject* twin = lion ? lion->LionAIObject.Get() : nullptr)
-        if (auto* driver = twin->GetComponent<LionDouble>()) marker->SprintEvent = driver->SprintEvent;
+        if (auto* driver = twin->GetComponent<LionDouble>())
+            marker->SprintEvent = driver->SprintEvent;
     return made;
 }
 

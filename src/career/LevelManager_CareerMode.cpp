@@ -152,8 +152,8 @@ void LevelManager_CareerMode::RemoveTaskObject(const engine::GameObject* object)
 
 SAVANNA_REGISTER(LevelManager_CareerMode) {
     r.Instance([] { return LevelManager_CareerMode::instance.Get(); })
-        .Op("ObjectivePanelOpen", &LevelManager_CareerMode::ObjectivePanelOpen)
-        .Op("StartingCutScenestart", &LevelManager_CareerMode::StartingCutScenestart)
-        .Op("StartingCutSceneEnd", &LevelManager_CareerMode::StartingCutSceneEnd)
-        .Op("EndingCutScenestart", &LevelManager_CareerMode::EndingCutScenestart);
+        .SAVANNA_OP(ObjectivePanelOpen)
+        .SAVANNA_OP(StartingCutScenestart)
+        .SAVANNA_OP(StartingCutSceneEnd)
+        .SAVANNA_OP(EndingCutScenestart);
 }

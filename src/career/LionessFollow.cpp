@@ -25,8 +25,7 @@ void LionessFollow::HeadForTarget() {
     if (!a || !target || !a->IsActiveAndEnabled()) return;
     // A new path only once the target has moved on: planning every frame buys nothing.
     const glm::vec3 at = target->transform().position();
-    if (glm::distance(at, a->destination()) > kReplanDistance)
-        a->SetDestination(at);
+    if (glm::distance(at, a->destination()) > kReplanDistance) a->SetDestination(at);
 }
 
 void LionessFollow::OnTriggerEnter(engine::GameObject& other) {

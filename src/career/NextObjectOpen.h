@@ -16,7 +16,7 @@ class NextObjectOpen : public engine::Component {
     engine::Ref<engine::GameObject> NextObject;  // optional
     engine::Ref<engine::AudioSource> CheckPointAS;
     engine::AudioClipRef CheckPointClip;
-    bool IsMeat = false;  // the lion plays its eating pose here
+    bool IsMeat = false;   // the lion plays its eating pose here
     bool reached = false;  // the lion has been here
 
     void OnTriggerEnter(engine::GameObject& other) override;

@@ -23,5 +23,5 @@ void OpenOnDeath::OpenNext() {
 }
 
 SAVANNA_REGISTER(OpenOnDeath) {
-    r.Op("OpenNext", &OpenOnDeath::OpenNext);
+    r.SAVANNA_OP(OpenNext);
 }

@@ -16,8 +16,7 @@ void PartnerController::Update() {
     if (!a || !goal || !a->IsActiveAndEnabled()) return;
     // A new path only once the target has moved on: planning every frame buys nothing.
     const glm::vec3 at = goal->transform().position();
-    if (glm::distance(at, a->destination()) > kReplanDistance)
-        a->SetDestination(at);
+    if (glm::distance(at, a->destination()) > kReplanDistance) a->SetDestination(at);
 }
 
 void PartnerController::SetTarget(int TargetIndex) {
@@ -28,5 +27,5 @@ void PartnerController::SetTarget(int TargetIndex) {
 }
 
 SAVANNA_REGISTER(PartnerController) {
-    r.Op("SetTarget", &PartnerController::SetTarget);
+    r.SAVANNA_OP(SetTarget);
 }

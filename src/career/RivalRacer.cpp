@@ -40,7 +40,8 @@ void RivalRacer::RunTo(const engine::GameObject& checkpoint) {
 void RivalRacer::Finish(engine::GameObject& last) {
     finished = true;
     if (auto* a = agent.Get()) a->ResetPath();
-    if (auto* trigger = last.GetComponentInChildren<NextObjectOpen>(true); trigger && trigger->reached)
+    if (auto* trigger = last.GetComponentInChildren<NextObjectOpen>(true);
+        trigger && trigger->reached)
         return;
     if (auto* gm = GameManager::instance.Get()) gm->FailLevelWithCause("rival");
 }

@@ -48,8 +48,7 @@ engine::Sequence StartCutscene_Mngr::Shots() {
         if (auto* camera = shot.Get())
             camera->priority += priority;
         else
-            engine::LogWarn("{}: shot {} has no camera; holding the previous one", name(),
-                            counter);
+            engine::LogWarn("{}: shot {} has no camera; holding the previous one", name(), counter);
         priority *= 2;
         ++counter;
         co_await engine::Wait(static_cast<float>(Delay));
@@ -97,6 +96,6 @@ void StartCutscene_Mngr::Finish() {
 
 SAVANNA_REGISTER(StartCutscene_Mngr) {
     r.Instance([] { return StartCutscene_Mngr::playing.Get(); })
-        .Op("Skip", &StartCutscene_Mngr::Skip)
-        .Op("PlayEatAudio", &StartCutscene_Mngr::PlayEatAudio);
+        .SAVANNA_OP(Skip)
+        .SAVANNA_OP(PlayEatAudio);
 }

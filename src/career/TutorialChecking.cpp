@@ -15,5 +15,5 @@ void TutorialChecking::ShowObjective() {
 }
 
 SAVANNA_REGISTER(TutorialChecking) {
-    r.Op("ShowObjective", &TutorialChecking::ShowObjective);
+    r.SAVANNA_OP(ShowObjective);
 }

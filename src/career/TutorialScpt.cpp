@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr int kAlwaysLevel = 0;    // its tutorial runs at every play
-constexpr int kOnceLevel = 2;      // its tutorial runs until completed once
-constexpr int kFirstOtherStep = 4; // steps 4 to 6 show the other buttons
+constexpr int kAlwaysLevel = 0;     // its tutorial runs at every play
+constexpr int kOnceLevel = 2;       // its tutorial runs until completed once
+constexpr int kFirstOtherStep = 4;  // steps 4 to 6 show the other buttons
 constexpr int kLastOtherStep = 6;
-constexpr int kSpecialStep = 7;    // step 7 shows the special powers
+constexpr int kSpecialStep = 7;  // step 7 shows the special powers
 
 void SwitchAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool on) {
     for (const auto& o : objects) engine::SetActive(o, on);
@@ -83,7 +83,5 @@ void TutorialScpt::TutorialComplete() {
 }
 
 SAVANNA_REGISTER(TutorialScpt) {
-    r.Op("OpenTutorialNumber", &TutorialScpt::OpenTutorialNumber)
-        .Op("NextTutorial", &TutorialScpt::NextTutorial)
-        .Op("TutorialComplete", &TutorialScpt::TutorialComplete);
+    r.SAVANNA_OP(OpenTutorialNumber).SAVANNA_OP(NextTutorial).SAVANNA_OP(TutorialComplete);
 }

@@ -10,8 +10,8 @@ inline constexpr const char* kSkipButton = "Canvas/CutSceneUI/SkipButton";
 // Presses the skip control as soon as it can be pressed (a fresh install's consent form
 // covers it for a second) and waits for the fade back to the play.
 inline void SkipOpeningCutScene(testing_support::WorldHarness& h) {
-    const bool skipped = h.StepUntil(
-        [&h] { return h.Active(kSkipButton) && h.Press(kSkipButton).empty(); }, 3.0f);
+    const bool skipped =
+        h.StepUntil([&h] { return h.Active(kSkipButton) && h.Press(kSkipButton).empty(); }, 3.0f);
     if (skipped) h.StepSeconds(0.6f);
 }
 

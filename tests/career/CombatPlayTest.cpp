@@ -9,6 +9,7 @@
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
 #include "career/NewPlayerController.h"
+#include "core/GameMode.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/anim/ParticleEffect.h"
 #include "platform/scene/World.h"
@@ -28,7 +29,7 @@ struct Play {
     explicit Play(int level) {
         h.RegisterScene("LevelCompleteScene", [](engine::World&) {});
         h.RegisterScene("LevelFailScene", [](engine::World&) {});
-        h.prefs().SetInt("CurrentMode", 0);
+        h.prefs().SetInt("CurrentMode", game_mode::kCareerMode);
         h.prefs().SetInt("LevelSelected", level);
         Reload();
     }

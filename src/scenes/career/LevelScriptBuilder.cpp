@@ -43,7 +43,7 @@ namespace ui = engine::ui;
 using engine::GameObject;
 using Checkpoints = std::map<std::string, GameObject*>;
 
-constexpr int kShotStartPriority = 0;  // the first shot's 5 takes it over the rest at once
+constexpr int kShotStartPriority = 0;      // the first shot's 5 takes it over the rest at once
 constexpr float kPartnerPaceOfRun = 0.8f;  // a follower keeps up at this share of her run
 constexpr glm::vec4 kCheckpointColor{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr glm::vec4 kMeatColor{0.85f, 0.25f, 0.2f, 1.0f};
@@ -96,7 +96,8 @@ Checkpoints BuildCheckpoints(engine::World& world, GameObject* level,
     // switches on the first of them.
     for (bool startsOn : {true, false})
         for (const CheckpointPlacement& c : data.checkpoints)
-            if (c.taskObject && c.startsOn == startsOn) record.TaskObjects.emplace_back(built[c.name]);
+            if (c.taskObject && c.startsOn == startsOn)
+                record.TaskObjects.emplace_back(built[c.name]);
     for (const CheckpointPlacement& c : data.checkpoints) {
         GameObject* point = built[c.name];
         if (!c.next.empty())
@@ -201,8 +202,7 @@ void BuildRival(engine::World& world, GameObject* level, const CareerLevelData& 
 }
 
 GameObject* BuildCutScene(engine::World& world, GameObject* level, const std::string& name,
-                          const CutSceneData& data, bool ending,
-                          LevelManager_CareerMode& record) {
+                          const CutSceneData& data, bool ending, LevelManager_CareerMode& record) {
     GameObject* cut = world.CreateObject(name, level);
     cut->SetActive(false);
     auto* shots = cut->AddComponent<StartCutscene_Mngr>();
@@ -278,9 +278,9 @@ namespace {
 
 GameObject* BuildTutorialPanel(GameObject* layer, GameManager& gm, int level, size_t step,
                                const std::string& text, bool last) {
-    GameObject* panel = ui::CreatePanel(layer, "Level" + std::to_string(level) + "Step" +
-                                                   std::to_string(step),
-                                        {0, 300}, {1150, 250});
+    GameObject* panel =
+        ui::CreatePanel(layer, "Level" + std::to_string(level) + "Step" + std::to_string(step),
+                        {0, 300}, {1150, 250});
     ui::CreateText(panel, "Message", text, {0, 30}, {1080, 150}, 38);
     ui::Button* next = ui::CreateButton(panel, "Next", last ? "GOT IT" : "NEXT", {400, -80},
                                         {240, 70}, ui::Theme::kButtonSecondary);
@@ -307,9 +307,9 @@ void BuildLevelTutorials(engine::World& world, GameManager& gm,
     }
     GameObject* layer = world.CreateObject("Tutorials", canvas);
     layer->AddComponent<ui::RectTransform>()->Stretch();
-    GameObject* hint = &ui::CreateText(layer, "JoystickTutorial", "MOVE WITH W A S D",
-                                       {0, -250}, {800, 60}, 34)
-                            ->gameObject();
+    GameObject* hint =
+        &ui::CreateText(layer, "JoystickTutorial", "MOVE WITH W A S D", {0, -250}, {800, 60}, 34)
+             ->gameObject();
     hint->SetActive(false);
     for (size_t i = 0; i < levels.size() && i < gm.Levels.size(); ++i) {
         GameObject* level = gm.Levels[i].Get();
@@ -317,8 +317,8 @@ void BuildLevelTutorials(engine::World& world, GameManager& gm,
         auto* tutorial = level->AddComponent<TutorialScpt>();
         const auto& steps = levels[i]->tutorial;
         for (size_t s = 0; s < steps.size(); ++s)
-            tutorial->Tutorials.emplace_back(BuildTutorialPanel(
-                layer, gm, static_cast<int>(i), s, steps[s], s + 1 == steps.size()));
+            tutorial->Tutorials.emplace_back(BuildTutorialPanel(layer, gm, static_cast<int>(i), s,
+                                                                steps[s], s + 1 == steps.size()));
         level->AddComponent<TutorialChecking>()->joystickTutorial = hint;
     }
 }
@@ -339,10 +339,9 @@ void BuildScriptHud(engine::World& world, GameManager& gm) {
     // Drawn over the HUD but under the panels built after it.
     markers->SetParent(canvas);
 
-    GameObject* select = ui::CreatePanel(hud, "AutoAttackSelect", {0, 200}, {640, 70},
-                                         ui::Theme::kPanel);
-    ui::CreateText(select, "Text", "TAP A MARKER TO HUNT", {0, 0}, {600, 60}, 34,
-                   ui::Theme::kGold);
+    GameObject* select =
+        ui::CreatePanel(hud, "AutoAttackSelect", {0, 200}, {640, 70}, ui::Theme::kPanel);
+    ui::CreateText(select, "Text", "TAP A MARKER TO HUNT", {0, 0}, {600, 60}, 34, ui::Theme::kGold);
     select->SetActive(false);
     gm.AutoAttackSelectImg = select;
     if (auto* button = gm.AutoAttackbtn.Get())
@@ -355,16 +354,16 @@ void BuildScriptHud(engine::World& world, GameManager& gm) {
             if (auto* b = stop->GetComponent<ui::Button>())
                 engine::BindOperation(b->onClick, &gm, "GameManager.StopAuto_Attack");
         }
-        ui::Button* skip = ui::CreateButton(letterbox, "SkipButton", "SKIP", {820, 480},
-                                            {200, 80}, ui::Theme::kButtonSecondary);
+        ui::Button* skip = ui::CreateButton(letterbox, "SkipButton", "SKIP", {820, 480}, {200, 80},
+                                            ui::Theme::kButtonSecondary);
         engine::BindOperation(skip->onClick, &gm, "GameManager.SkipCutScene");
         skip->gameObject().AddComponent<engine::KeyShortcut>()->key = "return";
         skip->gameObject().AddComponent<engine::BackButton>();
         skip->gameObject().SetActive(false);
         gm.CutSceneSkipBtn = &skip->gameObject();
     }
-    GameObject* partner = ui::CreatePanel(hud, "PartnerHealth", {-690, 345}, {520, 70},
-                                          ui::Theme::kPanel);
+    GameObject* partner =
+        ui::CreatePanel(hud, "PartnerHealth", {-690, 345}, {520, 70}, ui::Theme::kPanel);
     ui::Text* caption = ui::CreateText(partner, "Label", "LIONESS", {-175, 0}, {150, 40}, 24);
     caption->alignment = ui::TextAlign::Left;
     gm.PartnerHealthBar = ui::CreateSlider(partner, "Bar", {60, 0}, {300, 28}, 1.0f);
