@@ -1,6 +1,7 @@
 // Losing the window's focus in play stops game time under an overlay until a click.
 #include <gtest/gtest.h>
 
+#include "career/CareerOpening.h"
 #include "career/GameManager.h"
 #include "core/GameMode.h"
 #include "platform/engine/Engine.h"
@@ -21,8 +22,10 @@ struct Play {
         h.prefs().SetInt("LevelSelected", 1);
         EXPECT_TRUE(h.LoadScene("MainGameCareer"));
         h.StepFrames(3);
+        career_test::SkipOpeningCutScene(h);
         EXPECT_EQ(h.Press("Canvas/ObjectivePanel/Box/CloseButton"), "");
-        h.StepSeconds(8.0f);
+        career_test::CloseInterstitial(h);
+        h.StepSeconds(2.0f);
     }
     ~Play() { engine::WindowEvents::Get().SetFocused(true); }
     float timeScale() { return h.engine().time.timeScale; }
