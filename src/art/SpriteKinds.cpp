@@ -1,11 +1,11 @@
-#include "platform/render/SpriteKinds.h"
+#include "art/SpriteKinds.h"
 
 #include <algorithm>
 #include <cctype>
 #include <utility>
 #include <vector>
 
-namespace engine::render {
+namespace art {
 namespace {
 
 // Checked in order: the first keyword found in the name wins, so more specific words come
@@ -142,4 +142,4 @@ SpriteInfo ClassifySprite(const std::string& name) {
     return info;
 }
 
-}  // namespace engine::render
+}  // namespace art

@@ -5,7 +5,10 @@
 
 #include "platform/render/Model.h"
 
-namespace engine::render {
+namespace art {
+
+using engine::render::Model;
+using engine::render::Skin;
 
 // The six lion coats by material index (coat and mane), shared with the UI's portraits.
 const std::vector<Skin>& LionSkins();
@@ -38,4 +41,4 @@ Model BuildBush();
 Model BuildRock();
 Model BuildGrassTuft();
 
-}  // namespace engine::render
+}  // namespace art

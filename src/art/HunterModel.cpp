@@ -1,8 +1,10 @@
 // The armed hunter: an upright figure in khaki with a wide-brimmed hat and a rifle.
+#include "art/ModelBuilders.h"
 #include "platform/render/MeshBuilder.h"
-#include "platform/render/ModelBuilders.h"
 
-namespace engine::render {
+namespace art {
+
+using namespace engine::render;
 namespace {
 
 const glm::vec3 kSkin{0.82f, 0.62f, 0.47f};
@@ -89,4 +91,4 @@ Model BuildHunter() {
     return model;
 }
 
-}  // namespace engine::render
+}  // namespace art

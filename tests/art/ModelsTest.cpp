@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "platform/render/ModelBuilders.h"
+#include "art/GameArt.h"
+#include "art/ModelBuilders.h"
 #include "platform/render/ModelLibrary.h"
 #include "platform/render/Pose.h"
 #include "support/LogCapture.h"
@@ -15,12 +16,18 @@ using engine::render::Model;
 using engine::render::ModelLibrary;
 using engine::render::PoseState;
 
+ModelLibrary GameModels() {
+    engine::render::ArtCatalog art;
+    art::RegisterGameArt(art);
+    return ModelLibrary(art);
+}
+
 bool Finite(const glm::vec3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
 TEST(Models, EveryNamedModelIsFiniteFrontFacingGeometry) {
-    ModelLibrary library;
+    ModelLibrary library = GameModels();
     for (const char* name :
          {"Lion",       "Lioness",  "Cub",       "Deer",     "Zebra", "Ibex",       "Elephant",
           "Rhino",      "Rabbit",   "Crocodile", "Hunter",   "Tower", "TowerChunk", "Bullet",
@@ -54,7 +61,7 @@ TEST(Models, EveryNamedModelIsFiniteFrontFacingGeometry) {
 }
 
 TEST(Models, PosesStayFiniteInEveryStateAndDeathLaysTheBodyDown) {
-    ModelLibrary library;
+    ModelLibrary library = GameModels();
     const PoseState states[] = {
         {0.0f, 0.0f, 0.0f, -1.0f, -1.0f, -1.0f},  // idle
         {1.3f, 1.0f, 2.0f, -1.0f, -1.0f, -1.0f},  // walk
@@ -82,8 +89,8 @@ TEST(Models, PosesStayFiniteInEveryStateAndDeathLaysTheBodyDown) {
 }
 
 TEST(Models, LionWearsSixCoatsAndPrimitivesStretchToTheirSize) {
-    ModelLibrary library;
-    EXPECT_EQ(engine::render::LionSkins().size(), 6u);
+    ModelLibrary library = GameModels();
+    EXPECT_EQ(art::LionSkins().size(), 6u);
     EXPECT_EQ(library.Find("Lion").skins.size(), 6u);
     EXPECT_NE(library.Find("Lion").SkinFor(2).accent, library.Find("Lion").SkinFor(1).accent);
     EXPECT_EQ(&library.Find("Lion").SkinFor(8), &library.Find("Lion").SkinFor(2)) << "wraps";
@@ -92,12 +99,14 @@ TEST(Models, LionWearsSixCoatsAndPrimitivesStretchToTheirSize) {
     EXPECT_FALSE(library.Find("AcaciaTree").fitsSize) << "a tree's size is its collider's";
 }
 
-TEST(Models, AnUnknownNameDrawsAPickupAndIsReportedOnce) {
+TEST(Models, AnUnknownNameDrawsTheFallbackAndIsReportedOnce) {
     test::LogCapture log;
-    ModelLibrary library;
+    ModelLibrary library = GameModels();
     EXPECT_EQ(library.Find("Dragon").name, "Pickup");
     library.Find("Dragon");
     EXPECT_EQ(log.Problems().size(), 1u);
+    // Without any art the engine still draws something, never a hole.
+    EXPECT_FALSE(ModelLibrary().Find("Lion").parts.empty());
 }
 
 }  // namespace

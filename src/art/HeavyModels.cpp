@@ -1,10 +1,12 @@
 // The heavyweights: the elephant with its trunk, ears and tusks, the rhino with its horns.
 #include <vector>
 
-#include "platform/render/ModelBuilders.h"
+#include "art/ModelBuilders.h"
 #include "platform/render/QuadrupedKit.h"
 
-namespace engine::render {
+namespace art {
+
+using namespace engine::render;
 namespace {
 
 const glm::vec3 kIvory{0.95f, 0.92f, 0.82f};
@@ -120,4 +122,4 @@ Model BuildRhino() {
     return kit.Finish("Rhino", Rig::Quadruped, {{{0.5f, 0.48f, 0.46f}, {0.35f, 0.33f, 0.32f}}});
 }
 
-}  // namespace engine::render
+}  // namespace art

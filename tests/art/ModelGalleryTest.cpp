@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "ImageCheck.h"
 #include "app/WindowedLoop.h"
+#include "art/GameArt.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/MeshRenderer.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/ImageCheck.h"
 #include "platform/render/ModelLibrary.h"
 #include "support/TempDir.h"
 
@@ -27,9 +28,18 @@ struct Shot {
     float speed;
 };
 
+engine::render::ModelLibrary& GameModels() {
+    static engine::render::ModelLibrary library = [] {
+        engine::render::ArtCatalog art;
+        art::RegisterGameArt(art);
+        return engine::render::ModelLibrary(art);
+    }();
+    return library;
+}
+
 std::vector<Shot> Shots() {
     std::vector<Shot> shots;
-    for (const std::string& name : engine::render::ModelLibrary().Names())
+    for (const std::string& name : GameModels().Names())
         if (name != "GrassTuft") shots.push_back({name, "", 0.0f});
     shots.push_back({"Lion", "Speed", 7.0f});
     shots.push_back({"Lion", "Attack", 0.0f});
@@ -41,7 +51,7 @@ std::vector<Shot> Shots() {
 
 void Frame(engine::World& world, const Shot& shot) {
     engine::GameObject* camera = world.FindByPath("Camera");
-    const float height = engine::render::ModelLibrary().Find(shot.model).height;
+    const float height = GameModels().Find(shot.model).height;
     const float distance = std::max(2.2f, height * 2.1f);
     camera->transform().SetPosition({distance * 0.8f, height * 0.7f + 0.5f, distance * 0.7f});
     camera->transform().LookAt({0.0f, height * 0.45f, 0.0f});
@@ -56,6 +66,7 @@ TEST(ModelGallery, EveryModelDrawsARealPicture) {
     engine::EngineOptions options;
     options.headless = false;
     engine::Engine engine(options);
+    art::RegisterGameArt(engine.art);
     engine.scenes.RegisterScene("Gallery", [](engine::World& world) {
         world.CreateObject("Camera")->AddComponent<engine::Camera>()->isMain = true;
     });

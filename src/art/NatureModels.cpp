@@ -3,10 +3,12 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "art/ModelBuilders.h"
 #include "platform/render/MeshBuilder.h"
-#include "platform/render/ModelBuilders.h"
 
-namespace engine::render {
+namespace art {
+
+using namespace engine::render;
 namespace {
 
 const glm::vec3 kBark{0.38f, 0.27f, 0.18f};
@@ -81,4 +83,4 @@ Model BuildGrassTuft() {
     return Still("GrassTuft", m.Build(), 0.6f);
 }
 
-}  // namespace engine::render
+}  // namespace art

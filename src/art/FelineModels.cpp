@@ -1,8 +1,10 @@
 // The lion, the lioness and the cubs: one frame, told apart by the mane, size and build.
-#include "platform/render/ModelBuilders.h"
+#include "art/ModelBuilders.h"
 #include "platform/render/QuadrupedKit.h"
 
-namespace engine::render {
+namespace art {
+
+using namespace engine::render;
 namespace {
 
 QuadrupedShape CatShape() {
@@ -115,4 +117,4 @@ Model BuildCub() {
     return kit.Finish("Cub", Rig::Quadruped, {{{0.88f, 0.72f, 0.48f}, {0.45f, 0.3f, 0.16f}}});
 }
 
-}  // namespace engine::render
+}  // namespace art

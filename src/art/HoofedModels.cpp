@@ -3,10 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/render/ModelBuilders.h"
+#include "art/ModelBuilders.h"
 #include "platform/render/QuadrupedKit.h"
 
-namespace engine::render {
+namespace art {
+
+using namespace engine::render;
 namespace {
 
 const glm::vec3 kBlack{0.09f, 0.08f, 0.08f};
@@ -154,4 +156,4 @@ Model BuildIbex() {
     return kit.Finish("Ibex", Rig::Quadruped, {{{0.58f, 0.49f, 0.38f}, {0.3f, 0.24f, 0.18f}}});
 }
 
-}  // namespace engine::render
+}  // namespace art

@@ -3,9 +3,12 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "platform/render/Icons.h"
+#include "art/Icons.h"
+#include "platform/render/IconPainter.h"
 
-namespace engine::render {
+namespace art {
+
+using namespace engine::render;
 namespace {
 
 const glm::vec3 kWhite{1.0f, 0.97f, 0.9f};
@@ -165,7 +168,7 @@ void CalendarIcon(IconCanvas& c) {
 bool ControlGlyph(IconCanvas& c, SpriteKind kind, glm::vec3 g) {
     switch (kind) {
         case SpriteKind::Check:
-            c.Line({{0.25f, 0.52f}, {0.43f, 0.7f}, {0.76f, 0.32f}}, 0.11f, g);
+            DrawTick(c, g);
             return true;
         case SpriteKind::Close:
             c.Line({{0.3f, 0.3f}, {0.7f, 0.7f}}, 0.11f, g);
@@ -394,4 +397,4 @@ bool DrawSymbol(IconCanvas& c, SpriteKind kind, bool asButtonFace) {
     return ControlGlyph(c, kind, kWhite);
 }
 
-}  // namespace engine::render
+}  // namespace art

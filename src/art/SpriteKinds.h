@@ -3,7 +3,7 @@
 // draws each in code. This sorts a name into the picture to draw.
 #include <string>
 
-namespace engine::render {
+namespace art {
 
 enum class SpriteKind {
     Fallback,  // a rounded square with the name's initial
@@ -73,4 +73,4 @@ struct SpriteInfo {
 
 SpriteInfo ClassifySprite(const std::string& name);
 
-}  // namespace engine::render
+}  // namespace art

@@ -1,12 +1,12 @@
 // Picture names as the game spells them become the right drawn picture.
 #include <gtest/gtest.h>
 
-#include "platform/render/SpriteKinds.h"
+#include "art/SpriteKinds.h"
 
 namespace {
 
-using engine::render::ClassifySprite;
-using engine::render::SpriteKind;
+using art::ClassifySprite;
+using art::SpriteKind;
 
 TEST(SpriteKinds, NamesPickThePictureTheyMean) {
     struct Case {

@@ -1,8 +1,10 @@
 // The rabbit (long ears, white puff of a tail) and the crocodile (long, low, toothy).
-#include "platform/render/ModelBuilders.h"
+#include "art/ModelBuilders.h"
 #include "platform/render/QuadrupedKit.h"
 
-namespace engine::render {
+namespace art {
+
+using namespace engine::render;
 namespace {
 
 constexpr int kHeadPart = 1;
@@ -105,4 +107,4 @@ Model BuildCrocodile() {
     return model;
 }
 
-}  // namespace engine::render
+}  // namespace art

@@ -5,10 +5,12 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "art/ModelBuilders.h"
 #include "platform/render/MeshBuilder.h"
-#include "platform/render/ModelBuilders.h"
 
-namespace engine::render {
+namespace art {
+
+using namespace engine::render;
 namespace {
 
 const glm::vec3 kStone{0.66f, 0.6f, 0.52f};
@@ -161,4 +163,4 @@ Model BuildPickup() {
     return Still("Pickup", m.Build(), 0.85f, Rig::Spinner);
 }
 
-}  // namespace engine::render
+}  // namespace art

@@ -4,10 +4,12 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "platform/render/Icons.h"
-#include "platform/render/ModelBuilders.h"
+#include "art/Icons.h"
+#include "art/ModelBuilders.h"
 
-namespace engine::render {
+namespace art {
+
+using namespace engine::render;
 namespace {
 
 const glm::vec3 kBadge{0.95f, 0.8f, 0.5f};
@@ -212,4 +214,4 @@ bool DrawPortrait(IconCanvas& c, SpriteKind kind, int variant) {
     }
 }
 
-}  // namespace engine::render
+}  // namespace art
