@@ -74,6 +74,10 @@ void ShowBanner() {
     if (auto* ads = Ads("the banner")) ads->ShowBanner();
 }
 
+void HideBanner() {
+    if (auto* ads = Ads("hiding the banner")) ads->HideBanner();
+}
+
 void ShowMREC() {
     if (auto* ads = Ads("the MREC")) ads->ShowMREC();
 }

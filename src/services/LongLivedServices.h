@@ -32,6 +32,7 @@ bool DoubleRewardPopUp();
 bool HasAdManager();
 void ShowLongLoading(bool shown);
 void ShowBanner();
+void HideBanner();
 void ShowMREC();
 void HideMREC();
 void RequestInterstitial(bool isLoading);
