@@ -96,7 +96,19 @@ def make(index, seed):
     for stage in range(k):
         _, region = bfs(starts[stage], n, edges, shut)
         region = set(region) - used
-        runs = straight_runs(region, edges, 4) or straight_runs(region, edges, 3)
+        start = starts[stage]
+        # The lion must reach the cell behind the ball without passing the ball or its hole.
+        def reachable(run):
+            seen, todo = {start}, [start]
+            while todo:
+                cell = todo.pop()
+                for nxt in neighbours(cell, n, edges, shut):
+                    if nxt not in seen and nxt not in run[1:]:
+                        seen.add(nxt)
+                        todo.append(nxt)
+            return run[0] in seen
+        runs = [r for r in straight_runs(region, edges, 4) if reachable(r)] or \
+            [r for r in straight_runs(region, edges, 3) if reachable(r)]
         if not runs:
             return None
         run = rng.choice(runs)

@@ -76,33 +76,49 @@ class Parser {
         const GridSpot spot{row, col};
         const bool border = row == 0 || col == 0 || row == size - 1 || col == size - 1;
         if (IsPostSlot(row, col) || border) {
-            if (c != '#') FailAt(spot, border ? "the maze's border must be wall '#'"
-                                              : "a corner between cells must be wall '#'");
+            if (c != '#')
+                FailAt(spot, border ? "the maze's border must be wall '#'"
+                                    : "a corner between cells must be wall '#'");
             return;
         }
         if (!IsCellSlot(row, col)) {
             if (c == 'D')
                 maze_.doors.push_back({spot, row % 2 == 0});
             else if (c != '#' && c != '.')
-                FailAt(spot, std::string("'") + c + "' cannot stand between cells (only '#', '.' "
-                                                    "and 'D')");
+                FailAt(spot, std::string("'") + c +
+                                 "' cannot stand between cells (only '#', '.' "
+                                 "and 'D')");
             return;
         }
         switch (c) {
-        case '.': break;
-        case 'S': maze_.spawn = spot, ++spawns_; break;
-        case 'E': maze_.endPoint = spot, ++ends_; break;
-        case 'O':
-            if (maze_.owner) FailAt(spot, "a second owner O");
-            maze_.owner = spot;
-            break;
-        case 'B': maze_.balls.push_back(spot); break;
-        case 'H': maze_.holes.push_back(spot); break;
-        case 'C': maze_.coins.push_back(spot); break;
-        case 'X': maze_.obstacles.push_back(spot); break;
-        default:
-            FailAt(spot, std::string("'") + c +
-                             "' is not a cell (one of . S E O B H C X), or a cell slot holds a wall");
+            case '.':
+                break;
+            case 'S':
+                maze_.spawn = spot, ++spawns_;
+                break;
+            case 'E':
+                maze_.endPoint = spot, ++ends_;
+                break;
+            case 'O':
+                if (maze_.owner) FailAt(spot, "a second owner O");
+                maze_.owner = spot;
+                break;
+            case 'B':
+                maze_.balls.push_back(spot);
+                break;
+            case 'H':
+                maze_.holes.push_back(spot);
+                break;
+            case 'C':
+                maze_.coins.push_back(spot);
+                break;
+            case 'X':
+                maze_.obstacles.push_back(spot);
+                break;
+            default:
+                FailAt(spot,
+                       std::string("'") + c +
+                           "' is not a cell (one of . S E O B H C X), or a cell slot holds a wall");
         }
     }
 
@@ -148,7 +164,8 @@ glm::vec3 MazeData::Center(const GridSpot& spot) const {
     auto along = [this](int slot) {
         const int walls = (slot + 1) / 2, cellsBefore = slot / 2;
         return static_cast<float>(walls) * wallThickness +
-               static_cast<float>(cellsBefore) * cellSize + SlotWidth(slot) * 0.5f - Extent() * 0.5f;
+               static_cast<float>(cellsBefore) * cellSize + SlotWidth(slot) * 0.5f -
+               Extent() * 0.5f;
     };
     return {along(spot.col), 0.0f, -along(spot.row)};
 }

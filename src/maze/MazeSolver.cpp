@@ -22,8 +22,10 @@ bool IsOpenDoor(const std::set<Spot>& open, int row, int col) {
     return open.count({row, col}) > 0;
 }
 
-// Cells reachable from start through open passages and the open doors.
-std::map<Spot, Spot> Reach(const MazeData& maze, const Spot& start, const std::set<Spot>& open) {
+// Cells reachable from start through open passages and the open doors, never entering the
+// cells of avoid.
+std::map<Spot, Spot> Reach(const MazeData& maze, const Spot& start, const std::set<Spot>& open,
+                           const std::set<Spot>& avoid = {}) {
     std::map<Spot, Spot> from{{start, start}};
     std::deque<Spot> queue{start};
     while (!queue.empty()) {
@@ -34,6 +36,7 @@ std::map<Spot, Spot> Reach(const MazeData& maze, const Spot& start, const std::s
             const char slot = At(maze, r, c);
             if (slot != '.' && !(slot == 'D' && IsOpenDoor(open, r, c))) continue;
             const Spot next{cell.row + 2 * s.row, cell.col + 2 * s.col};
+            if (avoid.count(next)) continue;
             if (from.emplace(next, cell).second) queue.push_back(next);
         }
     }
@@ -45,9 +48,9 @@ Spot ToSpot(const GridSpot& g) {
 }
 
 // The ball is pushed along a straight line of open passages to the hole, and the lion can
-// stand on the cell behind it.
+// walk to the cell behind it without passing the ball or the hole.
 bool HasPushLine(const MazeData& maze, const GridSpot& ball, const GridSpot& hole,
-                 const std::map<Spot, Spot>& region) {
+                 const std::set<Spot>& open) {
     if (ball.row != hole.row && ball.col != hole.col) return false;
     if (ball == hole) return false;
     const int dr = (hole.row > ball.row) - (hole.row < ball.row);
@@ -56,7 +59,13 @@ bool HasPushLine(const MazeData& maze, const GridSpot& ball, const GridSpot& hol
         if (At(maze, r, c) != '.' && !(r % 2 == 1 && c % 2 == 1 && At(maze, r, c) != 'X'))
             return false;
     const Spot behind{ball.row - 2 * dr, ball.col - 2 * dc};
-    return At(maze, ball.row - dr, ball.col - dc) == '.' && region.count(behind) > 0;
+    if (At(maze, ball.row - dr, ball.col - dc) != '.') return false;
+    std::set<Spot> line;
+    for (int r = ball.row, c = ball.col;; r += 2 * dr, c += 2 * dc) {
+        line.insert({r, c});
+        if (r == hole.row && c == hole.col) break;
+    }
+    return Reach(maze, ToSpot(maze.spawn), open, line).count(behind) > 0;
 }
 
 template <typename T>
@@ -116,7 +125,7 @@ std::optional<std::string> CheckMazeSolvable(MazeData& maze) {
             return maze.Where(entry) + ": " + name + " needs one ball and one hole; it has " +
                    std::to_string(balls.size()) + " and " + std::to_string(holes.size());
         const GridSpot ball = maze.balls[balls[0]], hole = maze.holes[holes[0]];
-        if (!HasPushLine(maze, ball, hole, region))
+        if (!HasPushLine(maze, ball, hole, open))
             return maze.Where(ball) +
                    ": the ball has no straight, clear line to push it into its hole at " +
                    maze.Where(hole) + " (with a free cell behind it)";

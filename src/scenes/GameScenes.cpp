@@ -3,6 +3,7 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/FlowScenes.h"
 #include "scenes/career/CareerScene.h"
+#include "scenes/maze/MazeScene.h"
 #include "scenes/results/ResultScenes.h"
 
 void RegisterGameScenes(engine::SceneManager& manager) {
@@ -11,6 +12,7 @@ void RegisterGameScenes(engine::SceneManager& manager) {
     manager.RegisterScene("MainMenu", scenes::BuildMainMenuPlaceholder);
     manager.RegisterScene("Quit", scenes::BuildQuitScene);
     RegisterCareerScene(manager);
+    RegisterMazeScene(manager);
     manager.RegisterScene(scenes::kLevelCompleteScene, scenes::BuildLevelCompleteScene);
     manager.RegisterScene(scenes::kLevelFailScene, scenes::BuildLevelFailScene);
 }

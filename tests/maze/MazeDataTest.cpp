@@ -97,7 +97,8 @@ TEST(MazeData, BrokenOrUnsolvableFilesAreRefusedWithTheirPlace) {
         // Ball and hole swapped: nowhere to stand behind the ball.
         {Replace(Replace(small, 3, 2, 'B'), 5, 2, 'H'),
          "m.txt:3:2: the ball has no straight, clear line"},
-        {Replace(small, 3, 2, '.'), "m.txt:7:2: stage 1 needs one ball and one hole; it has 1 and 0"},
+        {Replace(small, 3, 2, '.'),
+         "m.txt:7:2: stage 1 needs one ball and one hole; it has 1 and 0"},
         {Replace(small, 3, 3, '#'), "m.txt:3:6: the end point cannot be reached"},
         {Replace(small, 3, 3, '.'), "m.txt:5:2: this ball belongs to no stage"},
     };
