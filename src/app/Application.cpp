@@ -6,6 +6,7 @@
 
 #include "app/ScriptRunner.h"
 #include "app/WindowedLoop.h"
+#include "art/GameArt.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "scenes/GameScenes.h"
@@ -72,6 +73,7 @@ int RunGame(const Options& options) {
     engine::Engine engine(EngineOptionsFrom(options));
     ConfigureGame(engine, GameSetup{options.remoteConfig, options.adOutcomes});
     RegisterGameScenes(engine.scenes);
+    art::RegisterGameArt(engine.art);
     if (!LoadFirstScene(engine, options)) return 2;
 
     BetweenFrames betweenFrames = [&] {

@@ -32,6 +32,7 @@ constexpr FloatField kFloatFields[] = {
     {"wanderPause", &AnimalTuning::wanderPause},
     {"noticeRadius", &AnimalTuning::noticeRadius},
     {"fleeDistance", &AnimalTuning::fleeDistance},
+    {"tiredSpeed", &AnimalTuning::tiredSpeed},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/engine/Random.h"
 #include "platform/input/Input.h"
 #include "platform/object/Event.h"
+#include "platform/render/ArtCatalog.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/store/SavedState.h"
@@ -70,6 +71,7 @@ class Engine {
     Device device;
     Random random;
     std::unique_ptr<SavedState> prefs;
+    render::ArtCatalog art;  // the game's models and pictures, registered at start-up
 
     Event<float> fixedStep;  // physics and other fixed-rate work, once per 1/60 s of game time
     Event<> render;          // after LateUpdate (the window draws here)

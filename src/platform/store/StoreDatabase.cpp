@@ -25,9 +25,11 @@ struct Problem {
 };
 using MaybeProblem = std::optional<Problem>;
 
-// Only faults of the file itself make it worth moving aside.
+// Only faults of the file itself make it worth moving aside; a disk that fails to read, write
+// or lock says nothing about the store in the file.
 OpenStatus StatusFor(int code) {
     switch (code & 0xff) {
+        case SQLITE_IOERR:
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
         case SQLITE_NOMEM:
