@@ -14,8 +14,7 @@ void CoinsDetect::OnTriggerEnter(engine::GameObject& other) {
     if (collected_ || !other.CompareTag("Player")) return;
     collected_ = true;
     if (auto* effect = gameObject().GetComponent<engine::ParticleEffect>()) effect->Play();
-    if (auto* collider = gameObject().GetComponent<engine::Collider>())
-        collider->SetEnabled(false);
+    if (auto* collider = gameObject().GetComponent<engine::Collider>()) collider->SetEnabled(false);
     engine::SetActive(Coins, false);
     maze::CoinCollectSound();
     engine::SetActive(GlowPoint, false);

@@ -11,7 +11,7 @@ class GameObject;
 
 class GateAnim : public engine::Component {
   public:
-    static inline engine::Ref<GateAnim> instance;  // the last door made; nothing reads it
+    static inline engine::Ref<GateAnim> instance;           // the last door made; nothing reads it
     std::vector<engine::Ref<engine::GameObject>> DoorBars;  // each with its tween
 
     bool isOpen() const { return open_; }

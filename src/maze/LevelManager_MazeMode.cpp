@@ -16,8 +16,8 @@ namespace {
 
 using engine::SetActive;
 
-constexpr float kPreloadDelay = 8.0f;    // game time after the objective's interstitial
-constexpr float kPauseAdWait = 3.0f;     // real time under the loading overlay
+constexpr float kPreloadDelay = 8.0f;     // game time after the objective's interstitial
+constexpr float kPauseAdWait = 3.0f;      // real time under the loading overlay
 constexpr float kCelebrationStep = 1.0f;  // game time between the celebration's steps
 constexpr float kLoadDelay = 1.0f;
 constexpr size_t kCelebrationOff = 6;
@@ -71,8 +71,7 @@ bool LevelManager_MazeMode::CheckSavedLevel() {
         return false;
     }
     if (selected >= static_cast<int>(Levels.size()) || !Levels[static_cast<size_t>(selected)]) {
-        engine::LogError("MazeModeGame: maze level {} is not playable; back to the menu",
-                         selected);
+        engine::LogError("MazeModeGame: maze level {} is not playable; back to the menu", selected);
         engine::scenes().LoadScene("MainMenu");
         return false;
     }
@@ -118,22 +117,41 @@ void LevelManager_MazeMode::LevelComplete_Maze() {
         &LevelManager_MazeMode::Level_7CompAnim, &LevelManager_MazeMode::Level_8CompAnim,
         &LevelManager_MazeMode::Level_9CompAnim, &LevelManager_MazeMode::Level_10CompAnim,
     };
-    if (LevelNo >= 0 && LevelNo < static_cast<int>(std::size(kAnims)))
-        (this->*kAnims[LevelNo])();
+    if (LevelNo >= 0 && LevelNo < static_cast<int>(std::size(kAnims))) (this->*kAnims[LevelNo])();
     isCompleted = true;
 }
 
 // One celebration, in the array of the level it is for.
-void LevelManager_MazeMode::Level_1CompAnim() { StartSequence(LevelCompAnim(&Level_1CompleteParticles)); }
-void LevelManager_MazeMode::Level_2CompAnim() { StartSequence(LevelCompAnim(&Level_2CompleteParticles)); }
-void LevelManager_MazeMode::Level_3CompAnim() { StartSequence(LevelCompAnim(&Level_3CompleteParticles)); }
-void LevelManager_MazeMode::Level_4CompAnim() { StartSequence(LevelCompAnim(&Level_4CompleteParticles)); }
-void LevelManager_MazeMode::Level_5CompAnim() { StartSequence(LevelCompAnim(&Level_5CompleteParticles)); }
-void LevelManager_MazeMode::Level_6CompAnim() { StartSequence(LevelCompAnim(&Level_6CompleteParticles)); }
-void LevelManager_MazeMode::Level_7CompAnim() { StartSequence(LevelCompAnim(&Level_7CompleteParticles)); }
-void LevelManager_MazeMode::Level_8CompAnim() { StartSequence(LevelCompAnim(&Level_8CompleteParticles)); }
-void LevelManager_MazeMode::Level_9CompAnim() { StartSequence(LevelCompAnim(&Level_9CompleteParticles)); }
-void LevelManager_MazeMode::Level_10CompAnim() { StartSequence(LevelCompAnim(&Level_10CompleteParticles)); }
+void LevelManager_MazeMode::Level_1CompAnim() {
+    StartSequence(LevelCompAnim(&Level_1CompleteParticles));
+}
+void LevelManager_MazeMode::Level_2CompAnim() {
+    StartSequence(LevelCompAnim(&Level_2CompleteParticles));
+}
+void LevelManager_MazeMode::Level_3CompAnim() {
+    StartSequence(LevelCompAnim(&Level_3CompleteParticles));
+}
+void LevelManager_MazeMode::Level_4CompAnim() {
+    StartSequence(LevelCompAnim(&Level_4CompleteParticles));
+}
+void LevelManager_MazeMode::Level_5CompAnim() {
+    StartSequence(LevelCompAnim(&Level_5CompleteParticles));
+}
+void LevelManager_MazeMode::Level_6CompAnim() {
+    StartSequence(LevelCompAnim(&Level_6CompleteParticles));
+}
+void LevelManager_MazeMode::Level_7CompAnim() {
+    StartSequence(LevelCompAnim(&Level_7CompleteParticles));
+}
+void LevelManager_MazeMode::Level_8CompAnim() {
+    StartSequence(LevelCompAnim(&Level_8CompleteParticles));
+}
+void LevelManager_MazeMode::Level_9CompAnim() {
+    StartSequence(LevelCompAnim(&Level_9CompleteParticles));
+}
+void LevelManager_MazeMode::Level_10CompAnim() {
+    StartSequence(LevelCompAnim(&Level_10CompleteParticles));
+}
 
 engine::Sequence LevelManager_MazeMode::LevelCompAnim(Objects* particles) {
     SetEntry(*particles, kCelebrationOff, false);

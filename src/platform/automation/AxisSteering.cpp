@@ -42,8 +42,7 @@ void SteerAxesTowards(Engine& engine, GameObject* lion, const glm::vec3& target)
     }
     to = glm::normalize(to);
     float heading = 0.0f;
-    if (auto* steering = lion->GetComponent<LionController>())
-        heading = steering->cameraHeading();
+    if (auto* steering = lion->GetComponent<LionController>()) heading = steering->cameraHeading();
     const float yaw = glm::radians(heading);
     const glm::vec3 forward{std::sin(yaw), 0.0f, std::cos(yaw)};
     const glm::vec3 right{std::cos(yaw), 0.0f, -std::sin(yaw)};

@@ -25,8 +25,8 @@ ui::Button* FlowButton(GameObject* parent, const std::string& name, const std::s
 
 std::vector<GameObject*> BuildStages(GameObject* hud, int stages) {
     std::vector<GameObject*> rows;
-    ui::Text* title = ui::CreateText(hud, "StagesTitle", "BALLS", {-830, 470}, {200, 40}, 28,
-                                     ui::Theme::kGold);
+    ui::Text* title =
+        ui::CreateText(hud, "StagesTitle", "BALLS", {-830, 470}, {200, 40}, 28, ui::Theme::kGold);
     title->outline = true;
     for (int i = 0; i < kMazeMostStages; ++i) {
         GameObject* row = ui::CreatePanel(hud, "Stage" + std::to_string(i + 1),
@@ -82,11 +82,11 @@ std::vector<GameObject*> BuildMazeHud(engine::World& world, LevelManager_MazeMod
     GameObject* canvas = ui::CreateCanvas(world, "Canvas", scenes::CanvasOrder::kScreen);
     GameObject* hud = world.CreateObject("MazeUI", canvas);
     hud->AddComponent<ui::RectTransform>()->Stretch();
-    ui::Button* pause = FlowButton(hud, "PauseButton", "II", {870, 470}, {110, 110}, flow,
-                                   "GamePause");
+    ui::Button* pause =
+        FlowButton(hud, "PauseButton", "II", {870, 470}, {110, 110}, flow, "GamePause");
     // The G key is read by the guide's own input; the button is for the mouse and touch.
-    ui::Button* toggle = ui::CreateButton(hud, "GuideButton", "GUIDE (G)", {800, -440},
-                                          {260, 100}, ui::Theme::kButtonSecondary);
+    ui::Button* toggle = ui::CreateButton(hud, "GuideButton", "GUIDE (G)", {800, -440}, {260, 100},
+                                          ui::Theme::kButtonSecondary);
     engine::BindOperation(toggle->onClick, &guide, "DrawAndStopInputs.GuideToggle");
     auto rows = BuildStages(hud, stages);
     BuildObjectivePanel(canvas, flow, stages);

@@ -147,7 +147,8 @@ void BuildDoor(engine::World& world, GameObject* parent, const MazeData& maze, i
     for (int side = 0; side < 2; ++side) {
         GameObject* leaf = world.CreateObject(side == 0 ? "LeftBars" : "RightBars", door);
         leaf->transform().localPosition = {side == 0 ? -half : half, 0.0f, 0.0f};
-        leaf->transform().SetEulerAngles({0.0f, (spot.acrossX ? 0.0f : 90.0f) + side * 180.0f, 0.0f});
+        leaf->transform().SetEulerAngles(
+            {0.0f, (spot.acrossX ? 0.0f : 90.0f) + side * 180.0f, 0.0f});
         Looks(leaf, "GateBars", {half, kDoorHeight, 0.2f});
         auto* box = leaf->AddComponent<engine::BoxCollider>();
         box->size = {half, kDoorHeight, 0.3f};
@@ -230,7 +231,7 @@ void BuildEndPoint(engine::World& world, GameObject* parent, const MazeData& maz
     GameObject* celebration = world.CreateObject("Celebration", end);
     const char* kinds[] = {"sparks", "sparks", "glow", "glow", "sparks", "sparks"};
     const glm::vec4 colors[] = {kGold, {1.0f, 0.45f, 0.3f, 1.0f}, {0.5f, 0.9f, 1.0f, 1.0f},
-                                kGold, {0.6f, 1.0f, 0.5f, 1.0f}, {1.0f, 0.6f, 0.9f, 1.0f}};
+                                kGold, {0.6f, 1.0f, 0.5f, 1.0f},  {1.0f, 0.6f, 0.9f, 1.0f}};
     for (int i = 0; i < kCelebrationObjects; ++i) {
         GameObject* effect = world.CreateObject("Effect " + std::to_string(i), celebration);
         const float side = (i % 2 == 0) ? -1.0f : 1.0f;
@@ -268,8 +269,7 @@ MazeLevelParts BuildMazeLevel(engine::World& world, GameObject* parent, const Ma
         BuildDoor(world, pieces, maze, k, parts);
     }
     for (size_t i = 0; i < maze.coins.size(); ++i) BuildCoin(world, pieces, maze, i, &flow);
-    for (size_t i = 0; i < maze.obstacles.size(); ++i)
-        BuildObstacle(world, pieces, maze, i, parts);
+    for (size_t i = 0; i < maze.obstacles.size(); ++i) BuildObstacle(world, pieces, maze, i, parts);
     BuildOwner(world, pieces, maze);
     BuildEndPoint(world, pieces, maze, parts);
     return parts;

@@ -22,7 +22,7 @@ struct MazeLevelParts {
     engine::GameObject* level = nullptr;
     engine::GameObject* spawn = nullptr;
     engine::GameObject* endPoint = nullptr;
-    LevelManager_MazeMode::Objects celebration;   // seven
+    LevelManager_MazeMode::Objects celebration;  // seven
     std::vector<engine::BoxCollider*> blockers;  // door leaves and obstacle arms
 };
 
