@@ -35,6 +35,10 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--offline", o.offline, "the network is unreachable");
     cli.add_option("--remote-config", remoteConfig, "remote configuration values (JSON)");
     cli.add_option("--ad-outcomes", adOutcomes, "advertisement outcomes per format (JSON)");
+    int monkey = 0;
+    auto* monkeyOpt =
+        cli.add_option("--monkey", monkey, "press, tap and hold keys at random N times, checking")
+            ->check(CLI::Range(1, 10000000));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -49,6 +53,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     if (!remoteConfig.empty()) o.remoteConfig = remoteConfig;
     if (!adOutcomes.empty()) o.adOutcomes = adOutcomes;
     if (seedOpt->count()) o.seed = seed;
+    if (monkeyOpt->count()) o.monkey = monkey;
     if (clockOpt->count()) {
         if (clock < 0) {
             std::cerr << "savanna: --clock must be Unix seconds (0 or more)\n";

@@ -18,6 +18,8 @@ struct Options {
     bool offline = false;
     std::optional<std::filesystem::path> remoteConfig;
     std::optional<std::filesystem::path> adOutcomes;
+    // --monkey N: N random actions over every scene with checks after each (docs/testing.md).
+    std::optional<int> monkey;
 };
 
 struct ParseOutcome {
