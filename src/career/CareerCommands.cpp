@@ -108,8 +108,9 @@ ScriptResult MoveTo(ScriptCall& call) {
         const bool career = GameManager::instance.Get() != nullptr;
         engine::GameObject* lion = PlayerLion(engine->world);
         engine::GameObject* goal = target.Get();
+        // A checkpoint goes away when reached: gone counts as reached.
         const bool done =
-            !lion || !goal ||
+            !lion || !goal || !goal->activeInHierarchy() ||
             (career ? Overlaps(NormalAttackVolume(), goal) : TriggerTouches(*engine, *lion, *goal));
         if (done) {
             engine->input.SetAxis("Horizontal", 0.0f);
