@@ -3,7 +3,7 @@
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
 #include "career/NewPlayerController.h"
-#include "career/PlayServices.h"
+#include "career/TutorialScpt.h"
 #include "core/GameMode.h"
 #include "platform/camera/FollowCamera.h"
 #include "platform/engine/Engine.h"
@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Tween.h"
+#include "services/LongLivedServices.h"
 
 namespace {
 
@@ -154,7 +155,8 @@ void GameManager::ShowObjectiveMessage(const std::string& message) {
 void GameManager::ObjectiveCloseBtn() {
     engine::gameTime().timeScale = 1.0f;
     SetActive(ObjectivePanel, false);
-    if (!play::ShowInterstitialAfterBuffer(this, [this] { closeObjective(); })) closeObjective();
+    if (!long_lived::ShowInterstitialAfterBuffer(this, [this] { closeObjective(); }))
+        closeObjective();
 }
 
 void GameManager::closeObjective() {
@@ -162,12 +164,16 @@ void GameManager::closeObjective() {
     SetActive(MiniMapCanvas, true);
     SetActive(CutScneUI, false);
     TaskPanelOpenClose();
-    if (lvlManger && lvlManger->HaveTutorial)
-        engine::LogWarn("level {}: its tutorial is not available", levelIndex);
+    if (lvlManger && lvlManger->HaveTutorial) {
+        if (auto* tutorial = lvlManger->Tutorialscpt.Get())
+            tutorial->OpenTutorialNumber(0);
+        else
+            engine::LogWarn("level {}: it asks for a tutorial but has none", levelIndex);
+    }
     StartSequence(PreloadInterstitialLater());
 }
 
 engine::Sequence GameManager::PreloadInterstitialLater() {
     co_await engine::Wait(kInterstitialPreloadDelay);
-    play::RequestInterstitial(false);
+    long_lived::RequestInterstitial(false);
 }
