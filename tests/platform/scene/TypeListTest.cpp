@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/camera/Camera.h"
 #include "support/WorldHarness.h"
 
 using engine::Component;
@@ -97,7 +96,7 @@ TEST(TypeLists, ASteadyCareerFrameWalksNoComponents) {
     h.StepSeconds(4.0f);  // the consent form and the objective panel come and settle
     h.Press("Canvas/ObjectivePanel/Box/CloseButton");
     h.StepSeconds(1.0f);
-    ASSERT_NE(engine::Camera::MainOf(h.world()), nullptr);
+    ASSERT_EQ(h.SceneName(), "MainGameCareer");
     const size_t before = h.world().componentScans();
     h.StepFrames(60);
     EXPECT_EQ(h.world().componentScans(), before);
