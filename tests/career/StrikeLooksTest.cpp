@@ -63,8 +63,8 @@ TEST(StrikeLooks, AMissSwishesAndAHitAlsoThudsAndPuffsWhereItLanded) {
     EXPECT_TRUE(p.Sounding("ImpactSound"));
     EXPECT_TRUE(p.h.Active("StrikeImpact"));
     const glm::vec3 puff = p.h.Find("StrikeImpact")->transform().position();
-    EXPECT_LT(glm::distance(glm::vec2(puff.x, puff.z),
-                            glm::vec2(prey->transform().position().x, prey->transform().position().z)),
+    EXPECT_LT(glm::distance(glm::vec2(puff.x, puff.z), glm::vec2(prey->transform().position().x,
+                                                                 prey->transform().position().z)),
               0.1f);
 }
 
