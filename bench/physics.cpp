@@ -85,8 +85,8 @@ class GameSide {
         engine::GameObject* level = world.CreateObject("Level 0", levels);
         engine::GameObject* parent = world.CreateObject("Animals", level);
         for (int i = 0; i < animals; ++i)
-            animals_.push_back(CreateAnimal(world, "Deer", fmt::format("Deer{}", i), "",
-                                            c.homes[i], 0.0f, parent, 0));
+            animals_.push_back(CreateAnimal(world, "Deer", fmt::format("Deer{}", i), "", c.homes[i],
+                                            0.0f, parent, 0));
         lion_ = world.CreateObject("Lion");
         auto* body = lion_->AddComponent<engine::CapsuleCollider>();
         body->radius = kLionRadius;
@@ -157,17 +157,16 @@ class RawSide {
         deerLift_ = deer.y * 0.5f;
         lion_ = Add(std::make_unique<btCapsuleShape>(kLionRadius, kLionHeight - 2 * kLionRadius),
                     {}, 0.0f, kGroupStatic, kGroupDynamic, false);
-        triggers_.push_back(Add(std::make_unique<btSphereShape>(kStrikeRadius), {}, 0.0f,
-                                kGroupTrigger, 0, true));
+        triggers_.push_back(
+            Add(std::make_unique<btSphereShape>(kStrikeRadius), {}, 0.0f, kGroupTrigger, 0, true));
         for (int i = 0; i < kZones; ++i)
             triggers_.push_back(Add(std::make_unique<btSphereShape>(kZoneRadius), c.zones[i], 0.0f,
                                     kGroupTrigger, 0, true));
         for (int i = 0; i < kCrates; ++i) {
             auto box = std::make_unique<btBoxShape>(Bt(kCrateSize * 0.5f));
             box->setMargin(0.04f);
-            crates_.push_back(
-                Add(std::move(box), c.crates[i], 1.0f, kGroupDynamic, kGroupDynamic | kGroupStatic,
-                    false));
+            crates_.push_back(Add(std::move(box), c.crates[i], 1.0f, kGroupDynamic,
+                                  kGroupDynamic | kGroupStatic, false));
         }
         cratePoses_.resize(kCrates);
         Throw(c);
@@ -284,9 +283,10 @@ void Measure(int animals) {
 
 int main() {
     engine::SetLogLevel(engine::LogLevel::Warn);
-    fmt::print("Physics step against raw Bullet ({} moving animals, the lion and its strike "
-               "trigger, {} trigger zones, {} thrown crates), {} interleaved blocks of {} steps:\n",
-               "N", kZones, kCrates, kBlocks, kStepsPerBlock);
+    fmt::print(
+        "Physics step against raw Bullet ({} moving animals, the lion and its strike "
+        "trigger, {} trigger zones, {} thrown crates), {} interleaved blocks of {} steps:\n",
+        "N", kZones, kCrates, kBlocks, kStepsPerBlock);
     for (int animals : kCounts) Measure(animals);
     return 0;
 }
