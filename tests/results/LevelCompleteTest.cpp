@@ -215,7 +215,7 @@ TEST_F(CompleteFixture, TwoFingersOnAnyButtonDoNothingButThe2xButtonStillClicks)
 // Until the maze mode exists, "MazeModeGame" is unknown: the engine says so, and the
 // panel stays for Home.
 TEST(LevelComplete, AnUnknownPlaySceneIsReportedAndThePanelStays) {
-    ResultsWorld w({.playScenes = false});
+    ResultsWorld w({.playScenes = false, .gameScenes = false});
     w.Enter(kScene, WonPlay(kMaze, 4, 4));
     ASSERT_TRUE(w.PanelOpensWithin(kCompletePanel, 8.0f));
     test::LogCapture log;
