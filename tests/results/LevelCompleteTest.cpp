@@ -164,7 +164,7 @@ TEST_F(CompleteFixture, TheDoubleRewardPaysOnceAVisitAndIsSaved) {
     EXPECT_EQ(w.h.Text("Canvas/CompletePanel/Reward/Value"), "600");
     EXPECT_EQ(w.h.Text("Canvas/CompletePanel/Coins/Value"), "650");
     EXPECT_FALSE(w.h.Active(kButton2x));
-    EXPECT_EQ(w.h.Text("PopUp/PopUpPanel/Box/Message"), "youv'e double your reward");
+    EXPECT_EQ(w.h.Text("PopUp/PopUpPanel/Box/Message"), "You've doubled your reward");
     EXPECT_EQ(w.h.engine().time.timeScale, 0.0f);
     ASSERT_EQ(w.h.Press("PopUp/PopUpPanel/Box/Close"), "");
     EXPECT_EQ(w.h.engine().time.timeScale, 1.0f);
