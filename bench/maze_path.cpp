@@ -38,7 +38,8 @@ class Maze {
     Maze() : engine_(engine::EngineOptions{}) {
         auto data = LoadMazeLevel(9);
         if (!data) throw std::runtime_error("maze 9 does not load");
-        auto* flow = engine_.world.CreateObject("LevelManager")->AddComponent<LevelManager_MazeMode>();
+        auto* flow =
+            engine_.world.CreateObject("LevelManager")->AddComponent<LevelManager_MazeMode>();
         MazeLevelParts parts = BuildMazeLevel(engine_.world, nullptr, *data, {}, *flow);
         parts.level->SetActive(true);
         engine::GameObject* guide = engine_.world.CreateObject("Guide");
