@@ -37,7 +37,7 @@ services::AdsInappManager* Ads(const char* step) {
 
 void ShowLoadingCover(bool shown) {
     if (auto* ads = services::AdsInappManager::instance.Get())
-        engine::SetActive(ads->lenghtyLoadingPanel, shown);
+        ads->ShowLongLoading(shown);
 }
 
 void LogMenuEvent(const std::string& category, const std::string& action,
