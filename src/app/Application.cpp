@@ -4,6 +4,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/Monkey.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedLoop.h"
 #include "art/GameArt.h"
@@ -50,8 +51,10 @@ bool LoadFirstScene(engine::Engine& engine, const Options& o) {
     return engine.scenes.LoadSceneNow(first);
 }
 
-void RunHeadless(engine::Engine& engine, const BetweenFrames& betweenFrames) {
-    while (!engine.QuitRequested() && !gStopSignal) {
+// A quit ends the run unless the monkey plays on past it.
+void RunHeadless(engine::Engine& engine, const BetweenFrames& betweenFrames, Monkey* monkey) {
+    while (!gStopSignal) {
+        if (engine.QuitRequested() && !(monkey && monkey->Restart(engine))) break;
         if (!betweenFrames()) break;
         engine.Tick(engine::Time::kFixedStep);
     }
@@ -59,7 +62,9 @@ void RunHeadless(engine::Engine& engine, const BetweenFrames& betweenFrames) {
 
 }  // namespace
 
-int RunGame(const Options& options) {
+int RunGame(const Options& given) {
+    Options options = given;
+    if (options.monkey && !options.seed) options.seed = 1;  // a monkey run is always replayable
     std::optional<ScriptRunner> runner;
     if (options.script) {
         std::string error;
@@ -68,6 +73,14 @@ int RunGame(const Options& options) {
             std::cerr << error << "\n";
             return 2;
         }
+    }
+    std::optional<Monkey> monkey;
+    if (options.monkey) {
+        if (runner || !options.headless) {
+            std::cerr << "savanna: --monkey runs headless and without --script\n";
+            return 2;
+        }
+        monkey.emplace(*options.monkey, *options.seed);
     }
     InstallStopSignals();
     engine::Engine engine(EngineOptionsFrom(options));
@@ -78,16 +91,18 @@ int RunGame(const Options& options) {
 
     BetweenFrames betweenFrames = [&] {
         if (gStopSignal) return false;
+        if (monkey) return monkey->BetweenFrames(engine);
         return runner ? runner->BetweenFrames(engine) : true;
     };
     if (options.headless) {
-        RunHeadless(engine, betweenFrames);
+        RunHeadless(engine, betweenFrames, monkey ? &*monkey : nullptr);
     } else if (!RunWindowed(engine, betweenFrames, options.frameStats)) {
         std::cerr << "savanna: no window could be opened; use --headless to run without one\n";
         return 1;
     }
     if (gStopSignal) engine::LogInfo("stopped by signal {}; progress saved", int(gStopSignal));
     engine.FlushSavedState();
+    if (monkey) return monkey->ExitCode();
     return runner ? runner->ExitCode() : 0;
 }
 

@@ -37,6 +37,10 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     cli.add_option("--ad-outcomes", adOutcomes, "advertisement outcomes per format (JSON)");
     cli.add_flag("--frame-stats", o.frameStats,
                  "print what the frames of each scene cost when the game ends");
+    int monkey = 0;
+    auto* monkeyOpt =
+        cli.add_option("--monkey", monkey, "press, tap and hold keys at random N times, checking")
+            ->check(CLI::Range(1, 10000000));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -51,6 +55,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     if (!remoteConfig.empty()) o.remoteConfig = remoteConfig;
     if (!adOutcomes.empty()) o.adOutcomes = adOutcomes;
     if (seedOpt->count()) o.seed = seed;
+    if (monkeyOpt->count()) o.monkey = monkey;
     if (clockOpt->count()) {
         if (clock < 0) {
             std::cerr << "savanna: --clock must be Unix seconds (0 or more)\n";

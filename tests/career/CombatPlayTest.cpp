@@ -2,6 +2,8 @@
 // rewarded refill, the power bar, and the five special moves with theirs.
 #include <gtest/gtest.h>
 
+#include "career/CareerOpening.h"
+
 #include "career/CustomInputManager.h"
 #include "career/DestructionScpt.h"
 #include "career/GameManager.h"
@@ -34,10 +36,12 @@ struct Play {
     void Reload() {
         EXPECT_TRUE(h.LoadScene("MainGameCareer"));
         h.StepFrames(3);
+        career_test::SkipOpeningCutScene(h);
     }
     // Closes the objective panel and lets its interstitial pass: the HUD takes presses.
     void StartPlaying() {
         EXPECT_EQ(h.Press("Canvas/ObjectivePanel/Box/CloseButton"), "");
+        career_test::CloseInterstitial(h);
         h.StepSeconds(8.0f);
     }
     GameManager& gm() { return *GameManager::instance.Get(); }
@@ -136,29 +140,28 @@ TEST(CombatPlay, ASpecialPowerSwapsTheVolumesForOneSecondAfterOneSecond) {
     EXPECT_EQ(p.Key("SpecialAttack", 2), "0");
 }
 
-TEST(CombatPlay, ThePowerBarClosesOnItsFirstPressAndShowsThePowersOnTheSecond) {
+TEST(CombatPlay, ThePowerBarShowsThePowersOnItsFirstPressAndHidesThemOnTheSecond) {
     Play p(3);
     p.StartPlaying();
     auto* container = p.gm().blackcintainer->GetComponent<engine::LegacyAnimation>();
     auto* shine = p.gm().currentimage->GetComponent<engine::ui::Shine>();
     auto* power = p.h.Find("Canvas/MainGameUI/SpecialPower1")->GetComponent<engine::ui::Tween>();
-    EXPECT_EQ(power->position(), 0.0f);
+    EXPECT_EQ(power->transform().localScale, glm::vec3(0.0f)) << "hidden at play start";
+    EXPECT_NE(p.h.Press("Canvas/MainGameUI/SpecialPower1"), "");
     ASSERT_EQ(p.h.Press("Canvas/MainGameUI/PowerBar"), "");
-    p.h.StepSeconds(0.6f);
     EXPECT_EQ(p.gm().bar, 1);
     EXPECT_TRUE(container->IsPlaying("in"));
     EXPECT_FALSE(shine->shining);
-    EXPECT_EQ(power->position(), 0.0f);
-    EXPECT_EQ(power->transform().localScale, glm::vec3(0.0f));  // still hidden
+    p.h.StepSeconds(1.0f);
+    EXPECT_EQ(power->transform().localScale, glm::vec3(1.0f));
+    EXPECT_EQ(p.h.Press("Canvas/MainGameUI/SpecialPower1"), "");
+    EXPECT_EQ(p.Key("SpecialAttack", 0), "1");
     ASSERT_EQ(p.h.Press("Canvas/MainGameUI/PowerBar"), "");
     EXPECT_EQ(p.gm().bar, 0);
     EXPECT_TRUE(container->IsPlaying("out"));
     EXPECT_TRUE(shine->shining);
-    p.h.StepSeconds(1.2f);
-    EXPECT_EQ(power->position(), 1.0f);
-    EXPECT_EQ(power->transform().localScale, glm::vec3(1.0f));
-    EXPECT_EQ(p.h.Press("Canvas/MainGameUI/SpecialPower1"), "");
-    EXPECT_EQ(p.Key("SpecialAttack", 0), "1");
+    p.h.StepSeconds(1.0f);
+    EXPECT_EQ(power->transform().localScale, glm::vec3(0.0f));
 }
 
 TEST(CombatPlay, EveryPlayStartsWithOneUseOfEachMove) {

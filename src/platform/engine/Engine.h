@@ -55,6 +55,8 @@ class Engine {
     // Ends the run at the end of the frame (the "Quit" scene, the quit dialog, automation).
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    // Takes a quit back before the run ends (the automation monkey plays on past a quit).
+    void CancelQuit() { quitRequested_ = false; }
 
     // Commits every unflushed write of the saved state.
     void FlushSavedState();
