@@ -2,14 +2,17 @@
 
 #include <csignal>
 #include <iostream>
+#include <optional>
 #include <random>
 
+#include "app/DataDirLock.h"
 #include "app/Monkey.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedLoop.h"
 #include "art/GameArt.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/store/SavedState.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameSetup.h"
 
@@ -82,8 +85,18 @@ int RunGame(const Options& given) {
         }
         monkey.emplace(*options.monkey, *options.seed);
     }
+    const engine::EngineOptions engineOptions = EngineOptionsFrom(options);
+    std::optional<DataDirLock> lock;
+    if (engine::EnsureDataDir(engineOptions.dataDir)) {
+        lock.emplace(engineOptions.dataDir);
+        if (lock->outcome() == DataDirLock::Outcome::HeldByOther) {
+            std::cerr << "savanna: another game is running on " << engineOptions.dataDir.string()
+                      << " (" << lock->file().string() << " is locked); use another --data-dir\n";
+            return 2;
+        }
+    }
     InstallStopSignals();
-    engine::Engine engine(EngineOptionsFrom(options));
+    engine::Engine engine(engineOptions);
     ConfigureGame(engine, GameSetup{options.remoteConfig, options.adOutcomes});
     RegisterGameScenes(engine.scenes);
     art::RegisterGameArt(engine.art);

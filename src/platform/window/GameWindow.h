@@ -54,6 +54,7 @@ class GameWindow {
     // Queues a real left click (motion, press, release) at a point in reference pixels; the
     // next PollEvents handles it like the mouse's own.
     void QueueClick(glm::vec2 referencePoint);
+    void Resize(int width, int height) { window_.Resize(width, height); }
     int glErrorCount() const { return glErrors_; }
     // Frames drawn anew since the window opened (a still screen is not drawn again).
     int framesDrawn() const { return framesDrawn_; }
