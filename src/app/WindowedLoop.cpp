@@ -49,6 +49,7 @@ bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames, boo
     engine.screenshot = [&window](const std::filesystem::path& file, std::string& why) {
         return window.Screenshot(file, why);
     };
+    engine.device.FollowWallClock();
     engine::render::FrameStats stats;
     // A frame's CPU runs from its start to the next one's, so what the GL driver's threads do
     // while the loop waits is counted too.
