@@ -18,6 +18,7 @@ struct Options {
     bool offline = false;
     std::optional<std::filesystem::path> remoteConfig;
     std::optional<std::filesystem::path> adOutcomes;
+    std::optional<std::filesystem::path> assets;  // the shipped data, else found by the program
 };
 
 struct ParseOutcome {

@@ -44,6 +44,11 @@ bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames) {
     engine.screenshot = [&window](const std::filesystem::path& file, std::string& why) {
         return window.Screenshot(file, why);
     };
+    // The system's browser gets the address as its one argument; no shell sees it.
+    engine.device.urlOpener = [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0)
+            engine::LogWarn("could not open {}: {}", url, SDL_GetError());
+    };
     Uint64 last = SDL_GetPerformanceCounter();
     while (!engine.QuitRequested()) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -61,6 +66,7 @@ bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames) {
         WaitOutFrame(frameStart);
     }
     engine.screenshot = nullptr;
+    engine.device.urlOpener = nullptr;
     engine.FlushSavedState();
     return true;
 }

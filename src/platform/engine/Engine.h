@@ -55,8 +55,9 @@ class Engine {
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
-    // Commits every unflushed write of the saved state.
-    void FlushSavedState();
+    // Commits every unflushed write of the saved state; false when they could not be (they
+    // stay for the next flush, and the store says why).
+    bool FlushSavedState();
 
     const EngineOptions& options() const { return options_; }
     const std::filesystem::path& dataDir() const { return options_.dataDir; }
