@@ -189,11 +189,11 @@ void AI_HunterController::ShowGunReady(bool ready) {
 }
 
 SAVANNA_REGISTER(AI_HunterController) {
-    r.Op("AlertCheck", &AI_HunterController::AlertCheck)
-        .Op("StartFiring", &AI_HunterController::StartFiring)
-        .Op("De_Active", &AI_HunterController::De_Active)
-        .Op("FireBullet", &AI_HunterController::FireBullet)
-        .Op("PlayFireAudio", &AI_HunterController::PlayFireAudio)
-        .Op("StopFireAudio", &AI_HunterController::StopFireAudio)
-        .Op("ActiveDeathAnimation", &AI_HunterController::ActiveDeathAnimation);
+    r.SAVANNA_OP(AlertCheck)
+        .SAVANNA_OP(StartFiring)
+        .SAVANNA_OP(De_Active)
+        .SAVANNA_OP(FireBullet)
+        .SAVANNA_OP(PlayFireAudio)
+        .SAVANNA_OP(StopFireAudio)
+        .SAVANNA_OP(ActiveDeathAnimation);
 }

@@ -34,5 +34,5 @@ void AttackRadius::FindEnemies() {
 }
 
 SAVANNA_REGISTER(AttackRadius) {
-    r.Op("FindEnemies", &AttackRadius::FindEnemies);
+    r.SAVANNA_OP(FindEnemies);
 }

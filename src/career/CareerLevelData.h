@@ -8,6 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/animal/AnimalState.h"
+
 namespace engine {
 class DataFields;
 }
@@ -29,7 +31,7 @@ struct EnemyPlacement {
     float heading = 0.0f;        // degrees, clockwise from +Z seen from above
     bool taskObject = true;      // listed in TaskObjects
     bool requiredAnimal = true;  // listed in RequiredAnimals (auto-attack may mark it)
-    int deathStateId = 10;       // the animal controller's death state
+    int deathStateId = engine::AnimalState::Death;
 };
 
 // An armed hunter: where it stands, the path it walks, and how it fights.

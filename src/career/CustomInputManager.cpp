@@ -187,15 +187,15 @@ CustomInputManager* PlayInput() {
 
 SAVANNA_REGISTER(CustomInputManager) {
     r.Instance([] { return PlayInput(); })
-        .Op("Action", &CustomInputManager::Action)
-        .Op("SpecialActionFristButton", &CustomInputManager::SpecialActionFristButton)
-        .Op("SpecialActionSecondButton", &CustomInputManager::SpecialActionSecondButton)
-        .Op("SpecicalActionThirdbutton", &CustomInputManager::SpecicalActionThirdbutton)
-        .Op("SpecicalActionFourbutton", &CustomInputManager::SpecicalActionFourbutton)
-        .Op("SpecicalActionFifthbutton", &CustomInputManager::SpecicalActionFifthbutton)
-        .Op("SpecicalFrist", &CustomInputManager::SpecicalFrist)
-        .Op("SpecicalSecond", &CustomInputManager::SpecicalSecond)
-        .Op("SpecicalThird", &CustomInputManager::SpecicalThird)
-        .Op("SpecicalFourth", &CustomInputManager::SpecicalFourth)
-        .Op("SpecicalFifth", &CustomInputManager::SpecicalFifth);
+        .SAVANNA_OP(Action)
+        .SAVANNA_OP(SpecialActionFristButton)
+        .SAVANNA_OP(SpecialActionSecondButton)
+        .SAVANNA_OP(SpecicalActionThirdbutton)
+        .SAVANNA_OP(SpecicalActionFourbutton)
+        .SAVANNA_OP(SpecicalActionFifthbutton)
+        .SAVANNA_OP(SpecicalFrist)
+        .SAVANNA_OP(SpecicalSecond)
+        .SAVANNA_OP(SpecicalThird)
+        .SAVANNA_OP(SpecicalFourth)
+        .SAVANNA_OP(SpecicalFifth);
 }

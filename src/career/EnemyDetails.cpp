@@ -45,7 +45,5 @@ void EnemyDetails::RemoveEnemyBody() {
 }
 
 SAVANNA_REGISTER(EnemyDetails) {
-    r.Op("Ai_AnimalDeath", &EnemyDetails::Ai_AnimalDeath)
-        .Op("PlayDeathState", &EnemyDetails::PlayDeathState)
-        .Op("RemoveEnemyBody", &EnemyDetails::RemoveEnemyBody);
+    r.SAVANNA_OP(Ai_AnimalDeath).SAVANNA_OP(PlayDeathState).SAVANNA_OP(RemoveEnemyBody);
 }

@@ -28,7 +28,6 @@ using game_mode::kCareerMode;
 using game_mode::kFreeRoamMode;
 constexpr int kSpecialPowerCount = 3;
 constexpr int kLionCount = 6;
-constexpr int kNextLevelWrap = 20;
 
 std::string Percent(float value) {
     return std::to_string(static_cast<int>(std::trunc(value * 100.0f))) + "%";
@@ -64,8 +63,7 @@ void GameManager::Start() {
     }
     play::PauseMusic();
     UpdateGameSceneAudioSource(engine::prefs().GetFloat("Sound"), true);
-    if (auto* shadow = powerbtnshadow.Get())
-        if (auto* tween = shadow->GetComponent<engine::ui::Tween>()) tween->Pause();
+    if (auto* tween = engine::ui::TweenOf(powerbtnshadow)) tween->Pause();
     if (engine::prefs().GetInt("first_time_special") == 0) {
         engine::prefs().SetInt("first_time_special", 1);
         engine::prefs().Save();
@@ -195,38 +193,38 @@ void GameManager::ButtonSound() {
 
 SAVANNA_REGISTER(GameManager) {
     r.Instance([] { return GameManager::instance.Get(); })
-        .Op("HealthBar", &GameManager::HealthBar)
-        .Op("StaminaBar", &GameManager::StaminaBar)
-        .Op("SetCameraAxis", &GameManager::SetCameraAxis)
-        .Op("AttackButton", &GameManager::AttackButton)
-        .Op("CareerLevelComplete", &GameManager::CareerLevelComplete)
-        .Op("CareerLevelFailed", &GameManager::CareerLevelFailed)
-        .Op("StartDrink", &GameManager::StartDrink)
-        .Op("PlayEndingCutScene", &GameManager::PlayEndingCutScene)
-        .Op("playendingcutscene", &GameManager::playendingcutscene)
-        .Op("DelayPlayEndingCutScene", &GameManager::DelayPlayEndingCutScene)
-        .Op("RunFader", &GameManager::RunFader)
-        .Op("PausedLevl", &GameManager::PausedLevl)
-        .Op("GameResume", &GameManager::GameResume)
-        .Op("ReplayLevl", &GameManager::ReplayLevl)
-        .Op("GoToMenu", &GameManager::GoToMenu)
-        .Op("retryLevl", &GameManager::retryLevl)
-        .Op("NextLevl", &GameManager::NextLevl)
-        .Op("AI_AnimalsInstantiate", &GameManager::AI_AnimalsInstantiate)
-        .Op("ShowTask", &GameManager::ShowTask)
-        .Op("TaskPanelOpenClose", &GameManager::TaskPanelOpenClose)
-        .Op("OpenTaskPanel", &GameManager::OpenTaskPanel)
-        .Op("CloseTaskPanel", &GameManager::CloseTaskPanel)
-        .Op("ObjectiveCloseBtn", &GameManager::ObjectiveCloseBtn)
-        .Op("closeObjective", &GameManager::closeObjective)
-        .Op("UpdateSpecialPower", &GameManager::UpdateSpecialPower)
-        .Op("UpdateSpecialAttackText", &GameManager::UpdateSpecialAttackText)
-        .Op("AttackOnHunters", &GameManager::AttackOnHunters)
-        .Op("SpecialAttackOnHunters", &GameManager::SpecialAttackOnHunters)
-        .Op("StopAttackOnAnimal", &GameManager::StopAttackOnAnimal)
-        .Op("SpecialBtn", &GameManager::SpecialBtn)
-        .Op("SpecialPowerBtn", &GameManager::SpecialPowerBtn)
-        .Op("DecreaseTowerHealth", &GameManager::DecreaseTowerHealth)
-        .Op("SpecialPowerDecreasePowerHealth", &GameManager::SpecialPowerDecreasePowerHealth)
-        .Op("SpecialStrikeLion", &GameManager::SpecialStrikeLion);
+        .SAVANNA_OP(HealthBar)
+        .SAVANNA_OP(StaminaBar)
+        .SAVANNA_OP(SetCameraAxis)
+        .SAVANNA_OP(AttackButton)
+        .SAVANNA_OP(CareerLevelComplete)
+        .SAVANNA_OP(CareerLevelFailed)
+        .SAVANNA_OP(StartDrink)
+        .SAVANNA_OP(PlayEndingCutScene)
+        .SAVANNA_OP(playendingcutscene)
+        .SAVANNA_OP(DelayPlayEndingCutScene)
+        .SAVANNA_OP(RunFader)
+        .SAVANNA_OP(PausedLevl)
+        .SAVANNA_OP(GameResume)
+        .SAVANNA_OP(ReplayLevl)
+        .SAVANNA_OP(GoToMenu)
+        .SAVANNA_OP(retryLevl)
+        .SAVANNA_OP(NextLevl)
+        .SAVANNA_OP(AI_AnimalsInstantiate)
+        .SAVANNA_OP(ShowTask)
+        .SAVANNA_OP(TaskPanelOpenClose)
+        .SAVANNA_OP(OpenTaskPanel)
+        .SAVANNA_OP(CloseTaskPanel)
+        .SAVANNA_OP(ObjectiveCloseBtn)
+        .SAVANNA_OP(closeObjective)
+        .SAVANNA_OP(UpdateSpecialPower)
+        .SAVANNA_OP(UpdateSpecialAttackText)
+        .SAVANNA_OP(AttackOnHunters)
+        .SAVANNA_OP(SpecialAttackOnHunters)
+        .SAVANNA_OP(StopAttackOnAnimal)
+        .SAVANNA_OP(SpecialBtn)
+        .SAVANNA_OP(SpecialPowerBtn)
+        .SAVANNA_OP(DecreaseTowerHealth)
+        .SAVANNA_OP(SpecialPowerDecreasePowerHealth)
+        .SAVANNA_OP(SpecialStrikeLion);
 }

@@ -32,20 +32,19 @@ class GameManager : public engine::Component {
   public:
     static inline engine::Ref<GameManager> instance;
 
-    // The lion.
+    // Real seconds of each half of the fade at the end of a play; the fade images' tweens
+    // last as long.
+    static constexpr float kFadeStepSeconds = 1.2f;
+
+    // The fields below are the play's wiring and state as the game names them. The scene
+    // builder fills the references and the values set with the scene; the play itself keeps
+    // the counters, the flags and what it picked at its start.
+
+    // --- Set with the scene: the lion, the levels, cameras and panels.
     engine::Ref<engine::GameObject> Player;
-    engine::Ref<engine::GameObject> CurrentPlyer;
     engine::Ref<NewPlayerController> playercontroller;
     engine::Ref<engine::MeshRenderer> PlayerMeshRender;
-    std::vector<int> LionMaterial;  // one skin per lion index
-
-    // The levels.
     std::vector<engine::Ref<engine::GameObject>> Levels;
-    engine::Ref<engine::GameObject> CurrentLevel;
-    int levelIndex = 0;
-    engine::Ref<LevelManager_CareerMode> lvlManger;
-
-    // Views and panels.
     engine::Ref<engine::GameObject> MainGameUI;
     engine::Ref<engine::GameObject> MiniMapCanvas;
     engine::Ref<engine::GameObject> CutScneUI;
@@ -54,37 +53,26 @@ class GameManager : public engine::Component {
     engine::Ref<engine::GameObject> PausePanel;
     std::vector<engine::Ref<engine::GameObject>> FadeImg;  // fade out, fade in
     std::vector<engine::Ref<engine::AudioSource>> AllAudioSourceInGame;
+
+    // --- Set with the scene: HUD references (stats, objective, tasks).
     engine::Ref<engine::ui::Text> HEALTHPERCENTTEXT;
     engine::Ref<engine::ui::Text> STAMINAPERCENTTEXT;
     engine::Ref<engine::ui::Slider> HEALTHBAR;
     engine::Ref<engine::ui::Slider> STAMINABAR;
-
-    // Free roam.
-    std::vector<std::string> AI_Animals;  // animal templates
-    std::vector<engine::Ref<engine::GameObject>> InstantiatePoints;
-    engine::Ref<engine::GameObject> AI_AnimalsParent;
-    std::vector<engine::Ref<engine::GameObject>> AutoAttackAnimals;
-    int InstantiateNumber = 2;
-
-    // Objective and task panels.
     engine::Ref<engine::GameObject> ObjectivePanel;
     engine::Ref<engine::ui::Text> ObjectiveMessage;
     engine::Ref<engine::ui::Text> CutSceneObjectiveText;
     engine::Ref<engine::GameObject> TaskPanel;
     engine::Ref<engine::GameObject> TaskButton;
     engine::Ref<engine::ui::Image> TaskBtnImg;
-    std::vector<std::string> TaskBtnsprite;  // [0] while open, [1] while closed
-    bool IsTaskOpen = false;
     std::vector<engine::Ref<engine::GameObject>> TaskMainObjects;
     std::vector<engine::Ref<engine::GameObject>> TaskCompletedTick;
     std::vector<engine::Ref<engine::ui::Text>> TargetTaskText;
     std::vector<engine::Ref<engine::ui::Text>> TaskAchievedText;
     std::vector<engine::Ref<engine::ui::Image>> TargetImages;
-    int taskcount = 0;
-    engine::Ref<engine::GameObject> DeathEnemy;
 
-    // Special powers, the power bar and the auto-attack button (its play comes with the
-    // auto-attack).
+    // --- Set with the scene: HUD references (special powers, the power bar, the auto-attack
+    // button, whose play comes with the auto-attack, and the tower of career level 9).
     std::vector<engine::Ref<engine::GameObject>> SpecialButtons;
     std::vector<engine::Ref<engine::GameObject>> OtherButtons;
     std::vector<engine::Ref<engine::ui::Text>> SpecialAttackText;
@@ -93,16 +81,36 @@ class GameManager : public engine::Component {
     engine::Ref<engine::GameObject> blackcintainer;  // the power bar, clips "in" and "out"
     engine::Ref<engine::GameObject> powerbtnshadow;
     engine::Ref<engine::GameObject> currentimage;  // the power-bar button's picture (shine)
-    int bar = 0;
     engine::Ref<engine::GameObject> AutoAttackbtn;
     engine::Ref<engine::GameObject> StopAutoAttackbtn;
     engine::Ref<engine::ui::Text> AutoAttackText;
-    std::vector<engine::Ref<engine::GameObject>> AutoAttackers;
-    bool IsAutoAttackActivated = false;
-
-    // The tower of career level 9 (index 8).
     engine::Ref<engine::ui::Slider> TowerHealthSlider;
     engine::Ref<DestructionScpt> TowerDestructionScpt;
+
+    // --- Set with the scene: values and free roam's spawning.
+    std::vector<int> LionMaterial;           // one skin per lion index
+    std::vector<std::string> TaskBtnsprite;  // [0] while open, [1] while closed
+    std::vector<std::string> AI_Animals;     // animal templates
+    std::vector<engine::Ref<engine::GameObject>> InstantiatePoints;
+    engine::Ref<engine::GameObject> AI_AnimalsParent;
+    int InstantiateNumber = 2;
+
+    // --- Picked at the start of the play and kept up as it goes.
+    engine::Ref<engine::GameObject> CurrentPlyer;
+    engine::Ref<engine::GameObject> CurrentLevel;
+    engine::Ref<LevelManager_CareerMode> lvlManger;
+    engine::Ref<engine::GameObject> DeathEnemy;  // the last one counted
+    std::vector<engine::Ref<engine::GameObject>> AutoAttackAnimals;
+    std::vector<engine::Ref<engine::GameObject>> AutoAttackers;
+
+    // --- Counters.
+    int levelIndex = 0;
+    int taskcount = 0;  // the first task row filled; stays 0
+
+    // --- Flags.
+    bool IsTaskOpen = false;
+    bool IsAutoAttackActivated = false;
+    int bar = 0;  // the power bar: 0 or 1
 
     void Awake() override;
     void Start() override;

@@ -31,11 +31,6 @@ constexpr float kSpecialStrikeWindup = 0.2f;  // the special volume has touched 
 constexpr float kPowerBarInDelay = 0.5f;
 constexpr float kPowerBarOutDelay = 0.7f;
 
-engine::ui::Tween* TweenOf(const engine::Ref<engine::GameObject>& object) {
-    auto* o = object.Get();
-    return o ? o->GetComponent<engine::ui::Tween>() : nullptr;
-}
-
 void SetShine(const engine::Ref<engine::GameObject>& object, bool shining) {
     if (auto* o = object.Get())
         if (auto* shine = o->GetComponent<engine::ui::Shine>()) shine->shining = shining;
@@ -169,7 +164,7 @@ void GameManager::SpecialBtn() {
     ButtonSound();
     engine::World& world = engine::world();
     engine::ui::Tween::PlayBackwardsById(world, "power");
-    if (auto* shadow = TweenOf(powerbtnshadow)) shadow->Play();
+    if (auto* shadow = engine::ui::TweenOf(powerbtnshadow)) shadow->Play();
     if (bar == 0) {
         bar = 1;
         engine::ui::Tween::PlayBackwardsById(world, "power");
@@ -178,7 +173,7 @@ void GameManager::SpecialBtn() {
         bar = 0;
         if (auto* o = blackcintainer.Get())
             if (auto* clips = o->GetComponent<engine::LegacyAnimation>()) clips->Play("out");
-        if (auto* shadow = TweenOf(powerbtnshadow)) shadow->Play();
+        if (auto* shadow = engine::ui::TweenOf(powerbtnshadow)) shadow->Play();
         SetShine(currentimage, true);
         StartSequence(PowerBarOut());
     }
@@ -188,7 +183,7 @@ engine::Sequence GameManager::PowerBarIn() {
     co_await engine::Wait(kPowerBarInDelay);
     if (auto* o = blackcintainer.Get())
         if (auto* clips = o->GetComponent<engine::LegacyAnimation>()) clips->Play("in");
-    if (auto* shadow = TweenOf(powerbtnshadow)) shadow->Pause();
+    if (auto* shadow = engine::ui::TweenOf(powerbtnshadow)) shadow->Pause();
     SetShine(currentimage, false);
 }
 

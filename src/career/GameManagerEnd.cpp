@@ -1,4 +1,5 @@
 // The end of a play (won or lost, once), the fade, and the pause panel.
+#include "career/CareerLevelData.h"
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
 #include "career/PlayServices.h"
@@ -15,11 +16,9 @@ using engine::SetActive;
 constexpr float kCompleteLoadDelay = 1.0f;  // game seconds from the win to the result screen
 constexpr float kFailLoadDelay = 2.0f;
 constexpr float kEndingCutSceneDelay = 2.0f;
-constexpr float kFadeStepSeconds = 1.2f;     // real seconds of each half of the fade
 constexpr float kPauseAdWaitSeconds = 3.0f;  // real seconds under the loading overlay
 using game_mode::kCareerMode;
 using game_mode::kFreeRoamMode;
-constexpr int kNextLevelWrap = 20;
 
 void RestartTween(const engine::Ref<engine::GameObject>& object) {
     if (auto* o = object.Get())
@@ -156,7 +155,7 @@ void GameManager::retryLevl() {
 void GameManager::NextLevl() {
     engine::prefs().SetInt("selctLevl", engine::prefs().GetInt("selctLevl") + 1);
     engine::prefs().Save();
-    if (engine::prefs().GetInt("selctLevl") >= kNextLevelWrap) {
+    if (engine::prefs().GetInt("selctLevl") >= kCareerLevelCount) {
         engine::prefs().SetInt("selctLevl", 0);
         engine::prefs().Save();
     }

@@ -29,11 +29,6 @@ T* At(const std::vector<engine::Ref<T>>& list, size_t i) {
     return i < list.size() ? list[i].Get() : nullptr;
 }
 
-engine::ui::Tween* TweenOf(const engine::Ref<engine::GameObject>& object) {
-    auto* o = object.Get();
-    return o ? o->GetComponent<engine::ui::Tween>() : nullptr;
-}
-
 }  // namespace
 
 void GameManager::EnemyOnDeath(EnemyDetails* ED) {
@@ -123,7 +118,7 @@ void GameManager::OpenTaskPanel() {
     if (auto* image = TaskBtnImg.Get(); image && !TaskBtnsprite.empty())
         image->SetSprite(TaskBtnsprite[0]);
     SetActive(TaskPanel, true);
-    if (auto* tween = TweenOf(TaskPanel)) tween->PlayForward();
+    if (auto* tween = engine::ui::TweenOf(TaskPanel)) tween->PlayForward();
     if (levelIndex != kTutorialLevel) {
         StopSequence(autoClose_);
         autoClose_ = StartSequence(CloseTaskPanelLater());
@@ -139,7 +134,7 @@ void GameManager::CloseTaskPanel() {
     IsTaskOpen = false;
     if (auto* image = TaskBtnImg.Get(); image && TaskBtnsprite.size() > 1)
         image->SetSprite(TaskBtnsprite[1]);
-    if (auto* tween = TweenOf(TaskPanel)) tween->PlayBackwards();
+    if (auto* tween = engine::ui::TweenOf(TaskPanel)) tween->PlayBackwards();
     StartSequence(FinishClosingTaskPanel());
 }
 

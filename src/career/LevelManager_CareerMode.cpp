@@ -57,5 +57,5 @@ void LevelManager_CareerMode::RemoveTaskObject(const engine::GameObject* object)
 SAVANNA_REGISTER(LevelManager_CareerMode) {
     r.Instance([] {
          return LevelManager_CareerMode::instance.Get();
-     }).Op("ObjectivePanelOpen", &LevelManager_CareerMode::ObjectivePanelOpen);
+     }).SAVANNA_OP(ObjectivePanelOpen);
 }

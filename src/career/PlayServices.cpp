@@ -43,8 +43,7 @@ bool ShowInterstitialAfterBuffer(const engine::Object* owner, std::function<void
 }
 
 void SetLengthyLoadingPanel(bool active) {
-    if (auto* ads = Ads())
-        if (auto* panel = ads->lenghtyLoadingPanel.Get()) panel->SetActive(active);
+    if (auto* ads = Ads()) ads->ShowLongLoading(active);
 }
 
 void LogEventInGame(const std::string& event, const std::string& parameter,

@@ -29,5 +29,5 @@ engine::Sequence LoadingScript::DelayLoadingText() {
 }
 
 SAVANNA_REGISTER(LoadingScript) {
-    r.Op("StartTyping", &LoadingScript::StartTyping);
+    r.SAVANNA_OP(StartTyping);
 }

@@ -36,6 +36,5 @@ void MenuPlaceholder::QuitGame() {
 }
 
 SAVANNA_REGISTER(MenuPlaceholder) {
-    r.Op("PlayCareerLevel", &MenuPlaceholder::PlayCareerLevel)
-        .Op("QuitGame", &MenuPlaceholder::QuitGame);
+    r.SAVANNA_OP(PlayCareerLevel).SAVANNA_OP(QuitGame);
 }

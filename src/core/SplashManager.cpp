@@ -23,5 +23,5 @@ engine::Sequence SplashManager::LoadfromSplash() {
 }
 
 SAVANNA_REGISTER(SplashManager) {
-    r.Op("TapButton", &SplashManager::TapButton);
+    r.SAVANNA_OP(TapButton);
 }

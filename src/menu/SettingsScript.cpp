@@ -53,6 +53,6 @@ engine::ui::Slider* SettingsScript::SliderOf(const engine::Ref<engine::GameObjec
 
 SAVANNA_REGISTER(SettingsScript) {
     r.Instance([] { return SettingsScript::instance.Get(); })
-        .Op("SoundSlider", &SettingsScript::SoundSlider)
-        .Op("MusicSlider", &SettingsScript::MusicSlider);
+        .SAVANNA_OP(SoundSlider)
+        .SAVANNA_OP(MusicSlider);
 }

@@ -221,13 +221,13 @@ void LevelCompleteManager::Home() {
 }
 
 SAVANNA_REGISTER(LevelCompleteManager) {
-    r.Op("StartTyping", &LevelCompleteManager::StartTyping)
-        .Op("LevelCompleteAd", &LevelCompleteManager::LevelCompleteAd)
-        .Op("WatchRewarded", &LevelCompleteManager::WatchRewarded)
-        .Op("WatchRewardedBefore", &LevelCompleteManager::WatchRewardedBefore)
-        .Op("Next", &LevelCompleteManager::Next)
-        .Op("Replay", &LevelCompleteManager::Replay)
-        .Op("Home", &LevelCompleteManager::Home);
+    r.SAVANNA_OP(StartTyping)
+        .SAVANNA_OP(LevelCompleteAd)
+        .SAVANNA_OP(WatchRewarded)
+        .SAVANNA_OP(WatchRewardedBefore)
+        .SAVANNA_OP(Next)
+        .SAVANNA_OP(Replay)
+        .SAVANNA_OP(Home);
 }
 
 namespace {

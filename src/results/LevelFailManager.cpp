@@ -91,8 +91,8 @@ void LevelFailManager::MOregame() {
 }
 
 SAVANNA_REGISTER(LevelFailManager) {
-    r.Op("LevelFailAd", &LevelFailManager::LevelFailAd)
-        .Op("RePlayLevelCompelete", &LevelFailManager::RePlayLevelCompelete)
-        .Op("Home", &LevelFailManager::Home)
-        .Op("MOregame", &LevelFailManager::MOregame);
+    r.SAVANNA_OP(LevelFailAd)
+        .SAVANNA_OP(RePlayLevelCompelete)
+        .SAVANNA_OP(Home)
+        .SAVANNA_OP(MOregame);
 }

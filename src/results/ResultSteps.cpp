@@ -56,12 +56,7 @@ void PlayLevelFailedSoundIfOn() {
 }
 
 void ShowLongLoading(bool shown) {
-    AdsInappManager* ads = Ads("the long loading overlay");
-    if (!ads) return;
-    if (engine::GameObject* overlay = ads->lenghtyLoadingPanel.Get())
-        overlay->SetActive(shown);
-    else
-        engine::LogWarn("result screen: the ad manager has no long loading overlay");
+    if (AdsInappManager* ads = Ads("the long loading overlay")) ads->ShowLongLoading(shown);
 }
 
 void ShowBannerAndMrec() {

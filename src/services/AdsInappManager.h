@@ -25,7 +25,7 @@ class AdsInappManager : public engine::Component {
   public:
     static inline engine::Ref<AdsInappManager> instance;
 
-    // Set in the scene.
+    // --- Set with the scene: unit identifiers, link table, positions, helpers.
     std::string bannerID, rewardedID, appOpenAdID, interstitialID1, bannerMRECID;
     int selectStore = 0;
     bool usingBannerAd = true;
@@ -33,49 +33,60 @@ class AdsInappManager : public engine::Component {
     int MRECBannerPosition = 0;
     bool isUsingAdaptiveBanner = false;
     int selectAdPosition = 0;
+    bool IsDebuging = false;
+    engine::Ref<GDPRScript> consentController;
+    engine::Ref<RemoteConfig> remoteConfig;
+
+    // --- Set with the scene: its overlays. Other classes switch none of them; they ask for
+    // the long loading overlay through ShowLongLoading.
     engine::Ref<engine::GameObject> loadingAdPanel;
     engine::Ref<engine::GameObject> RewardedAdloadingAdPanelCloseBtn;
     engine::Ref<engine::GameObject> AppOpenAdloadingAdPanelCloseBtn;
     engine::Ref<engine::GameObject> noAdAvailablePanel;
     engine::Ref<engine::GameObject> lenghtyLoadingPanel;
 
-    // The current rewarded request.
+    // --- The current rewarded request: reason and argument. Written only here, by
+    // FetchAndCheckRewardedAd; everyone else reads them.
     std::string sName;
     int temp = 0;
 
-    bool isShowingAd = false;
-    bool isBannerShowing = false;
-    bool isMRECShowing = false;
-    bool bannerhiddenforappopen = false;
-    bool Mrechiddenforappopen = false;
+    // --- The loaded advertisements, owned here.
     std::shared_ptr<engine::sdk::AdView> bannerView;
     std::shared_ptr<engine::sdk::AdView> bannerMREC;
     std::shared_ptr<engine::sdk::FullScreenAd> interstitial;
     std::shared_ptr<engine::sdk::FullScreenAd> appOpenAd;
     std::shared_ptr<engine::sdk::FullScreenAd> rewardedAd;
-    bool showAppOpenAd = true;
-    bool isAdsInitialized = false;
-    bool userGrantedReward = false;
-    bool IsDebuging = false;
-    engine::Ref<GDPRScript> consentController;
-    engine::Ref<RemoteConfig> remoteConfig;
-    int time_ = 24;  // hours of the click-limit pause
-    int selectTimeFrame = 0;
-    std::string deviceModel;
-    bool IsAnalyticsInitialize = false;
-    bool isBannerAllowedToRequestAd = true;
-    bool isMrecAllowedToRequestAd = true;
+
+    // --- Remote switches and limits, from the saved mirror of the remote values.
     bool show_appopen_ad = true;
     bool show_banner_ad = true;
     bool show_interstitial_ad = true;
     bool show_rewarded_ad = true;
     bool show_mrec_ad = false;
     bool Stop_Ads_After_10_Clicks = false;
-    bool Only_One_AppOpen_Ad_Req_Allow = false;
     float banner_ad_retry_delay = 120.0f;
     float banner_ad_refresh_rate = 10.0f;
     float mrec_ad_retry_delay = 120.0f;
     float mrec_ad_refresh_rate = 10.0f;
+
+    // --- Counters and device facts: the click-limit pause and the blocked-model check.
+    int time_ = 24;           // length of the click-limit pause
+    int selectTimeFrame = 0;  // unit of time_: 0 = hours
+    std::string deviceModel;
+
+    // --- Flags: what is showing, loading or wanted.
+    bool isShowingAd = false;  // an app-open advertisement is on screen
+    bool isBannerShowing = false;
+    bool isMRECShowing = false;
+    bool bannerhiddenforappopen = false;
+    bool Mrechiddenforappopen = false;
+    bool showAppOpenAd = true;
+    bool isAdsInitialized = false;
+    bool userGrantedReward = false;
+    bool IsAnalyticsInitialize = false;
+    bool isBannerAllowedToRequestAd = true;
+    bool isMrecAllowedToRequestAd = true;
+    bool Only_One_AppOpen_Ad_Req_Allow = false;
     bool IsAppOpenAdNotLoaded = false;
     bool IsRewardedAdNotLoaded = false;
     bool stopappopenpanelclosebtn = false;
@@ -123,6 +134,8 @@ class AdsInappManager : public engine::Component {
     void ShowInterstitialAfterBuffer(bool isLoadingPanelNeeded, float waitTime);
     void StartLenghtLoadingPanel();
     void FunctionalityCalledAfterLenghtyLoading();
+    // The long loading overlay on or off, for the scenes that cover a change with it.
+    void ShowLongLoading(bool shown);
 
     // Rewarded.
     void FetchAndCheckRewardedAd(std::string rewardID, int rewardint);

@@ -5,27 +5,24 @@
 namespace services {
 
 SAVANNA_REGISTER(AdsInappManager) {
-    using A = AdsInappManager;
-    r.Instance([] { return A::instance.Get(); })
-        .Op("ShowBanner", &A::ShowBanner)
-        .Op("HideBanner", &A::HideBanner)
-        .Op("ShowMREC", &A::ShowMREC)
-        .Op("HideMREC", &A::HideMREC)
-        .Op("RequestInterstitial", &A::RequestInterstitial)
-        .Op("ShowInterstitial", &A::ShowInterstitial)
-        .Op("ShowInterstitialAfterBuffer",
-            static_cast<void (A::*)(bool, float)>(&A::ShowInterstitialAfterBuffer))
-        .Op("StartLenghtLoadingPanel", &A::StartLenghtLoadingPanel)
-        .Op("PrivacyPolicy", &A::PrivacyPolicy)
-        .Op("MoreGames", &A::MoreGames)
-        .Op("RateUs", &A::RateUs)
-        .Op("FetchAndCheckRewardedAd", &A::FetchAndCheckRewardedAd)
-        .Op("RewardedAdLoadingCloseBtn", &A::RewardedAdLoadingCloseBtn)
-        .Op("AppOpenAdLoadingCloseBtn", &A::AppOpenAdLoadingCloseBtn)
-        .Op("ShowAppOpenAd", &A::ShowAppOpenAd)
-        .Op("LogEventInGame",
-            static_cast<void (A::*)(const std::string&, const std::string&, const std::string&)>(
-                &A::LogEventInGame));
+    r.Instance([] { return AdsInappManager::instance.Get(); })
+        .SAVANNA_OP(ShowBanner)
+        .SAVANNA_OP(HideBanner)
+        .SAVANNA_OP(ShowMREC)
+        .SAVANNA_OP(HideMREC)
+        .SAVANNA_OP(RequestInterstitial)
+        .SAVANNA_OP(ShowInterstitial)
+        .SAVANNA_OP_AS(ShowInterstitialAfterBuffer, void, bool, float)
+        .SAVANNA_OP(StartLenghtLoadingPanel)
+        .SAVANNA_OP(PrivacyPolicy)
+        .SAVANNA_OP(MoreGames)
+        .SAVANNA_OP(RateUs)
+        .SAVANNA_OP(FetchAndCheckRewardedAd)
+        .SAVANNA_OP(RewardedAdLoadingCloseBtn)
+        .SAVANNA_OP(AppOpenAdLoadingCloseBtn)
+        .SAVANNA_OP(ShowAppOpenAd)
+        .SAVANNA_OP_AS(LogEventInGame, void, const std::string&, const std::string&,
+                       const std::string&);
 }
 
 }  // namespace services

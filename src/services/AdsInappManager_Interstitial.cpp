@@ -189,6 +189,14 @@ engine::Sequence AdsInappManager::RunLenghtLoadingPanel() {
     co_await engine::WaitReal(0.1f);
 }
 
+void AdsInappManager::ShowLongLoading(bool shown) {
+    if (!lenghtyLoadingPanel) {
+        engine::LogWarn("ad manager: no long loading overlay to switch {}", shown ? "on" : "off");
+        return;
+    }
+    SetActive(lenghtyLoadingPanel, shown);
+}
+
 void AdsInappManager::FunctionalityCalledAfterLenghtyLoading() {
     SetActive(lenghtyLoadingPanel, false);
     ShowBanner();

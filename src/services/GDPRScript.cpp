@@ -10,7 +10,7 @@ namespace {
 namespace sdk = engine::sdk;
 
 // The one test device of the consent request's debug settings.
-constexpr const char* kTestDeviceId = "SAVANNA-HUNT-TEST-DEVICE";
+[[maybe_unused]] constexpr const char* kTestDeviceId = "SAVANNA-HUNT-TEST-DEVICE";
 
 sdk::ConsentRequestParameters ConsentRequest() {
     sdk::ConsentRequestParameters request;

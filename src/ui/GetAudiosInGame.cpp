@@ -9,5 +9,5 @@ void GetAudiosInGame::GetAudioInChild() {
 }
 
 SAVANNA_REGISTER(GetAudiosInGame) {
-    r.Op("GetAudioInChild", &GetAudiosInGame::GetAudioInChild);
+    r.SAVANNA_OP(GetAudioInChild);
 }

@@ -48,8 +48,8 @@ void MusicManagerScript::MusicControl(bool enable) {
 
 SAVANNA_REGISTER(MusicManagerScript) {
     r.Instance([] { return MusicManagerScript::instance.Get(); })
-        .Op("MenuSound", &MusicManagerScript::MenuSound)
-        .Op("pauseMusic", &MusicManagerScript::pauseMusic)
-        .Op("resumeMusic", &MusicManagerScript::resumeMusic)
-        .Op("MusicControl", &MusicManagerScript::MusicControl);
+        .SAVANNA_OP(MenuSound)
+        .SAVANNA_OP(pauseMusic)
+        .SAVANNA_OP(resumeMusic)
+        .SAVANNA_OP(MusicControl);
 }

@@ -87,14 +87,14 @@ void PopUpManager::SetTexts(const std::string& headingText, const std::string& m
 
 SAVANNA_REGISTER(PopUpManager) {
     r.Instance([] { return PopUpManager::instance.Get(); })
-        .Op("DisplayPopUp", &PopUpManager::DisplayPopUp)
-        .Op("OKPressed", &PopUpManager::OKPressed)
-        .Op("displayApplicationQuitPopup", &PopUpManager::displayApplicationQuitPopup)
-        .Op("quitGame", &PopUpManager::quitGame)
-        .Op("showRatingPopup", &PopUpManager::showRatingPopup)
-        .Op("RatingYesPressed", &PopUpManager::RatingYesPressed)
-        .Op("RatingLaterPressed", &PopUpManager::RatingLaterPressed)
-        .Op("RatingNeverPressed", &PopUpManager::RatingNeverPressed)
-        .Op("DisplayInstructionsPopup", &PopUpManager::DisplayInstructionsPopup)
-        .Op("InstructionsOKPressed", &PopUpManager::InstructionsOKPressed);
+        .SAVANNA_OP(DisplayPopUp)
+        .SAVANNA_OP(OKPressed)
+        .SAVANNA_OP(displayApplicationQuitPopup)
+        .SAVANNA_OP(quitGame)
+        .SAVANNA_OP(showRatingPopup)
+        .SAVANNA_OP(RatingYesPressed)
+        .SAVANNA_OP(RatingLaterPressed)
+        .SAVANNA_OP(RatingNeverPressed)
+        .SAVANNA_OP(DisplayInstructionsPopup)
+        .SAVANNA_OP(InstructionsOKPressed);
 }

@@ -13,5 +13,5 @@ void SoundControl::MuteButton() {
 }
 
 SAVANNA_REGISTER(SoundControl) {
-    r.Op("MuteButton", &SoundControl::MuteButton);
+    r.SAVANNA_OP(MuteButton);
 }

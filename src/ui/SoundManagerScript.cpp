@@ -43,11 +43,11 @@ bool SoundManagerScript::PlayingAnAttack() const {
 
 SAVANNA_REGISTER(SoundManagerScript) {
     r.Instance([] { return SoundManagerScript::instance.Get(); })
-        .Op("ButtonSoundClip", &SoundManagerScript::ButtonSoundClip)
-        .Op("LevelCompletedSound", &SoundManagerScript::LevelCompletedSound)
-        .Op("LevelFailedSound", &SoundManagerScript::LevelFailedSound)
-        .Op("CoinCollectSound", &SoundManagerScript::CoinCollectSound)
-        .Op("PopsoundSound", &SoundManagerScript::PopsoundSound)
-        .Op("DeathSFXSound", &SoundManagerScript::DeathSFXSound)
-        .Op("AttackInGameSound", &SoundManagerScript::AttackInGameSound);
+        .SAVANNA_OP(ButtonSoundClip)
+        .SAVANNA_OP(LevelCompletedSound)
+        .SAVANNA_OP(LevelFailedSound)
+        .SAVANNA_OP(CoinCollectSound)
+        .SAVANNA_OP(PopsoundSound)
+        .SAVANNA_OP(DeathSFXSound)
+        .SAVANNA_OP(AttackInGameSound);
 }

@@ -29,7 +29,7 @@ void SoundOffCheck::SetSourcesEnabled(bool enabled) {
 
 SAVANNA_REGISTER(SoundOffCheck) {
     r.Instance([] { return SoundOffCheck::instance.Get(); })
-        .Op("Sound", &SoundOffCheck::Sound)
-        .Op("MusicSourceEnable", &SoundOffCheck::MusicSourceEnable)
-        .Op("MusicSourceDisable", &SoundOffCheck::MusicSourceDisable);
+        .SAVANNA_OP(Sound)
+        .SAVANNA_OP(MusicSourceEnable)
+        .SAVANNA_OP(MusicSourceDisable);
 }

@@ -79,5 +79,5 @@ void TypingText::NexttextIfAny() {
 }
 
 SAVANNA_REGISTER(TypingText) {
-    r.Op("NexttextIfAny", &TypingText::NexttextIfAny);
+    r.SAVANNA_OP(NexttextIfAny);
 }

@@ -90,10 +90,8 @@ TEST(BadInput, RemoteConfigThatIsNoFileOrTooLargeIsNotUsed) {
             fs::resize_file(config, engine::kMaxJsonFileBytes + 1);
         }
         const fs::path script = WriteScript(dir, "wait 3\nexpect-pref show_banner_ad true\n");
-        const test::SavannaRun run =
-            test::RunSavanna(Headless(dir, {"--start-scene", "SplashScene", "--script",
-                                            script.string()}),
-                             30);
+        const test::SavannaRun run = test::RunSavanna(
+            Headless(dir, {"--start-scene", "SplashScene", "--script", script.string()}), 30);
         EXPECT_EQ(run.exitCode, 0) << (fifo ? "fifo" : "large") << "\n" << run.output;
         EXPECT_NE(run.output.find(fifo ? "not a regular file" : "larger than the limit"),
                   std::string::npos)
@@ -108,10 +106,9 @@ TEST(BadInput, InterruptedScriptExitsWithTheSignalsCodeAndItsLine) {
     for (const auto& [signal, code, name] :
          {std::tuple{SIGINT, 130, "SIGINT"}, std::tuple{SIGTERM, 143, "SIGTERM"}}) {
         test::TempDir dir;
-        const fs::path script =
-            WriteScript(dir, "echo ready\nwait 600\nexpect-pref Coins 1000\n");
-        const test::SavannaRun run = test::RunSavanna(
-            Headless(dir, {"--script", script.string()}), 60, test::SignalPlan{signal, "ready"});
+        const fs::path script = WriteScript(dir, "echo ready\nwait 600\nexpect-pref Coins 1000\n");
+        const test::SavannaRun run = test::RunSavanna(Headless(dir, {"--script", script.string()}),
+                                                      60, test::SignalPlan{signal, "ready"});
         EXPECT_EQ(run.exitCode, code) << run.output;
         EXPECT_NE(run.output.find(std::string("script:2: interrupted by ") + name),
                   std::string::npos)

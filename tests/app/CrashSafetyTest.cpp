@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -206,10 +208,13 @@ void ExpectRound(Possible& possible, const SavedState& state, int round, int key
 
 // One data directory for all rounds: the store grows, passes through WAL checkpoints, and
 // every start-up recovers the journal the previous kill left behind.
+// SAVANNA_SIGKILL_ROUNDS (scripts/sigkill-rounds) asks for a longer run with no time budget.
 TEST_F(CrashSafety, KilledWhileSavingLosesNothingReportedSaved) {
-    constexpr int kRounds = 300;
+    const char* asked = std::getenv("SAVANNA_SIGKILL_ROUNDS");
+    const int kRounds = asked ? std::max(1, std::atoi(asked)) : 300;
     constexpr int kKeys = 3000;
-    const auto kBudget = std::chrono::seconds(45);  // rounds stop early on a slow machine
+    // Rounds stop early on a slow machine, unless a long run was asked for.
+    const std::chrono::seconds kBudget{asked ? 24 * 3600 : 45};
     const unsigned seed = 20261223;
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> delayMs(2, 100);

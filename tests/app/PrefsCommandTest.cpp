@@ -153,7 +153,8 @@ TEST(PrefsCommand, DumpSurvivesBytesThatAreNotUtf8) {
     ASSERT_EQ(Prefs(dir.Path(), {"set", "Name", "string", "bad \xff byte"}).code, 0);
     Result dump = Prefs(dir.Path(), {"dump"});
     EXPECT_EQ(dump.code, 0);
-    EXPECT_NO_THROW(nlohmann::json::parse(dump.out));
+    nlohmann::json parsed;
+    EXPECT_NO_THROW(parsed = nlohmann::json::parse(dump.out));
 }
 
 TEST(PrefsCommand, HelpPrintsUsage) {

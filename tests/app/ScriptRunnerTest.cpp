@@ -26,7 +26,7 @@ class Counter : public engine::Component {
 };
 
 SAVANNA_REGISTER(Counter) {
-    r.Op("Add", &Counter::Add);
+    r.SAVANNA_OP(Add);
 }
 
 struct Outcome {

@@ -6,6 +6,7 @@
 #include "career/EnemyDetails.h"
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
+#include "core/GameMode.h"
 #include "platform/scene/World.h"
 #include "services/AdsInappManager.h"
 #include "support/WorldHarness.h"
@@ -44,7 +45,7 @@ struct Play {
 
 TEST(CareerPlay, StartsTheSavedLevelWithItsTasksAndOnlyItsRecordAnswers) {
     Play p;
-    p.Start(0, 5);
+    p.Start(game_mode::kCareerMode, 5);
     EXPECT_EQ(p.gm().levelIndex, 5);
     EXPECT_TRUE(p.h.Active("Levels/Level 5"));
     EXPECT_FALSE(p.h.Active("Levels/Level 0"));
@@ -70,11 +71,11 @@ TEST(CareerPlay, ALevelWithoutTasksHidesTheTaskPanel) {
 
 TEST(CareerPlay, FreeRoamStartsItsAnimalsWithoutTasks) {
     Play career;
-    career.Start(0, 5);
+    career.Start(game_mode::kCareerMode, 5);
     EXPECT_FALSE(career.h.Active("AI_AnimalsParent"));
 
     Play roam;
-    roam.Start(2, 0);
+    roam.Start(game_mode::kFreeRoamMode, 0);
     EXPECT_TRUE(roam.h.Active("AI_AnimalsParent"));
     EXPECT_TRUE(roam.h.Active("Player"));
     EXPECT_FALSE(roam.h.Active("Canvas/MainGameUI/TaskButton"));
@@ -83,7 +84,7 @@ TEST(CareerPlay, FreeRoamStartsItsAnimalsWithoutTasks) {
 
 TEST(CareerPlay, FirstRunGrantsOnceAndTheHealthLabelTruncates) {
     Play p;
-    p.Start(0, 0);
+    p.Start(game_mode::kCareerMode, 0);
     EXPECT_EQ(p.h.prefs().GetInt("AutoAttack"), 2);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(p.h.prefs().GetInt("SpecialAttack" + std::to_string(i)), 2);
@@ -101,7 +102,7 @@ TEST(CareerPlay, FirstRunGrantsOnceAndTheHealthLabelTruncates) {
 
 TEST(CareerPlay, TheTaskPanelClosesAfterFiveSecondsUnlessReopened) {
     Play p;
-    p.Start(0, 5);
+    p.Start(game_mode::kCareerMode, 5);
     ASSERT_EQ(p.h.Press("Canvas/ObjectivePanel/Box/CloseButton"), "");
     // The objective's interstitial ends by opening the task panel.
     ASSERT_TRUE(p.h.StepUntil([&] { return p.gm().IsTaskOpen; }, 10.0f));
@@ -118,7 +119,7 @@ TEST(CareerPlay, TheTaskPanelClosesAfterFiveSecondsUnlessReopened) {
 
 TEST(CareerPlay, TheResultScreensLoadOnceAtOneAndTwoSecondsOfGameTime) {
     Play win;
-    win.Start(0, 5);
+    win.Start(game_mode::kCareerMode, 5);
     auto ibex = win.Enemies("Ibex");
     ASSERT_GE(ibex.size(), 4u);
     for (auto* e : ibex) e->Ai_AnimalDeath();  // all in one frame, the fourth after the win
@@ -128,7 +129,7 @@ TEST(CareerPlay, TheResultScreensLoadOnceAtOneAndTwoSecondsOfGameTime) {
     EXPECT_EQ(win.completeLoads, 1);
 
     Play loss;
-    loss.Start(0, 5);
+    loss.Start(game_mode::kCareerMode, 5);
     loss.gm().CareerLevelFailed();
     loss.gm().CareerLevelComplete();  // decided already: nothing more
     loss.h.StepFrames(119);
@@ -140,7 +141,7 @@ TEST(CareerPlay, TheResultScreensLoadOnceAtOneAndTwoSecondsOfGameTime) {
 
 TEST(CareerPlay, PauseOpensItsPanelWithAndWithoutTheAdManager) {
     Play p;
-    p.Start(0, 5);
+    p.Start(game_mode::kCareerMode, 5);
     ASSERT_EQ(p.h.Press("Canvas/ObjectivePanel/Box/CloseButton"), "");
     p.h.StepSeconds(1.0f);
     p.gm().PausedLevl();  // within 6 s of the objective panel's buffered show
@@ -157,7 +158,7 @@ TEST(CareerPlay, PauseOpensItsPanelWithAndWithoutTheAdManager) {
 
 TEST(CareerPlay, NextLevelCountsToTwentyAndWraps) {
     Play p;
-    p.Start(0, 0);
+    p.Start(game_mode::kCareerMode, 0);
     for (int i = 0; i < 20; ++i) {
         p.gm().NextLevl();
         p.h.StepFrames(2);
@@ -170,7 +171,7 @@ TEST(CareerPlay, ASavedChoiceOutsideTheGameGoesBackToTheMenu) {
     for (auto [level, lion] :
          {std::pair{25, 0}, std::pair{-1, 0}, std::pair{12, 0}, std::pair{0, 9}}) {
         Play p;
-        p.h.prefs().SetInt("CurrentMode", 0);
+        p.h.prefs().SetInt("CurrentMode", game_mode::kCareerMode);
         p.h.prefs().SetInt("LevelSelected", level);
         p.h.prefs().SetInt("CurrentLions", lion);
         ASSERT_TRUE(p.h.LoadScene("MainGameCareer"));

@@ -7,6 +7,7 @@
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
 #include "career/NewPlayerController.h"
+#include "core/GameMode.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/anim/ParticleEffect.h"
 #include "platform/scene/World.h"
@@ -26,7 +27,7 @@ struct Play {
     explicit Play(int level) {
         h.RegisterScene("LevelCompleteScene", [](engine::World&) {});
         h.RegisterScene("LevelFailScene", [](engine::World&) {});
-        h.prefs().SetInt("CurrentMode", 0);
+        h.prefs().SetInt("CurrentMode", game_mode::kCareerMode);
         h.prefs().SetInt("LevelSelected", level);
         Reload();
     }

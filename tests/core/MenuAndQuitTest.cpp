@@ -1,6 +1,7 @@
 // The stand-in menu: its start, a career level's button, and quitting through "Quit".
 #include <gtest/gtest.h>
 
+#include "core/GameMode.h"
 #include "core/Loading.h"
 #include "support/WorldHarness.h"
 #include "ui/MusicManagerScript.h"
@@ -28,10 +29,10 @@ TEST(MainMenuPlaceholder, ALevelButtonSavesTheChoiceAndLoadsTheCareerScene) {
     WorldHarness h;
     h.RegisterScene("MainGameCareer", [](engine::World&) {});
     ASSERT_TRUE(h.LoadScene("MainMenu"));
-    h.prefs().SetInt("CurrentMode", 2);
+    h.prefs().SetInt("CurrentMode", game_mode::kFreeRoamMode);
     ASSERT_EQ(h.Press("MainMenuCanvas/CareerLevels/Level6"), "");
     h.StepFrames(1);
-    EXPECT_EQ(h.prefs().GetInt("CurrentMode"), 0);
+    EXPECT_EQ(h.prefs().GetInt("CurrentMode"), game_mode::kCareerMode);
     EXPECT_EQ(h.prefs().GetInt("LevelSelected"), 5);
     EXPECT_EQ(h.SceneName(), "MainGameCareer");
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameMode.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Hit.h"
 #include "results/LevelCompleteManager.h"
@@ -23,7 +24,8 @@ using namespace results_test;
 
 namespace {
 
-constexpr int kCareer = 0, kMaze = 1, kFreeRoam = 2;
+constexpr int kCareer = game_mode::kCareerMode, kMaze = game_mode::kMazeMode,
+              kFreeRoam = game_mode::kFreeRoamMode;
 const std::string kScene = "LevelCompleteScene";
 const std::string kNext = "Canvas/CompletePanel/Next";
 const std::string kReplay = "Canvas/CompletePanel/Replay";

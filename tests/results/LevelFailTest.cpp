@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameMode.h"
 #include "platform/engine/Engine.h"
 #include "results/ResultsWorld.h"
 #include "scenes/PopUpBuilder.h"
@@ -16,7 +17,8 @@ using namespace results_test;
 
 namespace {
 
-constexpr int kCareer = 0, kMaze = 1, kFreeRoam = 2;
+constexpr int kCareer = game_mode::kCareerMode, kMaze = game_mode::kMazeMode,
+              kFreeRoam = game_mode::kFreeRoamMode;
 const std::string kScene = "LevelFailScene";
 const std::string kReplay = "Canvas/LevelFailPanel/Replay";
 const std::string kHome = "Canvas/LevelFailPanel/Home";

@@ -32,7 +32,7 @@ TEST(AppOpenAd, HeldBackWithinThreeSecondsOfAnotherFullScreenAd) {
             w.ads().FetchAndCheckRewardedAd("AutoAttack", 0);
         else
             w.ads().ShowInterstitialAfterBuffer(false, {}, 0.0f);
-        w.h.StepUntil([&] { return w.sdkAds().ShownAd(format) != nullptr; }, 5.0f);
+        w.h.StepUntil([&, format = format] { return w.sdkAds().ShownAd(format) != nullptr; }, 5.0f);
         w.sdkAds().ShownAd(format)->Close();
         w.Step(2.9f);
         BackAndForth(w);

@@ -18,7 +18,7 @@
 namespace test {
 
 struct SavannaRun {
-    int exitCode = -1;  // -1: killed after the time limit
+    int exitCode = -1;   // -1: killed after the time limit
     std::string output;  // stdout and stderr together
 };
 

@@ -1,5 +1,6 @@
 #include "platform/animal/AnimalAI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
@@ -19,6 +20,7 @@ constexpr float kHurtNoticeFactor = 3.0f;  // a hurt animal looks this much furt
 constexpr float kCheapTierSlowdown = 4.0f;
 constexpr double kFleeReplanSeconds = 1.0;
 constexpr float kFleeAngles[] = {0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f};
+constexpr float kTiringBelow = 1.0f / 3.0f;  // stamina under which the flight slows
 
 glm::vec3 Flat(const glm::vec3& v) {
     return {v.x, 0.0f, v.z};
@@ -57,6 +59,7 @@ void AnimalAI::Update() {
         thinkTimer_ += thinkInterval * (agent_->cheapTier() ? kCheapTierSlowdown : 1.0f);
         Think();
     }
+    if (role == AnimalRole::Prey) UpdateEndurance(gameTime().deltaTime());
     if (fighting_) FightStep();
     if (chasing_) ChaseStep();
     animal_->SetSpeedParameter(glm::length(Flat(agent_->velocity())));
@@ -136,12 +139,28 @@ void AnimalAI::Wander() {
     }
 }
 
+// Fleeing spends stamina, anything else gives it back; the agent's speed follows at once.
+void AnimalAI::UpdateEndurance(float dt) {
+    if (dt <= 0.0f) return;
+    const AnimalTuning& t = animal_->tuning;
+    const bool fleeing = alert_ && !fighting_;
+    animal_->SetStamina(animal_->stamina() + (fleeing ? -t.staminaDrain : t.staminaRegen) * dt);
+    if (fleeing) agent_->speed = FleeSpeed();
+}
+
+float AnimalAI::FleeSpeed() const {
+    const AnimalTuning& t = animal_->tuning;
+    const float fresh = std::min(animal_->stamina() / kTiringBelow, 1.0f);
+    const float tired = std::clamp(t.tiredSpeed, 0.0f, 1.0f);
+    return t.runSpeed * (tired + (1.0f - tired) * fresh);
+}
+
 void AnimalAI::Flee(const AnimalController& enemy) {
     const AnimalTuning& t = animal_->tuning;
     const double now = gameTime().time();
     const glm::vec3 from = enemy.transform().position();
     const bool close = FlatDistance(from) < t.noticeRadius * 0.5f;
-    agent_->speed = t.runSpeed;
+    agent_->speed = FleeSpeed();
     animal_->SetState(AnimalState::Flee);
     if (agent_->hasPath() && !(close && now - fleePlannedAt_ > kFleeReplanSeconds)) return;
     fleePlannedAt_ = now;
@@ -220,7 +239,7 @@ float AnimalAI::FlatDistance(const glm::vec3& point) const {
 }
 
 SAVANNA_REGISTER(AnimalAI) {
-    r.Op("SetSprint", &AnimalAI::SetSprint);
+    r.SAVANNA_OP(SetSprint);
 }
 
 }  // namespace engine

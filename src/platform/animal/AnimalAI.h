@@ -4,7 +4,8 @@
 //
 // Prey wander around where they started, notice a predator within tuning.noticeRadius (or the
 // one that hurt them) and flee, or, with tuning.fightsBack, run at it and hit it at the strike
-// rate. They calm down once the predator is half as far again as the notice radius.
+// rate. They calm down once the predator is half as far again as the notice radius. A long
+// flight tires them (AnimalTuning::tiredSpeed), so a sprinting predator can run them down.
 //
 // A predator AI (the lion's double) waits until it has a live target and the command
 // AnimalCommand::AttackTarget (or no command variable at all), then chases the target and
@@ -52,6 +53,8 @@ class AnimalAI : public Component {
     AnimalController* NearestPredator(float radius) const;
     void Wander();
     void Flee(const AnimalController& enemy);
+    void UpdateEndurance(float dt);
+    float FleeSpeed() const;
     void FightStep();
     void ChaseStep();
     void StrikeFrom(const glm::vec3& at, float range);

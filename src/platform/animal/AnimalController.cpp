@@ -157,10 +157,7 @@ void AnimalController::SetSpeedParameter(float metresPerSecond) {
 }
 
 SAVANNA_REGISTER(AnimalController) {
-    r.Op("Strike", &AnimalController::Strike)
-        .Op("SpecialStrike", &AnimalController::SpecialStrike)
-        .Op("TakeDamage", &AnimalController::TakeDamage)
-        .Op("ForceState", &AnimalController::ForceState);
+    r.SAVANNA_OP(Strike).SAVANNA_OP(SpecialStrike).SAVANNA_OP(TakeDamage).SAVANNA_OP(ForceState);
 }
 
 }  // namespace engine

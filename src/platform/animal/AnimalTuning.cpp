@@ -35,6 +35,7 @@ constexpr FloatField kFloatFields[] = {
     {"wanderPause", &AnimalTuning::wanderPause, 0.0, 600.0},
     {"noticeRadius", &AnimalTuning::noticeRadius, 0.0, 1000.0},
     {"fleeDistance", &AnimalTuning::fleeDistance, 0.0, 1000.0},
+    {"tiredSpeed", &AnimalTuning::tiredSpeed, 0.0, 1.0},
 };
 
 bool KnownKey(const std::string& key) {

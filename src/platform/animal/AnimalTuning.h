@@ -31,7 +31,10 @@ struct AnimalTuning {
     float wanderPause = 3.0f;    // seconds of grazing between walks
     float noticeRadius = 12.0f;  // a predator this close is noticed
     float fleeDistance = 15.0f;  // how far a fleeing animal runs before it looks again
-    bool fightsBack = false;     // the big kinds turn on the predator instead of fleeing
+    // Prey tire: fleeing spends stamina at staminaDrain, and below a third of it the flight
+    // slows toward runSpeed x tiredSpeed; calm prey get it back at staminaRegen.
+    float tiredSpeed = 0.7f;
+    bool fightsBack = false;  // the big kinds turn on the predator instead of fleeing
 };
 
 // Reads one kind from a JSON object. False with the reason in error (nothing changed) when a

@@ -7,6 +7,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/animal/AnimalController.h"
+#include "platform/camera/FollowCamera.h"
 #include "platform/engine/Engine.h"
 #include "platform/nav/Navigation.h"
 #include "platform/object/GameObject.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr float kDeadZone = 0.1f;
 constexpr float kMovedFromOutside = 1e-3f;
 constexpr float kSprintRecovery = 0.2f;  // an exhausted lion sprints again from this stamina
+constexpr float kKeysChanged = 0.25f;    // of the movement axes: a new direction asked for
 
 float Yaw(const glm::vec3& direction) {
     return glm::degrees(std::atan2(direction.x, direction.z));
@@ -44,10 +46,23 @@ void LionController::OnEnable() {
 
 float LionController::cameraHeading() const {
     if (GameObject* camera = headingFrom.Get()) {
+        if (auto* rig = camera->GetComponent<FollowCamera>()) return rig->steeringHeading();
         const glm::vec3 forward = camera->transform().forward();
         if (forward.x * forward.x + forward.z * forward.z > 1e-8f) return Yaw(forward);
     }
     return heading_;
+}
+
+// Keys released or changed: the direction they mean is the camera's again.
+void LionController::LatchSteering() {
+    GameObject* camera = headingFrom.Get();
+    auto* rig = camera ? camera->GetComponent<FollowCamera>() : nullptr;
+    if (!rig) return;
+    const glm::vec2 keys{input().GetAxis("Horizontal"), input().GetAxis("Vertical")};
+    if (glm::length(keys) <= kDeadZone || glm::length(keys - latchedKeys_) > kKeysChanged) {
+        rig->ResetSteering();
+        latchedKeys_ = keys;
+    }
 }
 
 glm::vec3 LionController::WishDirection() const {
@@ -75,6 +90,7 @@ void LionController::Update() {
         UpdateLooks(0.0f);
         return;
     }
+    LatchSteering();
     const glm::vec3 wish = WishDirection();
     const float amount = glm::length(wish);
     const bool moving = amount > kDeadZone;
@@ -152,7 +168,7 @@ void LionController::UpdateLooks(float speed) {
 }
 
 SAVANNA_REGISTER(LionController) {
-    r.Op("SetCameraHeading", &LionController::SetCameraHeading);
+    r.SAVANNA_OP(SetCameraHeading);
 }
 
 }  // namespace engine

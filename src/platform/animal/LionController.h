@@ -16,7 +16,9 @@ class GameObject;
 
 class LionController : public Component {
   public:
-    // The camera whose heading the axes follow; when empty, the heading set below.
+    // The camera whose heading the axes follow; when empty, the heading set below. A follow
+    // rig's own turns (coming round behind the lion) do not change the direction of keys held
+    // meanwhile: the lion keeps running where it ran until the keys change.
     Ref<GameObject> headingFrom;
     void SetCameraHeading(float yawDegrees) { heading_ = yawDegrees; }
     float cameraHeading() const;
@@ -30,6 +32,7 @@ class LionController : public Component {
 
   private:
     glm::vec3 WishDirection() const;
+    void LatchSteering();
     void UpdateStamina(float dt);
     void Turn(const glm::vec3& direction, float dt);
     glm::vec3 Walk(const glm::vec3& ground, const glm::vec3& step) const;
@@ -45,6 +48,7 @@ class LionController : public Component {
     bool sprinting_ = false;
     bool exhausted_ = false;  // ran out of stamina: no sprint until some is back
     bool placed_ = false;
+    glm::vec2 latchedKeys_{0.0f};
 };
 
 }  // namespace engine

@@ -58,8 +58,7 @@ bool ReadTextFile(const std::filesystem::path& file, std::size_t maxBytes, std::
         return false;
     }
     if (static_cast<std::size_t>(info.st_size) > maxBytes) {
-        error = file.string() + ": larger than the limit of " + std::to_string(maxBytes) +
-                " bytes";
+        error = file.string() + ": larger than the limit of " + std::to_string(maxBytes) + " bytes";
         return false;
     }
     // The file may grow while it is read: never read past the limit.
@@ -75,8 +74,8 @@ bool ReadTextFile(const std::filesystem::path& file, std::size_t maxBytes, std::
         if (n == 0) break;
         text.append(chunk, static_cast<std::size_t>(n));
         if (text.size() > maxBytes) {
-            error = file.string() + ": larger than the limit of " + std::to_string(maxBytes) +
-                    " bytes";
+            error =
+                file.string() + ": larger than the limit of " + std::to_string(maxBytes) + " bytes";
             text.clear();
             return false;
         }

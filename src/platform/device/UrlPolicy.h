@@ -10,7 +10,6 @@ namespace engine {
 inline constexpr std::size_t kMaxUrlLength = 2048;
 
 // False with the reason when url may not be opened. pagesDir is the shipped data folder.
-bool IsOpenableUrl(const std::string& url, const std::filesystem::path& pagesDir,
-                   std::string& why);
+bool IsOpenableUrl(const std::string& url, const std::filesystem::path& pagesDir, std::string& why);
 
 }  // namespace engine

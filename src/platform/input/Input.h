@@ -28,6 +28,9 @@ class Input {
     // The pointer in UI reference coordinates (1920x1080, origin bottom left).
     glm::vec2 pointerPosition{0.0f};
     bool pointerHeld = false;
+    // How far a camera drag (a press on the world, or the right button) moved this frame, in
+    // window pixels, y up. The window writes it before each tick.
+    glm::vec2 lookDrag{0.0f};
 
     // Clears what happened this frame (key downs and ups); held keys stay.
     void EndFrame();

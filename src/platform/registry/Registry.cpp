@@ -6,7 +6,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Button.h"
 
 namespace engine {
 namespace detail {
@@ -74,8 +76,39 @@ CallResult Registry::Call(const std::string& qualified, const std::vector<std::s
     return op->second(*target, args);
 }
 
+namespace {
+
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name;
+    for (const GameObject* o = object.parent(); o; o = o->parent()) path = o->name + "/" + path;
+    return path;
+}
+
+// What raises the event: the button whose onClick it is, else the object the call targets.
+std::string SourceOf(const Event<>& event, const Component* target, const World& world) {
+    for (Component* c : world.components())
+        if (auto* button = dynamic_cast<ui::Button*>(c); button && &button->onClick == &event)
+            return "button " + PathOf(button->gameObject());
+    if (target) return "an event bound to " + PathOf(target->gameObject());
+    return "an event";
+}
+
+void CheckBound(const Event<>& event, const Component* target, const std::string& qualified) {
+    if (Registry::Get().HasOperation(qualified)) return;
+    Engine* engine = Engine::Current();
+    UnboundOperation binding{engine ? engine->scenes.ActiveSceneName() : std::string(),
+                             engine ? SourceOf(event, target, engine->world) : "an event",
+                             qualified};
+    LogError("scene \"{}\": {} is bound to {}, which no class registers", binding.scene,
+             binding.source, binding.operation);
+    Registry::Get().NoteUnbound(std::move(binding));
+}
+
+}  // namespace
+
 void BindOperation(Event<>& event, Ref<Component> target, const std::string& qualified,
                    std::vector<std::string> args) {
+    CheckBound(event, target.Get(), qualified);
     const bool hadTarget = static_cast<bool>(target);
     event.AddListener([target, qualified, args = std::move(args), hadTarget] {
         Component* t = target.Get();

@@ -33,6 +33,14 @@ inline bool ParseArg(const std::string& text, std::string& out) {
 }
 }  // namespace detail
 
+// A binding made while building a scene to an operation no class registers: the scene it was
+// made in, what raises it (a button's path, or the object the call was meant for) and the name.
+struct UnboundOperation {
+    std::string scene;
+    std::string source;
+    std::string operation;
+};
+
 class Registry {
   public:
     using Invoker = std::function<CallResult(Component&, const std::vector<std::string>&)>;
@@ -54,14 +62,22 @@ class Registry {
     CallResult Call(const std::string& qualified, const std::vector<std::string>& args,
                     const World& world, Component* target = nullptr) const;
 
+    // Every binding to an unregistered operation since the last clear, in the order made.
+    const std::vector<UnboundOperation>& unbound() const { return unbound_; }
+    void ClearUnbound() { unbound_.clear(); }
+    void NoteUnbound(UnboundOperation binding) { unbound_.push_back(std::move(binding)); }
+
   private:
     std::map<std::string, ClassEntry> classes_;
+    std::vector<UnboundOperation> unbound_;
 };
 
 // Fluent registration of one class: Bind<GameManager>("GameManager").Instance(...).Op(...).
 template <class C>
 class ClassBinder {
   public:
+    using Class = C;
+
     explicit ClassBinder(const std::string& name) : entry_(Registry::Get().Class(name)) {
         entry_.isA = [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; };
     }
@@ -99,15 +115,22 @@ class ClassBinder {
 
 // Connects an event to an operation by name. With a target, the call goes to it and is
 // skipped (with a log line) once it is destroyed; without one, the class is resolved when
-// the event fires.
+// the event fires. A name no class registers is an error naming the scene, the button (or the
+// target) and the operation, kept in Registry::unbound() for the scene checks.
 void BindOperation(Event<>& event, Ref<Component> target, const std::string& qualified,
                    std::vector<std::string> args = {});
 
 }  // namespace engine
 
-// Registers a game class and its operations once, at program start:
+// Registers a game class and its operations once, at program start; each operation is named
+// once, by its member:
 //   SAVANNA_REGISTER(GameManager) { r.Instance([] { return GameManager::instance.Get(); })
-//                                    .Op("PauseGame", &GameManager::PauseGame); }
+//                                    .SAVANNA_OP(PausedLevl)
+//                                    .SAVANNA_OP_AS(LogEventInGame, void, const std::string&); }
+// SAVANNA_OP_AS picks one of several overloads by its return and parameter types.
+#define SAVANNA_OP(Name) Op(#Name, &std::remove_reference_t<decltype(r)>::Class::Name)
+#define SAVANNA_OP_AS(Name, ...) \
+    Op<__VA_ARGS__>(#Name, &std::remove_reference_t<decltype(r)>::Class::Name)
 #define SAVANNA_REGISTER(Type)                                          \
     static void SavannaRegister_##Type(engine::ClassBinder<Type>& r);   \
     [[maybe_unused]] static const bool kSavannaRegistered_##Type = [] { \

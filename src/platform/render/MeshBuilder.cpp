@@ -97,7 +97,8 @@ void MeshBuilder::Frustum(glm::vec3 a, glm::vec3 b, float ra, float rb, int side
     if (glm::length(axis) < 1e-6f || sides < 3) return;
     const auto [u, v] = Perpendiculars(glm::normalize(axis));
     const glm::vec3 center = (a + b) * 0.5f;
-    auto ring = [&](glm::vec3 origin, float r, int i) {
+    // Structured bindings are captured explicitly: clang 14 cannot capture them by default.
+    auto ring = [&, u = u, v = v](glm::vec3 origin, float r, int i) {
         const float angle = glm::two_pi<float>() * static_cast<float>(i) / sides;
         return origin + (u * std::cos(angle) + v * std::sin(angle)) * r;
     };

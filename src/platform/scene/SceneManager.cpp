@@ -13,6 +13,12 @@ bool SceneManager::HasScene(const std::string& name) const {
     return scenes_.count(name) > 0;
 }
 
+std::vector<std::string> SceneManager::SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : scenes_) names.push_back(name);
+    return names;
+}
+
 bool SceneManager::LoadScene(const std::string& name) {
     if (!HasScene(name)) {
         LogError("LoadScene: there is no scene named \"{}\"; staying in \"{}\"", name, active_);

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -26,6 +27,8 @@ class SceneManager {
 
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const;
+    // Every registered scene, by name.
+    std::vector<std::string> SceneNames() const;
 
     // Asks for the scene to replace the current one at the end of this frame. A name that
     // no scene has is one log line and changes nothing.

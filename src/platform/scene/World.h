@@ -86,7 +86,7 @@ class World {
     void Compact();
 
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> components_;  // creation order; nullptr once destroyed
+    std::vector<Component*> components_;  // creation order; destroyed ones until Compact
     std::vector<Component*> pendingAwake_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;

@@ -21,6 +21,7 @@ class LocalConsent : public Component, public ConsentSdk {
   public:
     ConsentOutcome outcome;
 
+    using Component::Update;  // the per-frame hook stays visible beside the consent update
     bool CanRequestAds() const override;
     ConsentStatus status() const override { return status_; }
     void Update(const ConsentRequestParameters& parameters, Completion onComplete) override;

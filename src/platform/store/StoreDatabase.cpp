@@ -367,7 +367,10 @@ bool StoreDatabase::Commit(std::span<const Change> changes, std::string& error) 
     for (std::size_t i = 0; ok && i < changes.size(); ++i) ok = Write(changes[i]);
     if (ok) ok = Step(commit_.get());
     if (ok) return true;
+    // The extended code tells a failed write from a failed lock, which read alike.
+    const int code = sqlite3_extended_errcode(db_.get());
     error = sqlite3_errmsg(db_.get());
+    if (code != (code & 0xff)) error += fmt::format(" (code {})", code);
     RollBackIfOpen();
     return false;
 }

@@ -12,6 +12,11 @@
 
 namespace engine::ui {
 
+Tween* TweenOf(const Ref<GameObject>& object) {
+    GameObject* o = object.Get();
+    return o ? o->GetComponent<Tween>() : nullptr;
+}
+
 void Tween::PlayForward() {
     if (playing_ && !backwards_) return;
     backwards_ = false;

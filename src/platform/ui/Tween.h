@@ -79,6 +79,9 @@ class Tween : public Component {
 
 // A named list of UI objects, each with one tween: hiding plays every tween backwards,
 // showing restarts every tween.
+// The tween on the object, or nullptr when the object is gone or has none.
+Tween* TweenOf(const Ref<GameObject>& object);
+
 class TweenGroup : public Component {
   public:
     std::string groupName;

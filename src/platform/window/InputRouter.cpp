@@ -34,6 +34,7 @@ InputRouter::~InputRouter() {
 }
 
 void InputRouter::Handle(const SDL_Event& e, const render::UiScale& scale, glm::vec2 ppp) {
+    dragPixelsPerReference_ = scale.scale();
     switch (e.type) {
         case SDL_KEYDOWN:
             if (!e.key.repeat) KeyDown(KeyName(e.key.keysym.sym));
@@ -251,11 +252,12 @@ void InputRouter::HandleController(const SDL_Event& e) {
 
 void InputRouter::BeforeTick() {
     const glm::vec2 keys = MovementFromKeys(engine_.input);
-    const glm::vec2 look = CameraAxesFromDrag(drag_) + rightStick_;
     Feed("Horizontal", keys.x + leftStick_.x, fed_[0]);
     Feed("Vertical", keys.y + leftStick_.y, fed_[1]);
-    Feed("Mouse X", look.x, fed_[2]);
-    Feed("Mouse Y", look.y, fed_[3]);
+    Feed("Mouse X", rightStick_.x, fed_[2]);
+    Feed("Mouse Y", rightStick_.y, fed_[3]);
+    // Pixels, not an axis: a drag turns the camera by how far it went, whatever the frame rate.
+    engine_.input.lookDrag = drag_ * dragPixelsPerReference_;
     drag_ = glm::vec2(0.0f);
     UpdateHover();
 }

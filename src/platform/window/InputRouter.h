@@ -77,6 +77,7 @@ class InputRouter {
     glm::vec2 leftStick_{0.0f}, rightStick_{0.0f};
     bool triggerSprint_ = false;
     float fed_[4] = {0.0f, 0.0f, 0.0f, 0.0f};  // Horizontal, Vertical, Mouse X, Mouse Y
+    float dragPixelsPerReference_ = 1.0f;
 };
 
 }  // namespace engine

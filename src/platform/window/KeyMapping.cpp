@@ -12,8 +12,6 @@ namespace engine {
 namespace {
 
 constexpr float kStickDeadZone = 0.18f;
-// A drag across a tenth of the screen's width in one frame turns the camera at full rate.
-constexpr float kDragForFullAxis = 40.0f;
 
 float KeyAxis(const Input& input, const char* negative, const char* negativeArrow,
               const char* positive, const char* positiveArrow) {
@@ -77,10 +75,6 @@ float StickValue(int raw) {
     // Rescale past the dead zone so the stick still reaches full speed smoothly.
     const float magnitude = (std::fabs(value) - kStickDeadZone) / (1.0f - kStickDeadZone);
     return std::copysign(magnitude, value);
-}
-
-glm::vec2 CameraAxesFromDrag(glm::vec2 drag) {
-    return glm::clamp(drag / kDragForFullAxis, glm::vec2(-1.0f), glm::vec2(1.0f));
 }
 
 }  // namespace engine

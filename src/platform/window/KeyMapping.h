@@ -20,7 +20,4 @@ glm::vec2 MovementFromKeys(const Input& input);
 // A stick axis from SDL's -32768..32767 with a dead zone, in -1..1.
 float StickValue(int raw);
 
-// Camera axes from a pointer drag in reference pixels this frame (y up).
-glm::vec2 CameraAxesFromDrag(glm::vec2 dragReferencePixels);
-
 }  // namespace engine

@@ -145,7 +145,7 @@ void BuildFades(GameObject* canvas, GameManager& gm) {
         tween->property = ui::TweenProperty::Alpha;
         tween->from = glm::vec3(i == 0 ? 0.0f : 1.0f);
         tween->to = glm::vec3(i == 0 ? 1.0f : 0.0f);
-        tween->duration = 1.2f;
+        tween->duration = GameManager::kFadeStepSeconds;
         fade->gameObject().SetActive(false);
         gm.FadeImg.emplace_back(&fade->gameObject());
     }

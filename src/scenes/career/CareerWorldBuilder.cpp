@@ -1,5 +1,8 @@
 #include "scenes/career/CareerWorldBuilder.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
 #include "career/NewPlayerController.h"
@@ -11,6 +14,7 @@
 #include "platform/animal/LionController.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/FollowCamera.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/nav/NavSurface.h"
 #include "platform/physics/BoxCollider.h"
@@ -119,6 +123,17 @@ void BuildGround(engine::World& world, engine::GameObject* parent, const Scenery
     surface->geometry = std::move(nav);
 }
 
+// The saved "Sensitivity" (30 unless the player moved its slider) scales how fast the mouse
+// and the stick turn the camera.
+void ApplyLookSensitivity(engine::FollowCamera& follow) {
+    constexpr float kDefaultSensitivity = 30.0f;
+    float saved = engine::prefs().GetFloat("Sensitivity", kDefaultSensitivity);
+    if (!std::isfinite(saved) || saved <= 0.0f) saved = kDefaultSensitivity;
+    const float factor = std::clamp(saved / kDefaultSensitivity, 0.25f, 3.0f);
+    follow.degreesPerPixel *= factor;
+    follow.sensitivity *= factor;
+}
+
 void BuildCameras(engine::World& world, GameManager& gm) {
     engine::GameObject* main = world.CreateObject("Main Camera");
     main->AddComponent<engine::Camera>()->isMain = true;
@@ -128,6 +143,7 @@ void BuildCameras(engine::World& world, GameManager& gm) {
     follow->priority = kFollowPriority;
     follow->distance = 7.0f;
     follow->height = 1.6f;
+    ApplyLookSensitivity(*follow);
     gm.followCamera = follow;
 }
 

@@ -78,3 +78,53 @@ TEST(FollowCamera, WallBehindTheLionPullsTheCameraInFrontOfIt) {
     h.StepFrames(1);
     EXPECT_NEAR(r.camera->transform().position().z, -6.0f, 1e-4f);
 }
+
+namespace {
+
+// The lion walks along its heading at 4 m/s for the given seconds.
+void Walk(testing_support::WorldHarness& h, GameObject* lion, float headingDegrees, float seconds) {
+    lion->transform().SetEulerAngles({0.0f, headingDegrees, 0.0f});
+    const float r = glm::radians(headingDegrees);
+    const glm::vec3 step = glm::vec3(std::sin(r), 0.0f, std::cos(r)) * (4.0f / 60.0f);
+    for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+        lion->transform().SetPosition(lion->transform().position() + step);
+        h.StepFrames(1);
+    }
+}
+
+}  // namespace
+
+TEST(FollowCamera, ADragTurnsAQuarterRoundPer150PixelsWhateverTheFrameRate) {
+    testing_support::WorldHarness h(testing_support::EngineOnly());
+    Rig r = Build(h.world());
+    h.engine().input.lookDrag = {50.0f, 0.0f};
+    h.StepFrames(3);  // 150 pixels over three frames
+    h.engine().input.lookDrag = {};
+    EXPECT_NEAR(r.camera->horizontalAxis(), 90.0f, 1e-3f);
+    EXPECT_NEAR(r.camera->steeringHeading(), 90.0f, 1e-3f) << "the player's own turn";
+}
+
+TEST(FollowCamera, ComesBackBehindAMovingLionAfterItWasLeftAlone) {
+    testing_support::WorldHarness h(testing_support::EngineOnly());
+    Rig r = Build(h.world());
+    r.camera->SetAxis(60.0f, 15.0f);  // the player looked to the side
+    Walk(h, r.lion, 0.0f, 1.2f);
+    EXPECT_NEAR(r.camera->horizontalAxis(), 60.0f, 1e-3f) << "not within 1.5 s of the turn";
+    Walk(h, r.lion, 0.0f, 2.0f);
+    EXPECT_LT(std::abs(r.camera->horizontalAxis()), 10.0f) << "eased back behind";
+    EXPECT_NEAR(r.camera->steeringHeading(), 60.0f, 1e-3f) << "held keys keep their way";
+    r.camera->ResetSteering();
+    EXPECT_NEAR(r.camera->steeringHeading(), r.camera->horizontalAxis(), 1e-4f);
+
+    // A lion standing still leaves the camera where the player put it.
+    r.camera->SetAxis(60.0f, 15.0f);
+    h.StepSeconds(3.0f);
+    EXPECT_NEAR(r.camera->horizontalAxis(), 60.0f, 1e-3f);
+}
+
+TEST(FollowCamera, SwingsRoundWithinASecondWhenTheLionRunsTowardIt) {
+    testing_support::WorldHarness h(testing_support::EngineOnly());
+    Rig r = Build(h.world());
+    Walk(h, r.lion, 180.0f, 1.0f);  // straight at the camera, which looks along +Z
+    EXPECT_GT(std::abs(r.camera->horizontalAxis()), 175.0f);
+}

@@ -89,10 +89,12 @@ TEST_F(InputRouterTest, ADragOnTheWorldTurnsTheCameraForOneFrame) {
     Send(Mouse(SDL_MOUSEBUTTONDOWN, 500, 500));
     Send(Mouse(SDL_MOUSEMOTION, 530, 490));
     router.BeforeTick();
-    EXPECT_GT(harness.engine().input.GetAxis("Mouse X"), 0.0f);
-    EXPECT_GT(harness.engine().input.GetAxis("Mouse Y"), 0.0f) << "dragging up looks up";
+    const glm::vec2 drag = harness.engine().input.lookDrag;
+    EXPECT_GT(drag.x, 0.0f);
+    EXPECT_GT(drag.y, 0.0f) << "dragging up looks up";
+    EXPECT_EQ(harness.engine().input.GetAxis("Mouse X"), 0.0f) << "a drag is no stick";
     router.BeforeTick();
-    EXPECT_EQ(harness.engine().input.GetAxis("Mouse X"), 0.0f);
+    EXPECT_EQ(harness.engine().input.lookDrag, glm::vec2(0.0f));
     Send(Mouse(SDL_MOUSEBUTTONUP, 530, 490));
     EXPECT_EQ(clicks, 0);
 }

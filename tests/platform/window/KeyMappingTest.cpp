@@ -32,14 +32,11 @@ TEST(KeyMapping, WasdAndArrowsMoveAndOppositesCancel) {
     }
 }
 
-TEST(KeyMapping, SticksHaveADeadZoneAndDragsTurnTheCameraUpToFullRate) {
+TEST(KeyMapping, SticksHaveADeadZone) {
     EXPECT_EQ(engine::StickValue(3000), 0.0f);
     EXPECT_FLOAT_EQ(engine::StickValue(32767), 1.0f);
     EXPECT_FLOAT_EQ(engine::StickValue(-32768), -1.0f);
     EXPECT_GT(engine::StickValue(16000), 0.2f);
-    EXPECT_EQ(engine::CameraAxesFromDrag({0, 0}), glm::vec2(0.0f));
-    EXPECT_EQ(engine::CameraAxesFromDrag({1000, -1000}), glm::vec2(1.0f, -1.0f));
-    EXPECT_GT(engine::CameraAxesFromDrag({10, 0}).x, 0.0f);
 }
 
 TEST(KeyMapping, APadPlaysLikeTheKeyboard) {
