@@ -2,7 +2,7 @@
 // What an earned rewarded advertisement grants, by the reason its request gave. Each reason's
 // owner connects its grant once (at program start); the table here decides which grant runs
 // for which reason, and which reward pop-up opens before or after it. A reason whose grant is
-// not connected grants nothing (one log line).
+// not connected grants nothing and opens no pop-up (one log line).
 #include <functional>
 #include <string>
 #include <vector>

@@ -45,8 +45,8 @@ class ReadOnlyView {
         fs::create_directory(at_);
         if (::mount(dir.c_str(), at_.c_str(), nullptr, MS_BIND, nullptr) != 0) return;
         mounted_ = true;
-        ok_ = ::mount(nullptr, at_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) ==
-              0;
+        ok_ =
+            ::mount(nullptr, at_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
     }
     ~ReadOnlyView() {
         if (mounted_) ::umount(at_.c_str());
@@ -197,8 +197,8 @@ TEST(SavedDataFaults, PrefsCommandReportsABrokenStoreAndChangesNothing) {
     test::TempDir dir;
     const fs::path file = dir / engine::kSavedStateFileName;
     std::ofstream(file, std::ios::binary) << std::string(3000, 'x');
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"dump"},
-                                                 std::vector<std::string>{"get", "Coins"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"dump"}, std::vector<std::string>{"get", "Coins"}}) {
         std::vector<std::string> full = args;
         full.insert(full.end(), {"--data-dir", dir.Path().string()});
         std::ostringstream out, err;

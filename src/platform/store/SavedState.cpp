@@ -235,6 +235,11 @@ const fs::path& SavedState::File() const {
     return impl_->file;
 }
 
+int AddSaturating(int value, int amount) {
+    const long long sum = static_cast<long long>(value) + amount;
+    return static_cast<int>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
+}
+
 std::string IndexedKey(std::string_view prefix, int index) {
     std::string key(prefix);
     key += std::to_string(index);

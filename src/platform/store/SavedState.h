@@ -64,6 +64,9 @@ class SavedState {
     std::unique_ptr<Impl> impl_;
 };
 
+// value + amount, stopping at the ends of the int range: a saved counter never wraps.
+int AddSaturating(int value, int amount);
+
 // "lion" + 3 -> "lion3": the indexed key families of the saved state.
 std::string IndexedKey(std::string_view prefix, int index);
 
