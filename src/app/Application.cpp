@@ -4,9 +4,11 @@
 #include <iostream>
 #include <random>
 
+#include "app/Monkey.h"
 #include "app/SaveNotice.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedLoop.h"
+#include "art/GameArt.h"
 #include "platform/data/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -96,8 +98,10 @@ int ExitCodeAfter(const engine::Engine& engine, const std::optional<ScriptRunner
     return runner ? runner->ExitCode() : 0;
 }
 
-void RunHeadless(engine::Engine& engine, const BetweenFrames& betweenFrames) {
-    while (!engine.QuitRequested() && !gStopSignal) {
+// A quit ends the run unless the monkey plays on past it.
+void RunHeadless(engine::Engine& engine, const BetweenFrames& betweenFrames, Monkey* monkey) {
+    while (!gStopSignal) {
+        if (engine.QuitRequested() && !(monkey && monkey->Restart(engine))) break;
         if (!betweenFrames()) break;
         engine.Tick(engine::Time::kFixedStep);
     }
@@ -105,7 +109,9 @@ void RunHeadless(engine::Engine& engine, const BetweenFrames& betweenFrames) {
 
 }  // namespace
 
-int RunGame(const Options& options) {
+int RunGame(const Options& given) {
+    Options options = given;
+    if (options.monkey && !options.seed) options.seed = 1;  // a monkey run is always replayable
     int exitCode = 0;
     if (!FindShippedData(options, exitCode)) return exitCode;
     std::optional<ScriptRunner> runner;
@@ -117,6 +123,14 @@ int RunGame(const Options& options) {
             return kBadFlag;
         }
     }
+    std::optional<Monkey> monkey;
+    if (options.monkey) {
+        if (runner || !options.headless) {
+            std::cerr << "savanna: --monkey runs headless and without --script\n";
+            return 2;
+        }
+        monkey.emplace(*options.monkey, *options.seed);
+    }
     InstallStopSignals();
     engine::Engine engine(EngineOptionsFrom(options));
     std::string setupError;
@@ -125,23 +139,27 @@ int RunGame(const Options& options) {
         return kBadFlag;
     }
     RegisterGameScenes(engine.scenes);
+    art::RegisterGameArt(engine.art);
     if (!LoadFirstScene(engine, options)) return kBadFlag;
 
     SaveNotice saveNotice;
     BetweenFrames betweenFrames = [&] {
         saveNotice.Update(engine);
         if (gStopSignal) return false;
+        if (monkey) return monkey->BetweenFrames(engine);
         return runner ? runner->BetweenFrames(engine) : true;
     };
     if (options.headless) {
-        RunHeadless(engine, betweenFrames);
+        RunHeadless(engine, betweenFrames, monkey ? &*monkey : nullptr);
     } else if (!RunWindowed(engine, betweenFrames)) {
         std::cerr << "savanna: no window could be opened; use --headless to run without one\n";
         return 1;
     }
     engine.FlushSavedState();
     if (gStopSignal) engine::LogInfo("stopped by signal {}", int(gStopSignal));
-    return ExitCodeAfter(engine, runner);
+    const int code = ExitCodeAfter(engine, runner);
+    if (monkey && code == 0) return monkey->ExitCode();
+    return code;
 }
 
 }  // namespace app

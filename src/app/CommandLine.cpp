@@ -54,6 +54,10 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     cli.add_option("--ad-outcomes", adOutcomes, "advertisement outcomes per format (JSON)");
     cli.add_option("--assets", assets,
                    "the game's shipped data folder (default: beside the program)");
+    int monkey = 0;
+    auto* monkeyOpt =
+        cli.add_option("--monkey", monkey, "press, tap and hold keys at random N times, checking")
+            ->check(CLI::Range(1, 10000000));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -79,6 +83,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     }
     if (!assets.empty()) o.assets = assets;
     if (seedOpt->count()) o.seed = seed;
+    if (monkeyOpt->count()) o.monkey = monkey;
     if (clockOpt->count()) {
         if (clock < 0 || clock > engine::Device::kLatestUnixSeconds)
             return Refuse("--clock must be Unix seconds from 0 to " +

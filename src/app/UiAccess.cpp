@@ -2,7 +2,9 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Hit.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace app {
@@ -22,6 +24,18 @@ bool PressPath(engine::World& world, const std::string& path, std::string& why) 
     const engine::ui::PressCheck check = engine::ui::Press(world, *object);
     why = check.why;
     return check.pressable;
+}
+
+std::vector<PressableButton> PressableButtons(engine::World& world) {
+    std::vector<PressableButton> buttons;
+    for (engine::GameObject* object : engine::ui::DrawOrder(world)) {
+        if (!object->GetComponent<engine::ui::Button>() &&
+            !object->GetComponent<engine::ui::Toggle>())
+            continue;
+        if (engine::ui::CheckPress(world, *object).pressable)
+            buttons.push_back({object->Path(), LabelText(*object)});
+    }
+    return buttons;
 }
 
 }  // namespace app

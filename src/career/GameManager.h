@@ -189,8 +189,6 @@ class GameManager : public engine::Component {
     void SetUpTower();
     void StrikeHunters(bool special);
     engine::Sequence SpecialPowerSteps(int number);
-    engine::Sequence PowerBarIn();
-    engine::Sequence PowerBarOut();
     engine::Sequence SpecialStrikeWindup();
 
     Outcome outcome_ = Outcome::Open;

@@ -28,8 +28,6 @@ using game_mode::kCareerMode;
 constexpr int kStrikePoints = 5;
 constexpr float kPowerStepSeconds = 1.0f;     // to the special volume, then its length
 constexpr float kSpecialStrikeWindup = 0.2f;  // the special volume has touched what it reaches
-constexpr float kPowerBarInDelay = 0.5f;
-constexpr float kPowerBarOutDelay = 0.7f;
 
 void SetShine(const engine::Ref<engine::GameObject>& object, bool shining) {
     if (auto* o = object.Get())
@@ -160,36 +158,28 @@ engine::Sequence GameManager::SpecialStrikeWindup() {
         if (auto* animal = lion->GetComponent<engine::AnimalController>()) animal->SpecialStrike();
 }
 
+// The power bar opens on its first press with the powers showing, and closes on the next.
+// (The powers are hidden since play start, so hiding them again on the opening press, as an
+// older version did, left the bar empty until a second press.)
 void GameManager::SpecialBtn() {
     ButtonSound();
     engine::World& world = engine::world();
-    engine::ui::Tween::PlayBackwardsById(world, "power");
-    if (auto* shadow = engine::ui::TweenOf(powerbtnshadow)) shadow->Play();
+    auto* clips =
+        blackcintainer ? blackcintainer->GetComponent<engine::LegacyAnimation>() : nullptr;
+    auto* shadow = engine::ui::TweenOf(powerbtnshadow);
     if (bar == 0) {
         bar = 1;
-        engine::ui::Tween::PlayBackwardsById(world, "power");
-        StartSequence(PowerBarIn());
+        engine::ui::Tween::PlayForwardById(world, "power");
+        if (clips) clips->Play("in");
+        if (shadow) shadow->Pause();
+        SetShine(currentimage, false);
     } else {
         bar = 0;
-        if (auto* o = blackcintainer.Get())
-            if (auto* clips = o->GetComponent<engine::LegacyAnimation>()) clips->Play("out");
-        if (auto* shadow = engine::ui::TweenOf(powerbtnshadow)) shadow->Play();
+        engine::ui::Tween::PlayBackwardsById(world, "power");
+        if (clips) clips->Play("out");
+        if (shadow) shadow->Play();
         SetShine(currentimage, true);
-        StartSequence(PowerBarOut());
     }
-}
-
-engine::Sequence GameManager::PowerBarIn() {
-    co_await engine::Wait(kPowerBarInDelay);
-    if (auto* o = blackcintainer.Get())
-        if (auto* clips = o->GetComponent<engine::LegacyAnimation>()) clips->Play("in");
-    if (auto* shadow = engine::ui::TweenOf(powerbtnshadow)) shadow->Pause();
-    SetShine(currentimage, false);
-}
-
-engine::Sequence GameManager::PowerBarOut() {
-    co_await engine::Wait(kPowerBarOutDelay);
-    engine::ui::Tween::PlayForwardById(engine::world(), "power");
 }
 
 void GameManager::DecreaseTowerHealth() {

@@ -37,15 +37,18 @@ GameObject* BuildCloseButton(GameObject* panel, const char* name, AdsInappManage
     return &button->gameObject();
 }
 
+// The loading overlays hide the screen below them completely: no buttons show through.
+constexpr glm::vec4 kOpaqueBackdrop{0.11f, 0.09f, 0.07f, 1.0f};
+
 void BuildOverlays(GameObject* canvas, AdsInappManager& ads) {
-    GameObject* lengthy = ui::CreatePanel(canvas, "LenghtyLoadingPanel", {0.0f, 0.0f}, {0.0f, 0.0f},
-                                          ui::Theme::kPanel);
+    GameObject* lengthy =
+        ui::CreatePanel(canvas, "LenghtyLoadingPanel", {0.0f, 0.0f}, {0.0f, 0.0f}, kOpaqueBackdrop);
     ui::CreateText(lengthy, "Text", "Loading...", {0.0f, 0.0f}, {900.0f, 120.0f}, 64.0f);
     lengthy->SetActive(false);
     ads.lenghtyLoadingPanel = lengthy;
 
     GameObject* loading =
-        ui::CreatePanel(canvas, "LoadingAdPanel", {0.0f, 0.0f}, {0.0f, 0.0f}, ui::Theme::kOverlay);
+        ui::CreatePanel(canvas, "LoadingAdPanel", {0.0f, 0.0f}, {0.0f, 0.0f}, kOpaqueBackdrop);
     ui::CreateText(loading, "Text", "Loading advertisement...", {0.0f, 0.0f}, {1100.0f, 120.0f},
                    56.0f);
     ads.RewardedAdloadingAdPanelCloseBtn =

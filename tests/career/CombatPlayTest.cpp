@@ -136,29 +136,28 @@ TEST(CombatPlay, ASpecialPowerSwapsTheVolumesForOneSecondAfterOneSecond) {
     EXPECT_EQ(p.Key("SpecialAttack", 2), "0");
 }
 
-TEST(CombatPlay, ThePowerBarClosesOnItsFirstPressAndShowsThePowersOnTheSecond) {
+TEST(CombatPlay, ThePowerBarShowsThePowersOnItsFirstPressAndHidesThemOnTheSecond) {
     Play p(3);
     p.StartPlaying();
     auto* container = p.gm().blackcintainer->GetComponent<engine::LegacyAnimation>();
     auto* shine = p.gm().currentimage->GetComponent<engine::ui::Shine>();
     auto* power = p.h.Find("Canvas/MainGameUI/SpecialPower1")->GetComponent<engine::ui::Tween>();
-    EXPECT_EQ(power->position(), 0.0f);
+    EXPECT_EQ(power->transform().localScale, glm::vec3(0.0f)) << "hidden at play start";
+    EXPECT_NE(p.h.Press("Canvas/MainGameUI/SpecialPower1"), "");
     ASSERT_EQ(p.h.Press("Canvas/MainGameUI/PowerBar"), "");
-    p.h.StepSeconds(0.6f);
     EXPECT_EQ(p.gm().bar, 1);
     EXPECT_TRUE(container->IsPlaying("in"));
     EXPECT_FALSE(shine->shining);
-    EXPECT_EQ(power->position(), 0.0f);
-    EXPECT_EQ(power->transform().localScale, glm::vec3(0.0f));  // still hidden
+    p.h.StepSeconds(1.0f);
+    EXPECT_EQ(power->transform().localScale, glm::vec3(1.0f));
+    EXPECT_EQ(p.h.Press("Canvas/MainGameUI/SpecialPower1"), "");
+    EXPECT_EQ(p.Key("SpecialAttack", 0), "1");
     ASSERT_EQ(p.h.Press("Canvas/MainGameUI/PowerBar"), "");
     EXPECT_EQ(p.gm().bar, 0);
     EXPECT_TRUE(container->IsPlaying("out"));
     EXPECT_TRUE(shine->shining);
-    p.h.StepSeconds(1.2f);
-    EXPECT_EQ(power->position(), 1.0f);
-    EXPECT_EQ(power->transform().localScale, glm::vec3(1.0f));
-    EXPECT_EQ(p.h.Press("Canvas/MainGameUI/SpecialPower1"), "");
-    EXPECT_EQ(p.Key("SpecialAttack", 0), "1");
+    p.h.StepSeconds(1.0f);
+    EXPECT_EQ(power->transform().localScale, glm::vec3(0.0f));
 }
 
 TEST(CombatPlay, EveryPlayStartsWithOneUseOfEachMove) {

@@ -21,11 +21,11 @@ fs::path ProgramDir() {
     return ec ? fs::path() : exe.parent_path();
 }
 
-// The build tree holds the program at its top and the tests one folder down.
+// The build tree holds the program at its top, the tests one folder down and the fuzzers two.
 std::vector<fs::path> Candidates() {
     const fs::path dir = ProgramDir();
     if (dir.empty()) return {};
-    return {dir / "data", dir.parent_path() / "data"};
+    return {dir / "data", dir.parent_path() / "data", dir.parent_path().parent_path() / "data"};
 }
 
 }  // namespace

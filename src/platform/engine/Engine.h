@@ -13,6 +13,7 @@
 #include "platform/engine/Random.h"
 #include "platform/input/Input.h"
 #include "platform/object/Event.h"
+#include "platform/render/ArtCatalog.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/store/SavedState.h"
@@ -54,6 +55,8 @@ class Engine {
     // Ends the run at the end of the frame (the "Quit" scene, the quit dialog, automation).
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    // Takes a quit back before the run ends (the automation monkey plays on past a quit).
+    void CancelQuit() { quitRequested_ = false; }
 
     // Commits every unflushed write of the saved state; false when they could not be (they
     // stay for the next flush, and the store says why).
@@ -71,6 +74,7 @@ class Engine {
     Device device;
     Random random;
     std::unique_ptr<SavedState> prefs;
+    render::ArtCatalog art;  // the game's models and pictures, registered at start-up
 
     Event<float> fixedStep;  // physics and other fixed-rate work, once per 1/60 s of game time
     Event<> render;          // after LateUpdate (the window draws here)

@@ -1,8 +1,8 @@
-// Draws a named picture: a symbol or a portrait when the name says which, else a rounded
-// tile with the name's initial, so that nothing the game shows is ever a blank hole.
+#include "platform/render/IconPainter.h"
+
 #include <cctype>
 
-#include "platform/render/Icons.h"
+#include "platform/render/IconCanvas.h"
 #include "platform/render/ImGuiLayer.h"
 #include "platform/render/UiPainter.h"
 
@@ -41,17 +41,21 @@ void DrawFallback(ImDrawList* list, const ImGuiLayer& fonts, const std::string& 
 
 }  // namespace
 
-void DrawSprite(ImDrawList* list, const ImGuiLayer& fonts, const std::string& name,
+void DrawSprite(ImDrawList* list, const ImGuiLayer& fonts,
+                const ArtCatalog::PicturePainter& pictures, const std::string& name,
                 const PixelRect& rect, glm::vec4 tint, float alpha, bool asButtonFace) {
-    const SpriteInfo info = ClassifySprite(name);
-    if (info.kind == SpriteKind::Plain) {
+    IconCanvas canvas(list, rect, tint, alpha);
+    const PictureLook look = pictures ? pictures(canvas, name, asButtonFace) : PictureLook::Unknown;
+    if (look == PictureLook::Painted) return;
+    if (look == PictureLook::Plain) {
         UiPainter(list).RoundRect(rect, tint, std::min(rect.size().x, rect.size().y) * 0.2f, alpha);
         return;
     }
-    IconCanvas canvas(list, rect, tint, alpha);
-    if (DrawSymbol(canvas, info.kind, asButtonFace)) return;
-    if (DrawPortrait(canvas, info.kind, info.variant)) return;
     DrawFallback(list, fonts, name, rect, tint, alpha);
+}
+
+void DrawTick(IconCanvas& canvas, glm::vec3 color) {
+    canvas.Line({{0.25f, 0.52f}, {0.43f, 0.7f}, {0.76f, 0.32f}}, 0.11f, color);
 }
 
 }  // namespace engine::render

@@ -95,7 +95,9 @@ void MeshBuilder::Box(glm::vec3 c, glm::vec3 h) {
 void MeshBuilder::Frustum(glm::vec3 a, glm::vec3 b, float ra, float rb, int sides) {
     const glm::vec3 axis = b - a;
     if (glm::length(axis) < 1e-6f || sides < 3) return;
-    const auto [u, v] = Perpendiculars(glm::normalize(axis));
+    // Plain names, not a structured binding: clang 14 cannot capture those in a lambda.
+    const auto across = Perpendiculars(glm::normalize(axis));
+    const glm::vec3 u = across.first, v = across.second;
     const glm::vec3 center = (a + b) * 0.5f;
     // Structured bindings are captured explicitly: clang 14 cannot capture them by default.
     auto ring = [&, u = u, v = v](glm::vec3 origin, float r, int i) {

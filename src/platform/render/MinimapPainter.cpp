@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/Icons.h"
+#include "platform/render/IconPainter.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Effects.h"
 #include "platform/ui/Theme.h"
@@ -18,7 +18,8 @@ glm::vec2 WorldXZ(const GameObject& object) {
     return {p.x, p.z};
 }
 
-void DrawMarker(UiPainter& painter, const ImGuiLayer& fonts, const ui::MinimapMarker& marker,
+void DrawMarker(UiPainter& painter, const ImGuiLayer& fonts,
+                const ArtCatalog::PicturePainter& pictures, const ui::MinimapMarker& marker,
                 glm::vec2 at, float size, float alpha) {
     ImDrawList* list = painter.list();
     // A rim in the marker's colour (enemy red, family blue) around its picture, or a dot.
@@ -27,7 +28,8 @@ void DrawMarker(UiPainter& painter, const ImGuiLayer& fonts, const ui::MinimapMa
     list->AddCircleFilled({at.x, at.y}, size, ToImColor(marker.color, alpha), 20);
     if (marker.icon.empty()) return;
     const glm::vec2 inner(size * 0.82f);
-    DrawSprite(list, fonts, marker.icon, {at - inner, at + inner}, glm::vec4(1.0f), alpha, false);
+    DrawSprite(list, fonts, pictures, marker.icon, {at - inner, at + inner}, glm::vec4(1.0f), alpha,
+               false);
 }
 
 }  // namespace
@@ -42,7 +44,8 @@ glm::vec2 MinimapPoint(glm::vec2 offset, float viewYaw, float worldRadius, float
     return map;
 }
 
-void DrawMinimap(UiPainter& painter, const ImGuiLayer& fonts, const World& world,
+void DrawMinimap(UiPainter& painter, const ImGuiLayer& fonts,
+                 const ArtCatalog::PicturePainter& pictures, const World& world,
                  const ui::Minimap& map, const PixelRect& rect, float viewYaw, float alpha) {
     const glm::vec2 c = rect.center();
     const float radius = std::min(rect.size().x, rect.size().y) * 0.5f;
@@ -61,7 +64,7 @@ void DrawMinimap(UiPainter& painter, const ImGuiLayer& fonts, const World& world
         if (!marker->IsActiveAndEnabled() || &marker->gameObject() == center) continue;
         const glm::vec2 at = c + MinimapPoint(WorldXZ(marker->gameObject()) - origin, viewYaw,
                                               map.worldRadius, radius * 0.93f);
-        DrawMarker(painter, fonts, *marker, at, radius * 0.11f, alpha);
+        DrawMarker(painter, fonts, pictures, *marker, at, radius * 0.11f, alpha);
     }
     // The centre object as an arrow pointing where it faces, relative to the view.
     float heading = 0.0f;

@@ -3,6 +3,7 @@
 // looks is up, with a dot (or picture) for every active marker and an arrow for the centre.
 #include <glm/glm.hpp>
 
+#include "platform/render/ArtCatalog.h"
 #include "platform/render/UiPainter.h"
 
 namespace engine {
@@ -21,7 +22,8 @@ class ImGuiLayer;
 // beyond the map's reach are held on its rim.
 glm::vec2 MinimapPoint(glm::vec2 worldOffsetXZ, float viewYaw, float worldRadius, float radius);
 
-void DrawMinimap(UiPainter& painter, const ImGuiLayer& fonts, const World& world,
+void DrawMinimap(UiPainter& painter, const ImGuiLayer& fonts,
+                 const ArtCatalog::PicturePainter& pictures, const World& world,
                  const ui::Minimap& map, const PixelRect& rect, float viewYaw, float alpha);
 
 }  // namespace engine::render

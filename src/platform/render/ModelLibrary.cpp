@@ -1,17 +1,11 @@
 #include "platform/render/ModelLibrary.h"
 
 #include "platform/log/Log.h"
-#include "platform/render/ModelBuilders.h"
+#include "platform/render/MeshBuilder.h"
 
 namespace engine::render {
 
 namespace {
-
-// Models that stretch to their renderer's size, like the primitives of a level editor.
-bool FitsSize(const std::string& name) {
-    return name == "Box" || name == "MazeWall" || name == "Ball" || name == "Rock" ||
-           name == "TowerChunk";
-}
 
 glm::vec3 MeasureSize(const Model& model) {
     Bounds all{glm::vec3(1e9f), glm::vec3(-1e9f)};
@@ -23,30 +17,40 @@ glm::vec3 MeasureSize(const Model& model) {
     return glm::max(all.max - all.min, glm::vec3(0.01f));
 }
 
+// A grey half-metre block: what a name draws as when the game has no model for it at all.
+Model StandIn() {
+    MeshBuilder m;
+    m.SetColor(glm::vec3(0.6f), ColorSlot::Coat);
+    m.Box({0.0f, 0.25f, 0.0f}, glm::vec3(0.25f));
+    Model model;
+    model.name = "(stand-in)";
+    model.AddPart(PartRole::Fixed, -1, glm::vec3(0.0f), m.Build());
+    model.height = 0.5f;
+    return model;
+}
+
 }  // namespace
 
-ModelLibrary::ModelLibrary() {
-    for (Model (*build)() :
-         {BuildLion,     BuildLioness,    BuildCub,        BuildDeer,   BuildZebra,
-          BuildIbex,     BuildElephant,   BuildRhino,      BuildRabbit, BuildCrocodile,
-          BuildHunter,   BuildTower,      BuildTowerChunk, BuildBullet, BuildBox,
-          BuildMazeWall, BuildBall,       BuildHole,       BuildDoor,   BuildCoin,
-          BuildPickup,   BuildAcaciaTree, BuildBush,       BuildRock,   BuildGrassTuft}) {
-        Model model = build();
-        if (FitsSize(model.name)) {
+ModelLibrary::ModelLibrary(const ArtCatalog& art)
+    : fallback_(art.fallbackModel), standIn_(StandIn()) {
+    for (const ArtCatalog::ModelEntry& entry : art.models) {
+        if (!entry.build) continue;
+        Model model = entry.build();
+        if (entry.fitsSize) {
             model.fitsSize = true;
             model.naturalSize = MeasureSize(model);
         }
         const std::string name = model.name;
-        models_.emplace(name, std::move(model));
+        models_.insert_or_assign(name, std::move(model));
     }
 }
 
 const Model& ModelLibrary::Find(const std::string& name) {
     if (auto it = models_.find(name); it != models_.end()) return it->second;
     if (reportedUnknown_.insert(name).second)
-        LogWarn("render: no model named \"{}\", drawing a pickup instead", name);
-    return models_.at("Pickup");
+        LogWarn("render: no model named \"{}\", drawing a stand-in instead", name);
+    if (auto it = models_.find(fallback_); it != models_.end()) return it->second;
+    return standIn_;
 }
 
 bool ModelLibrary::Has(const std::string& name) const {

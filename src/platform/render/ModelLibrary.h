@@ -1,18 +1,20 @@
 #pragma once
-// Every model by the name mesh renderers use ("Lion", "Deer", "Tower", ...). An unknown name
-// gets the pickup model and one log line.
+// Every model of the game's art catalogue by the name mesh renderers use. An unknown name
+// gets the catalogue's fallback model (or a plain block when it has none) and one log line.
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/render/ArtCatalog.h"
 #include "platform/render/Model.h"
 
 namespace engine::render {
 
 class ModelLibrary {
   public:
-    ModelLibrary();
+    ModelLibrary() : ModelLibrary(ArtCatalog{}) {}
+    explicit ModelLibrary(const ArtCatalog& art);
 
     const Model& Find(const std::string& name);
     bool Has(const std::string& name) const;
@@ -21,6 +23,8 @@ class ModelLibrary {
   private:
     std::map<std::string, Model> models_;
     std::set<std::string> reportedUnknown_;
+    std::string fallback_;
+    Model standIn_;
 };
 
 }  // namespace engine::render

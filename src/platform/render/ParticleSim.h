@@ -2,6 +2,7 @@
 // The visible particles of particle effects. Effects only say what kind they are and whether
 // they play; the sparks, dust and drops themselves live here, in world space, so they linger
 // and fall after their effect moved on or stopped.
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,9 +26,8 @@ struct ParticleStyle {
     glm::vec3 color{1.0f};  // multiplies the effect's colour
 };
 
-// The look for an effect's kind ("sparks", "dust", "blood", "glow", "smoke", "splash", ...);
-// unknown kinds look like sparks.
-ParticleStyle StyleForKind(const std::string& kind);
+// Sparks: the look of an effect whose kind the game gives no look of its own.
+ParticleStyle DefaultParticleStyle();
 
 class ParticleSim {
   public:
@@ -40,6 +40,10 @@ class ParticleSim {
     // Emits for every emitter that plays (keyed so that a burst happens once per start) and
     // moves every particle on by dt.
     void Step(const std::vector<std::pair<const void*, Emitter>>& emitters, float dt);
+    // The game's looks by effect kind; without them every effect looks like sparks.
+    void SetLooks(std::function<ParticleStyle(const std::string& kind)> looks) {
+        looks_ = std::move(looks);
+    }
     void AppendSprites(std::vector<Sprite>& out) const;
     size_t count() const { return particles_.size(); }
 
@@ -61,6 +65,7 @@ class ParticleSim {
 
     std::vector<Particle> particles_;
     std::unordered_map<const void*, EmitterState> states_;
+    std::function<ParticleStyle(const std::string& kind)> looks_;
     unsigned seed_ = 12345u;
 };
 

@@ -28,6 +28,8 @@ class SceneCollector {
     void Collect(const World& world, ModelLibrary& models, float deltaTime, float time,
                  FrameScene& out);
 
+    ParticleSim& particles() { return particles_; }
+
   private:
     void CollectMeshes(const World& world, ModelLibrary& models, float deltaTime, float time,
                        FrameScene& out);

@@ -7,7 +7,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/render/Icons.h"
+#include "platform/render/IconCanvas.h"
+#include "platform/render/IconPainter.h"
 #include "platform/render/ImGuiLayer.h"
 #include "platform/render/MinimapPainter.h"
 #include "platform/render/TransitionPainter.h"
@@ -114,8 +115,8 @@ void UiRenderer::DrawObject(const World& world, GameObject& object, UiPainter& p
     DrawLabel(object, look, painter);
     DrawShine(object, look, painter);
     if (auto* map = object.GetComponent<ui::Minimap>(); map && map->IsEnabled())
-        DrawMinimap(painter, *fonts_, world, *map, scale_.ToPixels(ui::WorldRectOf(object)),
-                    viewYaw_, look.alpha);
+        DrawMinimap(painter, *fonts_, pictures_, world, *map,
+                    scale_.ToPixels(ui::WorldRectOf(object)), viewYaw_, look.alpha);
     Reshape(list, firstVertex, look);
     if (auto* transition = object.GetComponent<ui::ScreenTransition>())
         DrawTransition(painter, transition->request.profile, TransitionCover(*transition),
@@ -153,7 +154,7 @@ void UiRenderer::DrawImage(GameObject& object, const Look& look, UiPainter& pain
                 shown.min.y = rect.max.y - rect.size().y * fill;
             list->PushClipRect({shown.min.x, shown.min.y}, {shown.max.x, shown.max.y}, true);
         }
-        DrawSprite(list, *fonts_, image->sprite, rect, color, look.alpha, isFace);
+        DrawSprite(list, *fonts_, pictures_, image->sprite, rect, color, look.alpha, isFace);
         if (clip) list->PopClipRect();
         // A radial fill on a picture is a cooldown: the part still to come is shaded over.
         if (filled && image->fillMethod == ui::FillMethod::Radial360 && fill < 1.0f)
@@ -250,7 +251,7 @@ void UiRenderer::DrawToggle(GameObject& object, const Look& look, UiPainter& pai
     painter.ButtonFace(box, toggle->isOn() ? on : off, side * 0.22f, look.alpha, false);
     if (toggle->isOn()) {
         IconCanvas canvas(list, box, glm::vec4(1.0f), look.alpha);
-        DrawSymbol(canvas, SpriteKind::Check, false);
+        DrawTick(canvas, glm::vec3(1.0f));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/ArtCatalog.h"
 #include "platform/render/UiScale.h"
 
 struct ImDrawList;
@@ -29,6 +30,8 @@ class UiRenderer {
     // realTime drives shines; viewYaw (radians) turns the minimap with the camera.
     void Draw(const World& world, const UiScale& scale, ImDrawList* list, const ImGuiLayer& fonts,
               float realTime, float viewYaw);
+    // The game's painter for named pictures; without one every picture is a lettered tile.
+    void SetPictures(ArtCatalog::PicturePainter pictures) { pictures_ = std::move(pictures); }
 
   private:
     struct Look;
@@ -46,6 +49,7 @@ class UiRenderer {
 
     UiScale scale_;
     const ImGuiLayer* fonts_ = nullptr;
+    ArtCatalog::PicturePainter pictures_;
     float time_ = 0.0f;
     float viewYaw_ = 0.0f;
     std::unordered_map<const void*, float> coveredSince_;

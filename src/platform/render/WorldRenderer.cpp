@@ -42,7 +42,8 @@ glm::vec3 Focus(const CameraMatrices& camera, float radius) {
 
 }  // namespace
 
-bool WorldRenderer::Init(std::string& error) {
+bool WorldRenderer::Init(const ArtCatalog& art, std::string& error) {
+    models_ = ModelLibrary(art);
     if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error) ||
         !shadow_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
         !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
@@ -53,7 +54,8 @@ bool WorldRenderer::Init(std::string& error) {
         return false;
     }
     ground_.Upload(BuildGround(kGroundHalfExtent, kGroundCell));
-    grass_.Upload(models_.Find("GrassTuft").parts.front().mesh);
+    hasGrass_ = models_.Has(art.grassModel) && !models_.Find(art.grassModel).parts.empty();
+    if (hasGrass_) grass_.Upload(models_.Find(art.grassModel).parts.front().mesh);
     glGenVertexArrays(1, &emptyVao_);
     return true;
 }
@@ -166,6 +168,7 @@ void WorldRenderer::DrawGround(const CameraMatrices& camera) {
 }
 
 void WorldRenderer::DrawGrass(const CameraMatrices& camera, Shader& shader) {
+    if (!hasGrass_) return;
     const glm::vec3 center = camera.position + camera.forward * (kGrassRadius * 0.5f);
     grass_.SetInstances(ScatterGrass({center.x, center.z}, kGrassRadius, kGrassCell));
     shader.Set("uInstanced", 1);

@@ -22,7 +22,7 @@ namespace engine::render {
 class WorldRenderer {
   public:
     // False with the reason when a shader or the shadow map cannot be made.
-    bool Init(std::string& error);
+    bool Init(const ArtCatalog& art, std::string& error);
     void Draw(const FrameScene& scene, glm::ivec2 viewport);
 
     ModelLibrary& models() { return models_; }
@@ -48,6 +48,7 @@ class WorldRenderer {
     ShadowMap shadowMap_;
     GpuMesh ground_;
     GpuMesh grass_;
+    bool hasGrass_ = false;
     SpriteBatch sprites_;
     unsigned emptyVao_ = 0;
     std::vector<glm::mat4> partMatrices_;

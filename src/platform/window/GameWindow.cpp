@@ -62,7 +62,9 @@ void GameWindow::QueueClick(glm::vec2 referencePoint) {
 
 bool GameWindow::Open(const WindowOptions& options, std::string& error) {
     if (!window_.Open(options, error)) return false;
-    if (!imgui_.Init(error) || !world_.Init(error)) return false;
+    if (!imgui_.Init(error) || !world_.Init(engine_.art, error)) return false;
+    ui_.SetPictures(engine_.art.paintPicture);
+    collector_.particles().SetLooks(engine_.art.particleLook);
     render::DrainGlErrors("start-up");
     gOpenWindow = this;
     return true;

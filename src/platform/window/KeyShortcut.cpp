@@ -1,11 +1,14 @@
 #include "platform/window/KeyShortcut.h"
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Hit.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace engine {
 namespace {
@@ -57,6 +60,49 @@ GameObject* PressBackButton(World& world) {
             return back && back->IsEnabled();
         },
         "back");
+}
+
+std::string KeyLabel(const std::string& key) {
+    if (key == "escape") return "ESC";
+    if (key == "left shift" || key == "right shift") return "SHIFT";
+    if (key == "return") return "ENTER";
+    std::string label = key;
+    std::transform(label.begin(), label.end(), label.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return label;
+}
+
+void KeyHint::Refresh() {
+    GameObject* button = gameObject().parent();
+    std::string key;
+    if (button) {
+        if (auto* shortcut = button->GetComponent<KeyShortcut>(); shortcut && shortcut->IsEnabled())
+            key = KeyLabel(shortcut->key);
+        else if (button->GetComponent<BackButton>())
+            key = "ESC";
+    }
+    if (!first_ && key == shown_) return;
+    first_ = false;
+    shown_ = key;
+    if (auto* label = gameObject().GetComponentInChildren<ui::Text>(true)) label->SetText(key);
+    if (auto* face = gameObject().GetComponent<ui::Image>()) face->SetEnabled(!key.empty());
+}
+
+GameObject* AddKeyHint(GameObject& button, float fontSize) {
+    if (GameObject* existing = button.Find("KeyHint")) return existing;
+    const auto* rect = button.GetComponent<ui::RectTransform>();
+    const glm::vec2 size = rect ? rect->sizeDelta : glm::vec2(100.0f);
+    const glm::vec2 badge{std::max(fontSize * 1.9f, 40.0f), fontSize * 1.45f};
+    // Astride the top-left corner, clear of the button's own label.
+    const glm::vec2 at = glm::vec2(-size.x, size.y) * 0.5f + glm::vec2(badge.x, -badge.y) * 0.3f;
+    GameObject* hint = ui::CreatePanel(&button, "KeyHint", at, badge, ui::Theme::kPanel);
+    if (!hint) return nullptr;
+    if (auto* face = hint->GetComponent<ui::Image>()) face->raycastTarget = false;
+    ui::Text* label =
+        ui::CreateText(hint, "Text", "", {0.0f, 0.0f}, badge, fontSize, ui::Theme::kText);
+    if (label) label->bold = true;
+    hint->AddComponent<KeyHint>()->Refresh();
+    return hint;
 }
 
 }  // namespace engine

@@ -19,6 +19,25 @@ class KeyShortcut : public Component {
 
 class BackButton : public Component {};
 
+// The key of a button, shown on it: a small badge whose label follows the KeyShortcut (or,
+// for a back button, Esc) of the button it sits on, so a rebound key shows at once.
+class KeyHint : public Component {
+  public:
+    void Refresh();
+    void Update() override { Refresh(); }
+
+  private:
+    std::string shown_;
+    bool first_ = true;
+};
+
+// How a key reads on a badge: "F", "SHIFT", "SPACE", "ESC", "1".
+std::string KeyLabel(const std::string& key);
+
+// Puts a key badge in the top-left corner of a button (once; a second call returns the first
+// badge). The button needs a KeyShortcut or a BackButton for the badge to show anything.
+GameObject* AddKeyHint(GameObject& button, float fontSize = 24.0f);
+
 // Each presses the topmost bound button that a finger could reach (in UI drawing order) and
 // returns its object, or nullptr when none could be pressed.
 GameObject* PressKeyShortcut(World& world, const std::string& key);

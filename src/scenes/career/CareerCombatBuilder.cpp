@@ -17,6 +17,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Effects.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/career/CareerHudBuilder.h"
 #include "scenes/career/CareerWorldBuilder.h"
 #include "scenes/career/OpponentFactory.h"
 
@@ -51,8 +52,9 @@ void BuildPowerBar(engine::World& world, GameObject* hud, GameManager& gm) {
     gm.blackcintainer = container;
     ui::Button* bar =
         ui::CreateButton(hud, "PowerBar", "POWER", {820, -140}, {120, 120}, ui::Theme::kGold);
+    SetLabelSize(*bar, 24.0f, -32.0f);  // under its picture, inside the face
     engine::BindOperation(bar->onClick, &gm, "GameManager.SpecialBtn");
-    ui::Image* picture = ui::CreateImage(&bar->gameObject(), "Icon", "power", {0, 25}, {60, 60});
+    ui::Image* picture = ui::CreateImage(&bar->gameObject(), "Icon", "power", {0, 16}, {56, 56});
     picture->gameObject().AddComponent<ui::Shine>();
     gm.currentimage = &picture->gameObject();
     for (int i = 0; i < kSpecialPowers && i < static_cast<int>(gm.SpecialButtons.size()); ++i)
@@ -74,10 +76,10 @@ void BuildMoveButtons(GameObject* hud, CustomInputManager& input) {
         ui::Button* button = ui::CreateButton(hud, "SpecialMove" + std::to_string(k + 1),
                                               "MOVE " + std::to_string(k + 1), at, {115, 105},
                                               ui::Theme::kButtonSecondary);
+        SetLabelSize(*button, 22.0f, -24.0f);
         engine::BindOperation(button->onClick, &input,
                               std::string("CustomInputManager.") + kOps[k]);
-        *labels[k] = ui::CreateText(&button->gameObject(), "Count", "0", {42, 38}, {46, 36}, 26,
-                                    ui::Theme::kGold);
+        *labels[k] = AddUseCount(*button);
     }
 }
 

@@ -3,11 +3,13 @@
 #include "career/GameManager.h"
 #include "platform/registry/Registry.h"
 #include "platform/scene/World.h"
+#include "platform/ui/ColumnLayout.h"
 #include "platform/ui/Effects.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/CanvasOrder.h"
 #include "ui/TypingText.h"
+#include "ui/UseCountBadge.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ using engine::GameObject;
 
 constexpr int kTaskRows = 4;
 constexpr int kSpecialPowers = 3;
+constexpr float kTaskPanelTop = 270.0f;  // just under the task button
 
 // A plain full-screen layer that holds other UI and takes no presses itself.
 GameObject* CreateLayer(GameObject* parent, const std::string& name) {
@@ -31,6 +34,41 @@ ui::Button* Button(GameObject* parent, const std::string& name, const std::strin
     engine::BindOperation(button->onClick, &gm, "GameManager." + op);
     return button;
 }
+
+}  // namespace
+
+ui::Text* AddUseCount(ui::Button& button) {
+    GameObject& object = button.gameObject();
+    const auto* rect = object.GetComponent<ui::RectTransform>();
+    const glm::vec2 size = rect ? rect->sizeDelta : glm::vec2(100.0f);
+    const glm::vec2 badge{44.0f, 40.0f};
+    // Inside the top-right corner: a neighbour's key badge sits just beyond it.
+    const glm::vec2 corner = size * 0.5f - badge * 0.5f - glm::vec2(4.0f);
+    GameObject* count = ui::CreatePanel(&object, "Count", corner, badge, ui::Theme::kPanel);
+    if (auto* face = count->GetComponent<ui::Image>()) face->raycastTarget = false;
+    ui::Text* label = ui::CreateText(count, "Text", "0", {0, 0}, badge, 28, ui::Theme::kGold);
+    label->bold = true;
+    GameObject* ad = ui::CreatePanel(&object, "AdBadge", corner - glm::vec2(6.0f, 0.0f),
+                                     {56.0f, 40.0f}, ui::Theme::kGold);
+    if (auto* face = ad->GetComponent<ui::Image>()) face->raycastTarget = false;
+    ui::CreateText(ad, "Text", "AD", {0, 0}, {56.0f, 40.0f}, 26, ui::Theme::kTextDark)->bold = true;
+    ad->SetActive(false);
+    auto* look = object.AddComponent<UseCountBadge>();
+    look->count = label;
+    look->face = object.GetComponent<ui::Image>();
+    look->countBadge = count;
+    look->adBadge = ad;
+    return label;
+}
+
+void SetLabelSize(ui::Button& button, float fontSize, float y) {
+    if (GameObject* text = button.gameObject().Find("Text")) {
+        if (auto* label = text->GetComponent<ui::Text>()) label->fontSize = fontSize;
+        if (auto* rect = text->GetComponent<ui::RectTransform>()) rect->anchoredPosition.y = y;
+    }
+}
+
+namespace {
 
 void BuildBar(GameObject* hud, const std::string& name, const std::string& label, float y,
               glm::vec4 color, engine::Ref<ui::Slider>& bar, engine::Ref<ui::Text>& percent) {
@@ -55,14 +93,14 @@ void BuildSpecialPowers(GameObject* hud, GameManager& gm) {
         ui::Button* button = ui::CreateButton(hud, "SpecialPower" + std::to_string(i + 1),
                                               "POWER " + std::to_string(i + 1), at, {130, 130},
                                               ui::Theme::kButtonSecondary);
+        SetLabelSize(*button, 26.0f, -20.0f);
         auto* tween = button->gameObject().AddComponent<ui::Tween>();
         tween->id = "power";
         tween->property = ui::TweenProperty::Scale;
         tween->from = glm::vec3(0.0f);
         tween->to = glm::vec3(1.0f);
         gm.SpecialButtons.emplace_back(&button->gameObject());
-        gm.SpecialAttackText.emplace_back(ui::CreateText(&button->gameObject(), "Count", "0",
-                                                         {45, 45}, {50, 40}, 28, ui::Theme::kGold));
+        gm.SpecialAttackText.emplace_back(AddUseCount(*button));
     }
     auto* shadow =
         ui::CreateImage(hud, "PowerBtnShadow", "glow", {820, -140}, {140, 140}, ui::Theme::kGold);
@@ -74,27 +112,32 @@ void BuildSpecialPowers(GameObject* hud, GameManager& gm) {
     gm.powerbtnshadow = &shadow->gameObject();
     ui::Button* autoAttack = ui::CreateButton(hud, "AutoAttackButton", "AUTO", {820, 30},
                                               {120, 120}, ui::Theme::kButtonDanger);
+    SetLabelSize(*autoAttack, 30.0f);
     gm.AutoAttackbtn = &autoAttack->gameObject();
-    gm.AutoAttackText = ui::CreateText(&autoAttack->gameObject(), "Count", "0", {45, 45}, {50, 40},
-                                       28, ui::Theme::kGold);
+    gm.AutoAttackText = AddUseCount(*autoAttack);
     autoAttack->gameObject().SetActive(false);
     ui::Button* stop = ui::CreateButton(hud, "StopAutoAttackButton", "STOP", {820, 170}, {120, 120},
                                         ui::Theme::kButtonDanger);
+    SetLabelSize(*stop, 30.0f);
     gm.StopAutoAttackbtn = &stop->gameObject();
     stop->gameObject().SetActive(false);
 }
 
 void BuildTaskPanel(GameObject* canvas, GameManager& gm) {
-    GameObject* panel = ui::CreatePanel(canvas, "TaskPanel", {-720, 60}, {420, 380});
+    // Hangs from its top edge under the task button and is as tall as the rows it shows.
+    GameObject* panel = ui::CreatePanel(canvas, "TaskPanel", {-720, kTaskPanelTop}, {420, 380});
+    if (auto* rect = panel->GetComponent<ui::RectTransform>()) rect->pivot.y = 1.0f;
     auto* slide = panel->AddComponent<ui::Tween>();
     slide->property = ui::TweenProperty::AnchoredPosition;
-    slide->from = {-1200.0f, 60.0f, 0.0f};
-    slide->to = {-720.0f, 60.0f, 0.0f};
-    ui::CreateText(panel, "Title", "TASKS", {0, 150}, {380, 50}, 34, ui::Theme::kGold);
+    slide->from = {-1200.0f, kTaskPanelTop, 0.0f};
+    slide->to = {-720.0f, kTaskPanelTop, 0.0f};
+    auto* column = panel->AddComponent<ui::ColumnLayout>();
+    column->padding = 14.0f;
+    column->spacing = 10.0f;
+    ui::CreateText(panel, "Title", "TASKS", {0, 0}, {380, 44}, 34, ui::Theme::kGold);
     for (int i = 0; i < kTaskRows; ++i) {
-        GameObject* row =
-            ui::CreatePanel(panel, "Row" + std::to_string(i), {0.0f, 80.0f - 75.0f * i}, {380, 64},
-                            ui::Theme::kPanelLight);
+        GameObject* row = ui::CreatePanel(panel, "Row" + std::to_string(i), {0.0f, 0.0f}, {380, 64},
+                                          ui::Theme::kPanelLight);
         gm.TargetImages.emplace_back(ui::CreateImage(row, "Icon", "", {-140, 0}, {56, 56}));
         gm.TaskAchievedText.emplace_back(
             ui::CreateText(row, "Achieved", "0", {0, 0}, {80, 50}, 34));
@@ -151,6 +194,14 @@ void BuildFades(GameObject* canvas, GameManager& gm) {
     }
 }
 
+// The keys that have no button of their own.
+void BuildControlsLegend(GameObject* hud) {
+    ui::Text* legend = ui::CreateText(hud, "ControlsLegend",
+                                      "WASD move    SHIFT sprint    SPACE jump    drag to look",
+                                      {-300, -385}, {640, 34}, 22);
+    legend->outline = true;
+}
+
 void BuildIntroLine(GameObject* hud) {
     ui::Text* line = ui::CreateText(hud, "IntroText", "", {0, 290}, {1200, 70}, 38);
     line->outline = true;
@@ -173,17 +224,19 @@ void BuildCareerHud(engine::World& world, GameManager& gm) {
     ui::Button* tasks = Button(hud, "TaskButton", "TASKS", {-840, 320}, {210, 76}, gm,
                                "TaskPanelOpenClose", ui::Theme::kButtonSecondary);
     gm.TaskButton = &tasks->gameObject();
-    gm.TaskBtnImg =
-        ui::CreateImage(&tasks->gameObject(), "Icon", "task-closed", {-70, 0}, {48, 48});
+    gm.TaskBtnImg = ui::CreateImage(&tasks->gameObject(), "Icon", "task-open", {-70, 0}, {48, 48});
     if (auto* label = tasks->gameObject().Find("Text"))
         if (auto* rect = label->GetComponent<ui::RectTransform>()) rect->anchoredPosition.x = 22.0f;
-    gm.TaskBtnsprite = {"task-open", "task-closed"};
+    // [0] while the panel is open (a close mark), [1] while it is closed (the list).
+    gm.TaskBtnsprite = {"task-closed", "task-open"};
     BuildSpecialPowers(hud, gm);
+    BuildControlsLegend(hud);
     BuildIntroLine(hud);
     BuildTaskPanel(canvas, gm);
 
+    // Under the HUD's canvas, so that the objective and pause panels and the fades dim it too.
     GameObject* minimapCanvas =
-        ui::CreateCanvas(world, "MiniMapCanvas", scenes::CanvasOrder::kScreen + 1);
+        ui::CreateCanvas(world, "MiniMapCanvas", scenes::CanvasOrder::kScreen - 1);
     GameObject* frame = ui::CreatePanel(minimapCanvas, "MiniMap", {-770, -350}, {300, 300});
     auto* minimap = frame->AddComponent<ui::Minimap>();
     minimap->center = gm.Player;

@@ -19,12 +19,14 @@ void Bind(engine::World& world, const std::string& path, const std::string& key,
     auto* shortcut = button->AddComponent<engine::KeyShortcut>();
     shortcut->key = key;
     shortcut->worldClick = worldClick;
+    engine::AddKeyHint(*button);
 }
 
 void MarkBack(engine::World& world, const std::string& path) {
-    if (engine::GameObject* button = world.FindByPath(path))
+    if (engine::GameObject* button = world.FindByPath(path)) {
         button->AddComponent<engine::BackButton>();
-    else
+        if (!button->GetComponent<engine::KeyShortcut>()) engine::AddKeyHint(*button);
+    } else
         engine::LogWarn("Esc: no button at {}", path);
 }
 

@@ -28,10 +28,10 @@ TEST(Minimap, WhatLiesAheadIsUpAndFarMarkersStayOnTheRim) {
 TEST(Particles, BurstOncePerStartThenTrickleAndFade) {
     engine::render::ParticleSim sim;
     const int key = 0;
-    engine::render::ParticleSim::Emitter blood{{0, 1, 0}, "blood", glm::vec4(1.0f), true};
+    engine::render::ParticleSim::Emitter blood{{0, 1, 0}, "sparks", glm::vec4(1.0f), true};
     sim.Step({{&key, blood}}, 0.0f);
     const size_t burst = sim.count();
-    EXPECT_EQ(burst, static_cast<size_t>(engine::render::StyleForKind("blood").burst));
+    EXPECT_EQ(burst, static_cast<size_t>(engine::render::DefaultParticleStyle().burst));
     sim.Step({{&key, blood}}, 0.1f);
     EXPECT_GE(sim.count(), burst) << "no second burst while it keeps playing";
     EXPECT_LT(sim.count(), burst * 2);

@@ -13,6 +13,7 @@
 #include "ImageCheck.h"
 #include "ShowcaseScene.h"
 #include "app/WindowedLoop.h"
+#include "art/GameArt.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Effects.h"
 #include "support/TempDir.h"
@@ -61,6 +62,7 @@ TEST(WindowedShowcase, DrawsRealPicturesAndAnswersKeysAndClicks) {
     options.headless = false;
     options.dataDir = temp / "data";
     engine::Engine engine(options);
+    art::RegisterGameArt(engine.art);
     showcase::RegisterShowcaseScene(engine.scenes);
     ASSERT_TRUE(engine.scenes.LoadSceneNow(showcase::kSceneName));
 
