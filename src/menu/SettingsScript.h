@@ -1,8 +1,8 @@
 #pragma once
-// The settings panel's controller: the sound and music volumes, kept in the saved state.
-// Long-lived: created with the first scene that holds it, it keeps serving the whole run.
-// (Its panel's open and close operations, and the coin shop it also carries, come with the
-// menu.)
+// The settings panel's controller: the sound and music volumes, kept in the saved state, the
+// privacy-policy button and the panel's ways out; it also carries the coin shop, its free-coins
+// advertisement and its way back to the panel it was opened from. Long-lived: created with the
+// first scene that holds it, it keeps serving the whole run.
 #include <vector>
 
 #include "platform/object/Component.h"
@@ -27,10 +27,27 @@ class SettingsScript : public engine::Component {
     void Awake() override;
     // Runs once per run, for the registered copy only.
     void Start() override;
+    void Update() override;
 
     void SoundSlider(float fillValue);
     void MusicSlider(float currentValue);
+    void PrivacySetting();
+
+    // The panel's own ways in and out; the main panel's are MainMenuManager's.
+    void OpenSettingPanel();
+    void BackFromSettingPanel();
+    void SETTINGExit();
+    void settingClose();
+    void DOPlayBackwardsAndDORestart();
+
+    // The coin shop.
+    void WatchAdToGetCoins();
+    void BackFromStorePanel();
+    engine::Sequence BackFromStore();
+    void backstore();
+    engine::Sequence storebackanim();
 
   private:
+    engine::Sequence SettingExitAfterCover();
     static engine::ui::Slider* SliderOf(const engine::Ref<engine::GameObject>& object);
 };

@@ -11,8 +11,6 @@ inline constexpr const char* kLogoScene = "Logo";
 
 void BuildLogoScene(engine::World& world);
 void BuildSplashScene(engine::World& world);
-// A plain menu panel until the real main menu exists.
-void BuildMainMenuPlaceholder(engine::World& world);
 void BuildQuitScene(engine::World& world);
 
 }  // namespace scenes

@@ -3,12 +3,13 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/FlowScenes.h"
 #include "scenes/career/CareerScene.h"
+#include "scenes/menu/MenuScenes.h"
 #include "scenes/results/ResultScenes.h"
 
 void RegisterGameScenes(engine::SceneManager& manager) {
     manager.RegisterScene(scenes::kLogoScene, scenes::BuildLogoScene);
     manager.RegisterScene("SplashScene", scenes::BuildSplashScene);
-    manager.RegisterScene("MainMenu", scenes::BuildMainMenuPlaceholder);
+    manager.RegisterScene("MainMenu", scenes::BuildMainMenuScene);
     manager.RegisterScene("Quit", scenes::BuildQuitScene);
     RegisterCareerScene(manager);
     manager.RegisterScene(scenes::kLevelCompleteScene, scenes::BuildLevelCompleteScene);

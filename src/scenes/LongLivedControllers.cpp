@@ -7,6 +7,8 @@
 #include "platform/ui/UiBuilder.h"
 #include "scenes/AdsManagerCopy.h"
 #include "scenes/CanvasOrder.h"
+#include "scenes/menu/MenuScenes.h"
+#include "scenes/menu/MenuWidgets.h"
 #include "ui/GameClips.h"
 #include "ui/MusicManagerScript.h"
 #include "ui/PopUpManager.h"
@@ -84,8 +86,9 @@ engine::GameObject* AddSettings(engine::World& world) {
     engine::GameObject* root = ui::CreateCanvas(world, "Settings", CanvasOrder::kSettings);
     auto* settings = root->AddComponent<SettingsScript>();
     engine::GameObject* panel = ui::CreatePanel(root, "SettingsPanel", {}, {}, ui::Theme::kOverlay);
-    engine::GameObject* box =
-        ui::CreatePanel(panel, "SettingPanel", {}, {900.0f, 560.0f}, ui::Theme::kPanelLight);
+    engine::GameObject* box = ui::CreatePanel(panel, "SettingPanel", {180.0f, 0.0f},
+                                              {900.0f, 600.0f}, ui::Theme::kPanelLight);
+    menu_ui::AddPopIn(box);
     ui::CreateText(box, "Title", "SETTINGS", {0.0f, 200.0f}, {700.0f, 90.0f}, 64.0f,
                    ui::Theme::kGold);
     settings->settingsPanel = panel;
@@ -94,7 +97,9 @@ engine::GameObject* AddSettings(engine::World& world) {
                                             &SettingsScript::SoundSlider, settings);
     settings->musicSlider = AddVolumeSlider(box, "MusicSlider", "MUSIC", -100.0f, kMusicStart,
                                             &SettingsScript::MusicSlider, settings);
+    AddSettingsButtons(box, settings);
     panel->SetActive(false);  // closed until the menu opens it
+    AddStorePanel(root, settings);
     return root;
 }
 

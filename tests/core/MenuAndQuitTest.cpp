@@ -1,7 +1,6 @@
-// The stand-in menu: its start, a career level's button, and quitting through "Quit".
+// The menu scene's start: the song, the first lion, its pop-up; and the old loading screen.
 #include <gtest/gtest.h>
 
-#include "core/GameMode.h"
 #include "core/Loading.h"
 #include "support/WorldHarness.h"
 #include "ui/MusicManagerScript.h"
@@ -9,7 +8,7 @@
 
 using testing_support::WorldHarness;
 
-TEST(MainMenuPlaceholder, StartsTheSongOwnsTheFirstLionAndHoldsAPopUp) {
+TEST(MainMenuScene, StartsTheSongOwnsTheFirstLionAndHoldsAPopUp) {
     WorldHarness h;
     ASSERT_TRUE(h.LoadScene("MainMenu"));
     h.StepFrames(1);
@@ -23,27 +22,6 @@ TEST(MainMenuPlaceholder, StartsTheSongOwnsTheFirstLionAndHoldsAPopUp) {
     ASSERT_TRUE(h.LoadScene("MainMenu"));  // back to the menu: the song starts over
     h.StepFrames(1);
     EXPECT_LT(song.time(), 0.1f);
-}
-
-TEST(MainMenuPlaceholder, ALevelButtonSavesTheChoiceAndLoadsTheCareerScene) {
-    WorldHarness h;
-    h.RegisterScene("MainGameCareer", [](engine::World&) {});
-    ASSERT_TRUE(h.LoadScene("MainMenu"));
-    h.prefs().SetInt("CurrentMode", game_mode::kFreeRoamMode);
-    ASSERT_EQ(h.Press("MainMenuCanvas/CareerLevels/Level6"), "");
-    h.StepFrames(1);
-    EXPECT_EQ(h.prefs().GetInt("CurrentMode"), game_mode::kCareerMode);
-    EXPECT_EQ(h.prefs().GetInt("LevelSelected"), 5);
-    EXPECT_EQ(h.SceneName(), "MainGameCareer");
-}
-
-TEST(MainMenuPlaceholder, QuitLoadsTheQuitSceneWhichEndsTheGame) {
-    WorldHarness h;
-    ASSERT_TRUE(h.LoadScene("MainMenu"));
-    ASSERT_EQ(h.Press("MainMenuCanvas/Quit"), "");
-    h.StepFrames(2);
-    EXPECT_EQ(h.SceneName(), "Quit");
-    EXPECT_TRUE(h.engine().QuitRequested());
 }
 
 TEST(Loading, LoadsMenuAfterSixAndFourSeconds) {

@@ -1,0 +1,201 @@
+// The lion panel: the lion on show with its arrows, its card (name, bars, price, owned or
+// locked), the play, buy and try buttons, and the roster of six.
+#include <string>
+
+#include "menu/LionSelectionController.h"
+#include "menu/MainMenuManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/object/GameObject.h"
+#include "scenes/menu/MenuScenes.h"
+#include "scenes/menu/MenuWidgets.h"
+
+namespace scenes {
+namespace {
+
+namespace ui = engine::ui;
+using namespace menu_ui;
+
+const std::string kMenu = "MainMenuManager.";
+const std::string kRoster = "LionSelectionController.";
+constexpr glm::vec2 kStageAt{-330.0f, 40.0f};
+constexpr glm::vec2 kStageSize{820.0f, 560.0f};
+constexpr glm::vec2 kCardAt{480.0f, 70.0f};
+constexpr glm::vec2 kCardSize{640.0f, 500.0f};
+constexpr float kActionY = -265.0f;
+constexpr float kRosterY = -420.0f;
+constexpr float kRosterStep = 150.0f;
+
+std::string Portrait(const busGarage& lion) {
+    return "lion" + std::to_string(lion.skin);
+}
+
+void AddStage(engine::GameObject* panel, MainMenuManager* menu, LionSelectionController* roster) {
+    engine::GameObject* stage =
+        ui::CreatePanel(panel, "Stage", kStageAt, kStageSize, {0.0f, 0.0f, 0.0f, 0.3f});
+    stage->GetComponent<ui::Image>()->cornerRadius = ui::Theme::kCorner;
+    stage->GetComponent<ui::Image>()->raycastTarget = false;
+    ui::CreateImage(stage, "Glow", "glow", {0.0f, -20.0f}, {560.0f, 560.0f},
+                    {1.0f, 0.8f, 0.4f, 0.35f});
+    for (size_t i = 0; i < roster->busspecification.size(); ++i) {
+        ui::Image* lion =
+            ui::CreateImage(stage, "Lion" + std::to_string(i),
+                            Portrait(roster->busspecification[i]), {0.0f, 0.0f}, {470.0f, 470.0f});
+        roster->LionsAnimator.push_back(lion->gameObject().AddComponent<engine::Animator>());
+        roster->cubes.push_back(&lion->gameObject());
+        lion->gameObject().SetActive(i == 0);
+    }
+    ui::Image* lock = ui::CreateImage(stage, "Lock", "lock", {320.0f, 200.0f}, {120.0f, 120.0f},
+                                      ui::Theme::kGold);
+    roster->LockImage = &lock->gameObject();
+    menu->LockImage = roster->LockImage;
+    ui::Button* left =
+        AddButton(panel, "Left", "", kStageAt + glm::vec2(-350.0f, 0.0f), {110.0f, 110.0f},
+                  ui::Theme::kButtonSecondary, menu, kMenu + "lionDecrement");
+    left->gameObject().GetComponent<ui::Image>()->SetSprite("left");
+    ui::Button* right =
+        AddButton(panel, "Right", "", kStageAt + glm::vec2(350.0f, 0.0f), {110.0f, 110.0f},
+                  ui::Theme::kButtonSecondary, menu, kMenu + "lionIncrement");
+    right->gameObject().GetComponent<ui::Image>()->SetSprite("right");
+    menu->LeftBtn = &left->gameObject();
+    menu->RightBtn = &right->gameObject();
+    AddPopIn(stage);
+}
+
+// A bar row: its caption, the track, the fill and the percentage.
+void AddStatRow(engine::GameObject* card, const std::string& name, const std::string& caption,
+                float y, engine::Ref<ui::Image>& fill, engine::Ref<ui::Text>& percent) {
+    engine::GameObject* row =
+        ui::CreatePanel(card, name, {0.0f, y}, {580.0f, 90.0f}, glm::vec4(0.0f));
+    row->GetComponent<ui::Image>()->raycastTarget = false;
+    ui::CreateText(row, "Caption", caption, {-200.0f, 0.0f}, {170.0f, 60.0f}, 36.0f, kCaption);
+    ui::Image* track =
+        ui::CreateImage(row, "Track", "", {60.0f, 0.0f}, {330.0f, 34.0f}, {0, 0, 0, 0.45f});
+    track->cornerRadius = 17.0f;
+    ui::Image* bar =
+        ui::CreateImage(row, "Fill", "", {60.0f, 0.0f}, {330.0f, 34.0f}, ui::Theme::kButton);
+    bar->cornerRadius = 17.0f;
+    bar->type = ui::ImageType::Filled;
+    bar->fillAmount = 0.0f;
+    fill = bar;
+    percent = ui::CreateText(row, "Percent", "", {250.0f, 0.0f}, {110.0f, 60.0f}, 36.0f);
+}
+
+void AddCard(engine::GameObject* panel, MainMenuManager* menu, LionSelectionController* roster) {
+    engine::GameObject* card =
+        ui::CreatePanel(panel, "Card", kCardAt, kCardSize, ui::Theme::kPanelLight);
+    card->GetComponent<ui::Image>()->cornerRadius = ui::Theme::kCorner;
+    roster->customizedlockimage = card;
+    ui::Text* name =
+        ui::CreateText(card, "Name", "", {0.0f, 175.0f}, {580.0f, 100.0f}, 72.0f, ui::Theme::kGold);
+    name->bold = true;
+    roster->lionheading = name;
+    AddStatRow(card, "Power", "POWER", 60.0f, roster->busPower, roster->powerpercent);
+    AddStatRow(card, "Jump", "JUMP", -40.0f, roster->busjump, roster->jumppercent);
+    engine::GameObject* tag =
+        ui::CreatePanel(card, "PriceTag", {90.0f, -160.0f}, {300.0f, 80.0f}, {0, 0, 0, 0.45f});
+    tag->GetComponent<ui::Image>()->cornerRadius = 40.0f;
+    tag->GetComponent<ui::Image>()->raycastTarget = false;
+    ui::CreateImage(tag, "Coin", "coin", {-105.0f, 0.0f}, {60.0f, 60.0f});
+    roster->busprices =
+        ui::CreateText(tag, "Price", "0", {30.0f, 0.0f}, {200.0f, 70.0f}, 46.0f, ui::Theme::kGold);
+    roster->busprices->bold = true;
+    roster->prizetag = tag;
+    roster->prizetext = &ui::CreateText(card, "PriceCaption", "PRICE", {-170.0f, -160.0f},
+                                        {160.0f, 60.0f}, 36.0f, kCaption)
+                             ->gameObject();
+    // The card's sixth child: how the lion stands, locked or owned.
+    engine::GameObject* status =
+        ui::CreatePanel(card, "Status", {0.0f, 245.0f}, {240.0f, 50.0f}, glm::vec4(0.0f));
+    status->GetComponent<ui::Image>()->raycastTarget = false;
+    AddBadge(status, "Locked", "LOCKED", {}, {220.0f, 46.0f}, kLocked);
+    AddBadge(status, "Owned", "OWNED", {}, {220.0f, 46.0f}, kDone);
+    AddPopIn(card, 0.1f);
+    (void)menu;
+}
+
+void AddActions(engine::GameObject* panel, MainMenuManager* menu, LionSelectionController* roster) {
+    engine::GameObject* actions = ui::CreatePanel(panel, "Actions", {kCardAt.x, kActionY},
+                                                  {kCardSize.x, 140.0f}, glm::vec4(0.0f));
+    actions->GetComponent<ui::Image>()->raycastTarget = false;
+    AddPopIn(actions, 0.15f);
+    ui::Button* play =
+        AddIconButton(actions, "Play", "PLAY", "play", {0.0f, 0.0f}, {560.0f, 130.0f},
+                      ui::Theme::kButton, menu, kMenu + "GoToGameplay");
+    roster->SelectBtn = &play->gameObject();
+    menu->SelectBtn = roster->SelectBtn;
+    ui::Button* buy =
+        AddIconButton(actions, "Buy", "BUY", "coin", {-165.0f, 0.0f}, {300.0f, 130.0f},
+                      ui::Theme::kButton, roster, kRoster + "BuyLion");
+    roster->buy = &buy->gameObject();
+    menu->BuyBtn = roster->buy;
+    ui::Button* trial =
+        AddIconButton(actions, "Try", "WATCH AD · TRY ONCE", "video", {160.0f, 0.0f},
+                      {320.0f, 130.0f}, kAdBadge, roster, kRoster + "WatchAdTo_GetTrialOfLion");
+    roster->UnlockLionFromReward = &trial->gameObject();
+}
+
+ui::Button* AddRosterButton(engine::GameObject* row, LionSelectionController* roster, int lion,
+                            float x) {
+    ui::Button* button =
+        AddButton(row, "Lion" + std::to_string(lion + 1), "", {x, 0.0f}, {124.0f, 124.0f},
+                  glm::vec4(1.0f), roster, kRoster + "selectLionBtn", {std::to_string(lion)});
+    engine::GameObject* object = &button->gameObject();
+    // The face is the lion's portrait; after the (empty) label come the lock overlay, the
+    // highlight and the badge holder.
+    object->GetComponent<ui::Image>()->SetSprite(Portrait(roster->busspecification[lion]));
+    engine::GameObject* overlay =
+        ui::CreatePanel(object, "LockOverlay", {}, {124.0f, 124.0f}, {0, 0, 0, 0.55f});
+    overlay->GetComponent<ui::Image>()->raycastTarget = false;
+    overlay->GetComponent<ui::Image>()->cornerRadius = ui::Theme::kCorner;
+    ui::CreateImage(object, "Highlight", "", {0.0f, -76.0f}, {110.0f, 12.0f}, ui::Theme::kGold)
+        ->cornerRadius = 6.0f;
+    engine::GameObject* badges =
+        ui::CreatePanel(object, "Badges", {44.0f, 44.0f}, {44.0f, 44.0f}, glm::vec4(0.0f));
+    badges->GetComponent<ui::Image>()->raycastTarget = false;
+    ui::CreateImage(badges, "Locked", "lock", {}, {40.0f, 40.0f}, ui::Theme::kGold);
+    ui::CreateImage(badges, "Owned", "tick", {}, {40.0f, 40.0f}, kDone);
+    return button;
+}
+
+void AddRoster(engine::GameObject* panel, MainMenuManager* menu, LionSelectionController* roster) {
+    engine::GameObject* row =
+        ui::CreatePanel(panel, "Roster", {0.0f, kRosterY}, {900.0f, 140.0f}, glm::vec4(0.0f));
+    row->GetComponent<ui::Image>()->raycastTarget = false;
+    const int lions = static_cast<int>(roster->busspecification.size());
+    for (int lion = 0; lion < lions; ++lion) {
+        ui::Button* button =
+            AddRosterButton(row, roster, lion, (lion - (lions - 1) * 0.5f) * kRosterStep);
+        roster->LionSelectBtn.push_back(&button->gameObject());
+        menu->LionsSELECTBTN.push_back(&button->gameObject());
+    }
+    AddSlideIn(row, {0.0f, -300.0f});
+}
+
+}  // namespace
+
+void AddLionPanel(engine::GameObject* canvas, MainMenuManager* menu) {
+    engine::GameObject* panel = AddScreen(canvas, "LionSelectPanel", false);
+    menu->lionSelectPanel = panel;
+    auto* roster = panel->AddComponent<LionSelectionController>();
+    roster->busspecification = LoadLionRoster();
+    ui::Text* title = AddTitle(panel, "CHOOSE YOUR LION", {0.0f, 385.0f});
+    AddSlideIn(&title->gameObject(), {0.0f, 400.0f});
+    AddStage(panel, menu, roster);
+    AddCard(panel, menu, roster);
+    AddActions(panel, menu, roster);
+    AddRoster(panel, menu, roster);
+    engine::GameObject* footer =
+        ui::CreatePanel(panel, "Footer", {0.0f, kRosterY}, {1840.0f, 130.0f}, glm::vec4(0.0f));
+    footer->GetComponent<ui::Image>()->raycastTarget = false;
+    menu_ui::MarkAsBack(AddIconButton(footer, "Back", "BACK", "back", {-760.0f, 0.0f},
+                                      {300.0f, 110.0f}, ui::Theme::kButtonDanger, menu,
+                                      kMenu + "Back_Level"));
+    AddIconButton(footer, "Shop", "SHOP", "shop", {760.0f, 0.0f}, {300.0f, 110.0f},
+                  ui::Theme::kButtonSecondary, menu, kMenu + "OpenStoreFromLionSelection");
+    AddSlideIn(footer, {0.0f, -300.0f});
+    menu->lionAnimation = AddGroup(panel, "lion",
+                                   {&title->gameObject(), panel->Find("Stage"), panel->Find("Card"),
+                                    panel->Find("Actions"), panel->Find("Roster"), footer});
+}
+
+}  // namespace scenes

@@ -1,0 +1,70 @@
+#include "menu/MainMenuManager.h"
+#include "platform/scene/World.h"
+#include "platform/ui/UiBuilder.h"
+#include "scenes/CanvasOrder.h"
+#include "scenes/LongLivedControllers.h"
+#include "scenes/PopUpBuilder.h"
+#include "scenes/menu/MenuScenes.h"
+#include "scenes/menu/MenuWidgets.h"
+#include "ui/RatingManager.h"
+
+namespace scenes {
+namespace {
+
+namespace ui = engine::ui;
+using namespace menu_ui;
+
+constexpr glm::vec4 kDoneColor = kDone;
+constexpr glm::vec4 kSelectedColor{1.0f, 0.84f, 0.3f, 1.0f};
+constexpr glm::vec4 kUnavailableColor{0.5f, 0.42f, 0.38f, 1.0f};
+
+void AddBackground(engine::GameObject* canvas, MainMenuManager* menu) {
+    // A dark full-screen panel is drawn as the evening savanna.
+    engine::GameObject* bg = ui::CreatePanel(canvas, "Background", {}, {}, {0.1f, 0.07f, 0.05f, 1});
+    auto* breathe = bg->AddComponent<ui::Tween>();
+    breathe->property = ui::TweenProperty::Scale;
+    breathe->from = glm::vec3(1.08f);
+    breathe->to = glm::vec3(1.0f);
+    breathe->duration = 1.2f;
+    menu->bg1 = bg;
+}
+
+void SetTransitions(MainMenuManager* menu) {
+    using ui::TransitionProfile;
+    menu->transitionsprofile = {{TransitionProfile::CircleWipe, 0.6f},
+                                {TransitionProfile::Fade, 0.3f},
+                                {TransitionProfile::Diamonds, 0.6f},
+                                {TransitionProfile::Fade, 0.3f}};
+}
+
+void SetFaces(MainMenuManager* menu) {
+    menu->UnlockSprits = {"", kDoneColor};
+    menu->playSprits = {"", ui::Theme::kButton};
+    menu->lockSprits = {"", kLocked};
+    menu->Selectsprit = {"", kSelectedColor};
+    menu->unavailableSprit = {"", kUnavailableColor};
+    menu->filled = "star";
+    menu->Empty = "star_empty";
+}
+
+}  // namespace
+
+void BuildMainMenuScene(engine::World& world) {
+    AddLongLivedControllers(world);
+    engine::GameObject* canvas = ui::CreateCanvas(world, "MainMenuCanvas", CanvasOrder::kScreen);
+    auto* menu = canvas->AddComponent<MainMenuManager>();
+    SetTransitions(menu);
+    SetFaces(menu);
+    menu->levelUnavailable = CareerLevelAvailability();
+    AddBackground(canvas, menu);
+    AddMainPanel(canvas, menu);
+    AddModePanel(canvas, menu);
+    AddLevelPanels(canvas, menu);
+    AddLionPanel(canvas, menu);
+    menu->AllCoinsTxt.push_back(AddCoinCounter(canvas, "Coins", {740.0f, 470.0f}));
+    AddMenuDialogs(canvas, menu);
+    AddPopUpScript(world);
+    world.CreateObject("RatingManager")->AddComponent<RatingManager>();
+}
+
+}  // namespace scenes

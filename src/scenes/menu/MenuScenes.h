@@ -1,0 +1,32 @@
+#pragma once
+// The "MainMenu" scene and its panels.
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+class MainMenuManager;
+class LionSelectionController;
+class SettingsScript;
+
+namespace scenes {
+
+void BuildMainMenuScene(engine::World& world);
+
+// The panels, each built into the menu's canvas and wired to the controller.
+void AddMainPanel(engine::GameObject* canvas, MainMenuManager* menu);
+void AddMenuDialogs(engine::GameObject* canvas, MainMenuManager* menu);
+void AddModePanel(engine::GameObject* canvas, MainMenuManager* menu);
+void AddLevelPanels(engine::GameObject* canvas, MainMenuManager* menu);
+void AddLionPanel(engine::GameObject* canvas, MainMenuManager* menu);
+// The coin shop on the settings component's canvas, and the settings panel's buttons.
+void AddStorePanel(engine::GameObject* settingsRoot, SettingsScript* settings);
+void AddSettingsButtons(engine::GameObject* settingsBox, SettingsScript* settings);
+
+// Why each career level cannot be played: empty when its level file loads.
+std::vector<std::string> CareerLevelAvailability();
+
+}  // namespace scenes

@@ -1,0 +1,59 @@
+// The coin shop and the settings panel's own buttons, both on the long-lived settings canvas.
+#include <string>
+
+#include "menu/SettingsScript.h"
+#include "platform/object/GameObject.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/Tween.h"
+#include "scenes/menu/MenuScenes.h"
+#include "scenes/menu/MenuWidgets.h"
+
+namespace scenes {
+namespace {
+
+namespace ui = engine::ui;
+using namespace menu_ui;
+
+const std::string kSettings = "SettingsScript.";
+
+engine::GameObject* AddFreeCoinsCard(engine::GameObject* box, SettingsScript* settings) {
+    engine::GameObject* card =
+        ui::CreatePanel(box, "FreeCoins", {0.0f, -10.0f}, {560.0f, 430.0f}, ui::Theme::kPanel);
+    card->GetComponent<ui::Image>()->cornerRadius = ui::Theme::kCorner;
+    ui::CreateImage(card, "Coins", "coin", {0.0f, 110.0f}, {170.0f, 170.0f});
+    ui::Text* amount = ui::CreateText(card, "Amount", "+100", {0.0f, -20.0f}, {400.0f, 90.0f},
+                                      72.0f, ui::Theme::kGold);
+    amount->bold = true;
+    AddIconButton(card, "Watch", "WATCH AD · GET 100", "video", {0.0f, -140.0f}, {480.0f, 120.0f},
+                  kAdBadge, settings, kSettings + "WatchAdToGetCoins");
+    auto* tween = AddPopIn(card, 0.1f);
+    tween->id = "storebtn";
+    return card;
+}
+
+}  // namespace
+
+void AddStorePanel(engine::GameObject* settingsRoot, SettingsScript* settings) {
+    engine::GameObject* panel = nullptr;
+    engine::GameObject* box =
+        AddDialog(settingsRoot, "StorePanel", {0.0f, -20.0f}, {1200.0f, 820.0f}, &panel);
+    settings->storePanel = panel;
+    AddTitle(box, "COIN SHOP", {0.0f, 330.0f}, 84.0f, 900.0f);
+    ui::Text* balance = AddCoinCounter(box, "Balance", {0.0f, 230.0f});
+    settings->alltextcoins = balance;
+    settings->Storetext = balance;
+    settings->StoreAnimation.push_back(AddFreeCoinsCard(box, settings));
+    MarkAsBack(AddIconButton(box, "Back", "BACK", "back", {0.0f, -325.0f}, {360.0f, 110.0f},
+                             ui::Theme::kButtonDanger, settings, kSettings + "BackFromStorePanel"));
+}
+
+void AddSettingsButtons(engine::GameObject* settingsBox, SettingsScript* settings) {
+    AddIconButton(settingsBox, "Privacy", "PRIVACY POLICY", "shield", {-200.0f, -210.0f},
+                  {380.0f, 110.0f}, ui::Theme::kButtonSecondary, settings,
+                  kSettings + "PrivacySetting");
+    // Closing goes back to the main panel; the settings open only from there.
+    MarkAsBack(AddButton(settingsBox, "Close", "CLOSE", {220.0f, -210.0f}, {340.0f, 110.0f},
+                         ui::Theme::kButtonDanger, nullptr, "MainMenuManager.CloseSetting"));
+}
+
+}  // namespace scenes

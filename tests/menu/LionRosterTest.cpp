@@ -1,0 +1,171 @@
+// The lion roster: the first lion always owned, buying at and below the price, the stats of
+// the lion on show, the trial through an advertisement, the data file, and damaged saves.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "menu/LionSelectionController.h"
+#include "menu/MenuWorld.h"
+#include "menu/busGarage.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+using namespace menu_test;
+
+namespace {
+
+const std::string kCard = kLionPanel + "/Card";
+const std::string kActions = kLionPanel + "/Actions";
+
+bool Logged(const test::LogCapture& log, const std::string& part) {
+    for (const auto& line : log.Lines())
+        if (line.text.find(part) != std::string::npos) return true;
+    return false;
+}
+
+LionSelectionController& Roster() {
+    return *LionSelectionController::instance.Get();
+}
+
+}  // namespace
+
+TEST(LionRoster, OpensOnTheOwnedFirstLionAndShowsALockedOneForSale) {
+    MenuWorld w;
+    w.Enter();
+    EXPECT_EQ(w.Pref("lion0"), 1001);
+    w.OpenLions();
+    EXPECT_EQ(w.h.Text(kCard + "/Name"), "TAWNY");
+    EXPECT_TRUE(w.Active(kActions + "/Play"));
+    EXPECT_FALSE(w.Active(kActions + "/Buy") || w.Active(kActions + "/Try") ||
+                 w.Active(kCard + "/PriceTag"));
+    EXPECT_NEAR(Roster().busPower->fillAmount, Roster().busspecification[0].power, 1e-4f);
+    w.Press(kLionPanel + "/Roster/Lion3");
+    EXPECT_EQ(w.h.Text(kCard + "/Name"), "SHADOW");
+    EXPECT_EQ(w.h.Text(kCard + "/PriceTag/Price"), "2500");
+    EXPECT_TRUE(w.Active(kActions + "/Buy") && w.Active(kActions + "/Try"));
+    EXPECT_FALSE(w.Active(kActions + "/Play")) << "a locked lion cannot be played";
+    // The bars grow from empty to the lion's values over five seconds.
+    EXPECT_LT(Roster().busjump->fillAmount, 0.05f);
+    w.Wait(2.5f);
+    EXPECT_NEAR(Roster().busjump->fillAmount, Roster().busspecification[2].maxspeed * 0.5f, 0.03f);
+    w.Wait(3.0f);
+    EXPECT_FLOAT_EQ(Roster().busjump->fillAmount, Roster().busspecification[2].maxspeed);
+    // The arrows flip through the lions with the same card.
+    w.Press(kLionPanel + "/Right");
+    EXPECT_EQ(w.h.Text(kCard + "/Name"), "FROST");
+}
+
+TEST(LionRoster, BuyingTakesThePriceAndOwnsTheLionInOneSavedStep) {
+    struct Case {
+        const char* name;
+        int coins;
+        bool ownedBefore;
+        int coinsAfter;
+        bool notEnoughShown;
+    };
+    for (const Case c : {Case{"exactly the price", 1000, false, 0, false},
+                         Case{"one coin short", 999, false, 999, true},
+                         Case{"owned already", 5000, true, 5000, false}}) {
+        SCOPED_TRACE(c.name);
+        MenuWorld w;
+        w.Enter({{"Coins", c.coins}, {"lion1", c.ownedBefore ? 1001 : 0}});
+        w.OpenLions();
+        w.Press(kLionPanel + "/Roster/Lion2");
+        if (c.ownedBefore) {
+            EXPECT_FALSE(w.Active(kActions + "/Buy"));
+            Roster().BuyLion();  // a press that slipped through changes nothing
+        } else {
+            w.Press(kActions + "/Buy");
+        }
+        w.h.StepFrames(2);
+        EXPECT_EQ(w.Pref("Coins"), c.coinsAfter);
+        EXPECT_EQ(w.Pref("lion1"), c.coins >= 1000 ? 1001 : 0);
+        EXPECT_EQ(w.Active(kCanvas + "NotEnoughCoinsPanel"), c.notEnoughShown);
+        if (c.notEnoughShown) continue;
+        EXPECT_EQ(w.h.Text(kCanvas + "Coins/Value"), std::to_string(c.coinsAfter));
+        // The panel shows the lion just bought, ready to play.
+        EXPECT_EQ(w.h.Text(kCard + "/Name"), "EMBER");
+        EXPECT_TRUE(w.Active(kActions + "/Play"));
+        EXPECT_FALSE(w.Active(kActions + "/Buy"));
+        w.h.Shutdown();  // what a new run reads
+    }
+}
+
+TEST(LionRoster, NotEnoughCoinsClosesBackToTheLionsOrLeadsToTheShop) {
+    MenuWorld w;
+    w.Enter({{"Coins", 10}});
+    w.OpenLions();
+    w.Press(kLionPanel + "/Roster/Lion6");
+    w.Press(kActions + "/Buy");
+    w.Wait(1.0f);
+    w.Press(kCanvas + "NotEnoughCoinsPanel/Box/Close");
+    w.Wait(1.0f);
+    EXPECT_FALSE(w.Active(kCanvas + "NotEnoughCoinsPanel"));
+    EXPECT_EQ(w.HalfShown(), "");
+    EXPECT_EQ(w.h.Press(kActions + "/Buy"), "");
+    w.Wait(1.0f);
+    w.Press(kCanvas + "NotEnoughCoinsPanel/Box/Shop");
+    EXPECT_TRUE(w.WaitFor(kShop, 3.0f));
+}
+
+TEST(LionRoster, TheTrialPlaysTheLockedLionOnceAndNextGivesLionZeroBack) {
+    MenuWorld w;
+    w.Enter();
+    w.OpenLions();
+    w.Press(kLionPanel + "/Roster/Lion4");
+    w.Press(kActions + "/Try");
+    ASSERT_TRUE(w.WatchRewarded());
+    EXPECT_EQ(w.h.Text(kPopUp + "/Box/Message"), "YOU GET A FREE TRIAL OF LION..!!");
+    EXPECT_EQ(w.Pref("CurrentLions"), 3);
+    EXPECT_EQ(w.Pref("triallionreset"), 1);
+    EXPECT_EQ(w.Pref("lion3"), 0) << "the lion stays locked";
+    w.ClosePopUp();
+    EXPECT_TRUE(w.h.StepUntil([&] { return w.h.SceneName() == "MainGameCareer"; }, 3.0f));
+    // A won level's Next gives the lent lion back.
+    w.h.prefs().SetInt("LevelSelected", 0);
+    w.h.LoadScene("LevelCompleteScene");
+    ASSERT_TRUE(w.WaitFor("Canvas/CompletePanel", 10.0f));
+    w.Press("Canvas/CompletePanel/Next");
+    w.Wait(6.5f);
+    EXPECT_EQ(w.Pref("CurrentLions"), 0);
+    EXPECT_EQ(w.Pref("triallionreset"), 0);
+}
+
+TEST(LionRoster, DamagedSavedValuesGiveASaneMenuAndAreRepaired) {
+    test::LogCapture log;
+    MenuWorld w;
+    w.Enter({{"Coins", -40},
+             {"LevelUnlocked", 57},
+             {"MazeLevelUnlocked", -3},
+             {"lion2", 7},
+             {"CurrentLions", 9},
+             {"showpopup", 1},
+             {"showpop", 1}});
+    EXPECT_EQ(w.h.Text(kCanvas + "Coins/Value"), "0");
+    EXPECT_EQ(w.Pref("Coins"), 0);
+    EXPECT_EQ(w.Pref("LevelUnlocked"), 19);
+    EXPECT_EQ(w.Pref("MazeLevelUnlocked"), 0);
+    EXPECT_EQ(w.Pref("lion2"), 0);
+    EXPECT_EQ(w.Pref("CurrentLions"), 0);
+    EXPECT_TRUE(Logged(log, "\"LevelUnlocked\" was 57"));
+    w.h.prefs().SetInt("Coins", 2'000'000'000);
+    w.Wait(0.1f);
+    EXPECT_EQ(w.h.Text(kCanvas + "Coins/Value"), "999999999");
+}
+
+TEST(LionRoster, TheDataFileGivesSixLionsAndABrokenOneTheBuiltInRoster) {
+    const std::vector<busGarage> lions = LoadLionRoster();
+    ASSERT_EQ(lions.size(), 6u);
+    const int prices[] = {0, 1000, 2500, 5000, 8000, 12000};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(lions[i].busprice, prices[i]);
+    EXPECT_EQ(lions[0].headingtextlion, "TAWNY");
+    EXPECT_EQ(lions[5].headingtextlion, "SOVEREIGN");
+
+    test::TempDir dir;
+    const auto file = dir / "lions.json";
+    std::ofstream(file) << R"({"lions": [{"name": "ONE", "price": 0, "power": 3, "jump": 0.5,
+                            "skin": 0}]})";
+    test::LogCapture log;
+    EXPECT_EQ(LoadLionRoster(file).size(), 6u);
+    EXPECT_TRUE(Logged(log, "power: must be 0 to 1"));
+}
