@@ -23,6 +23,13 @@ using engine::SetActive;
 constexpr float kAimOffsetDegrees = 60.0f;  // the hunter stands side-on, clockwise from the lion
 constexpr float kFlatEpsilon = 1e-10f;
 
+// On the field and alive.
+bool Standing(const engine::GameObject* body) {
+    if (!body || !body->activeInHierarchy()) return false;
+    auto* animal = body->GetComponent<engine::AnimalController>();
+    return !(animal && animal->isDead());
+}
+
 }  // namespace
 
 void AI_HunterController::Awake() {
@@ -54,9 +61,16 @@ void AI_HunterController::Update() {
 engine::GameObject* AI_HunterController::Lion() const {
     GameManager* gm = GameManager::instance.Get();
     engine::GameObject* lion = gm ? gm->CurrentPlyer.Get() : nullptr;
-    if (!lion || !lion->activeInHierarchy()) return nullptr;
-    auto* animal = lion->GetComponent<engine::AnimalController>();
-    return animal && animal->isDead() ? nullptr : lion;
+    engine::GameObject* partner = gm ? gm->ProtectedPartner.Get() : nullptr;
+    if (!Standing(lion)) lion = nullptr;
+    if (!Standing(partner)) return lion;
+    if (!lion) return partner;
+    // In a level where the lion protects a partner, the hunters go for the nearer of the two.
+    const glm::vec3 at = transform().position();
+    return glm::distance(at, partner->transform().position()) <
+                   glm::distance(at, lion->transform().position())
+               ? partner
+               : lion;
 }
 
 void AI_HunterController::AlertCheck() {

@@ -59,6 +59,7 @@ class AI_HunterController : public engine::Component {
     void RefreshTriggerFlags();
 
   private:
+    // The lion in use, or the protected partner when she is nearer; nothing once fallen.
     engine::GameObject* Lion() const;
     void TurnToLion(const engine::GameObject& lion);
     void SetAnimation(bool walk, bool idle, bool run, bool firing, bool damage);

@@ -42,7 +42,8 @@ void BulletTarget::Update() {
 
 void BulletTarget::OnTriggerEnter(engine::GameObject& other) {
     if (spent_ || FliesThrough(other)) return;
-    if (other.CompareTag("Player")) {
+    // Its own target is hit too: a protected partner the hunter aimed at.
+    if (other.CompareTag("Player") || &other == Target.Get()) {
         HitLion(other);
         return;
     }

@@ -81,7 +81,9 @@ ScriptResult MoveTo(ScriptCall& call) {
         GameManager* gm = GameManager::instance.Get();
         engine::GameObject* lion = gm ? gm->CurrentPlyer.Get() : nullptr;
         engine::GameObject* goal = target.Get();
-        const bool done = !lion || !goal || Overlaps(NormalAttackVolume(), goal);
+        // A checkpoint goes away when reached: gone counts as reached.
+        const bool done =
+            !lion || !goal || !goal->activeInHierarchy() || Overlaps(NormalAttackVolume(), goal);
         if (done) {
             engine->input.SetAxis("Horizontal", 0.0f);
             engine->input.SetAxis("Vertical", 0.0f);

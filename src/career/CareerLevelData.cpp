@@ -1,5 +1,6 @@
 #include "career/CareerLevelData.h"
 
+#include <algorithm>
 #include <set>
 
 #include "platform/animal/AnimalTuning.h"
@@ -22,6 +23,7 @@ constexpr float kMaxDamage = 100.0f;     // health points of the lion per bullet
 constexpr float kMinGround = 20.0f;
 constexpr float kMaxGround = 2000.0f;  // the navmesh covers the ground; beyond this it cannot
 constexpr int kMaxDeathState = 100;
+constexpr int kMaxCutSceneDelay = 60;  // seconds per shot
 
 // The kinds animals.json tunes; an enemy of any other kind has no model and no tuning.
 const std::set<std::string>& KnownKinds() {
@@ -32,6 +34,12 @@ const std::set<std::string>& KnownKinds() {
         return names;
     }();
     return kinds;
+}
+
+void CheckKind(const DataFields& f, const std::string& kind) {
+    if (!KnownKinds().count(kind))
+        f.Fail("kind",
+               "\"" + engine::QuotedValue(kind) + "\" is not an animal kind of animals.json");
 }
 
 TaskData ReadTask(const DataFields& f) {
@@ -48,12 +56,10 @@ TaskData ReadTask(const DataFields& f) {
 
 EnemyPlacement ReadEnemy(const DataFields& f) {
     f.AllowOnly({"kind", "name", "enemy", "position", "heading", "taskObject", "requiredAnimal",
-                 "deathState"});
+                 "deathState", "openOnDeath", "carry"});
     EnemyPlacement e;
     e.kind = f.String("kind");
-    if (!KnownKinds().count(e.kind))
-        f.Fail("kind",
-               "\"" + engine::QuotedValue(e.kind) + "\" is not an animal kind of animals.json");
+    CheckKind(f, e.kind);
     e.name = f.String("name", e.kind);
     e.enemyName = f.String("enemy", e.kind);
     e.position = f.Vec3("position");
@@ -61,7 +67,152 @@ EnemyPlacement ReadEnemy(const DataFields& f) {
     e.taskObject = f.Bool("taskObject", true);
     e.requiredAnimal = f.Bool("requiredAnimal", true);
     e.deathStateId = f.Int("deathState", e.deathStateId, 0, kMaxDeathState);
+    e.openOnDeath = f.String("openOnDeath", "");
+    e.carry = f.Bool("carry", false);
+    if (e.carry && e.openOnDeath.empty())
+        f.Fail("carry", "needs openOnDeath: the checkpoint the body is carried to");
     return e;
+}
+
+CheckpointPlacement ReadCheckpoint(const DataFields& f) {
+    f.AllowOnly({"name", "enemy", "position", "radius", "next", "meat", "taskObject", "startsOn"});
+    CheckpointPlacement c;
+    c.name = f.String("name");
+    c.enemyName = f.String("enemy", c.name);
+    if (c.enemyName.empty()) f.Fail("enemy", "must name what the tasks count");
+    c.position = f.Vec3("position");
+    c.radius = f.Float("radius", c.radius, 0.01f, kMaxDistance);
+    c.next = f.String("next", "");
+    c.meat = f.Bool("meat", false);
+    c.taskObject = f.Bool("taskObject", true);
+    return c;
+}
+
+PartnerPlacement ReadPartner(const DataFields& f) {
+    f.AllowOnly(
+        {"kind", "name", "position", "heading", "goal", "follow", "stoppingDistance", "protect"});
+    PartnerPlacement p;
+    p.kind = f.String("kind", p.kind);
+    CheckKind(f, p.kind);
+    p.name = f.String("name", p.kind);
+    p.position = f.Vec3("position");
+    p.heading = f.Float("heading", 0.0f, -kMaxHeading, kMaxHeading);
+    if (f.Has("goal")) {
+        p.follow = false;
+        p.goal = f.Vec3("goal");
+    }
+    p.follow = f.Bool("follow", p.follow);
+    if (!p.follow && !f.Has("goal"))
+        f.Fail("goal", "missing: a partner that does not follow walks to a goal");
+    p.stoppingDistance = f.Float("stoppingDistance", p.stoppingDistance, 0.0f, kMaxDistance);
+    p.protect = f.Bool("protect", false);
+    return p;
+}
+
+RivalPlacement ReadRival(const DataFields& f) {
+    f.AllowOnly({"kind", "name", "position", "heading", "speed", "path"});
+    RivalPlacement r;
+    r.kind = f.String("kind", r.kind);
+    CheckKind(f, r.kind);
+    r.name = f.String("name", r.name);
+    r.position = f.Vec3("position");
+    r.heading = f.Float("heading", 0.0f, -kMaxHeading, kMaxHeading);
+    r.speed = f.Float("speed", r.speed, 0.01f, kMaxSpeed);
+    r.path = f.Strings("path");
+    if (r.path.empty()) f.Fail("path", "must name at least one checkpoint");
+    return r;
+}
+
+CutSceneData ReadCutScene(const DataFields& f) {
+    f.AllowOnly({"delay", "shots", "actors", "eatSound"});
+    CutSceneData c;
+    c.delay = f.Int("delay", c.delay, 1, kMaxCutSceneDelay);
+    for (const DataFields& shot : f.Objects("shots")) {
+        shot.AllowOnly({"position", "lookAt", "fieldOfView"});
+        ShotPlacement s;
+        s.position = shot.Vec3("position");
+        s.lookAt = shot.Vec3("lookAt");
+        s.fieldOfView = shot.Float("fieldOfView", s.fieldOfView);
+        if (s.fieldOfView <= 1.0f || s.fieldOfView >= 170.0f)
+            shot.Fail("fieldOfView", "must be between 1 and 170 degrees");
+        c.shots.push_back(s);
+    }
+    if (c.shots.empty()) f.Fail("shots", "must hold at least one shot");
+    for (const DataFields& actor : f.Objects("actors")) {
+        actor.AllowOnly({"kind", "position", "heading", "animation"});
+        ActorPlacement a;
+        a.kind = actor.String("kind", a.kind);
+        CheckKind(actor, a.kind);
+        a.position = actor.Vec3("position");
+        a.heading = actor.Float("heading", 0.0f, -kMaxHeading, kMaxHeading);
+        a.animation = actor.Int("animation", 0);
+        if (a.animation < 0 || a.animation > 4)
+            actor.Fail("animation", "expected 0 to 4 (1 walk, 2 roar, 3 eat, 4 sit)");
+        c.actors.push_back(a);
+    }
+    if (c.actors.size() > 2) f.Fail("actors", "at most two");
+    c.eatSound = f.Bool("eatSound", false);
+    return c;
+}
+
+bool HasCheckpoint(const CareerLevelData& level, const std::string& name) {
+    for (const CheckpointPlacement& c : level.checkpoints)
+        if (c.name == name) return true;
+    return false;
+}
+
+// Names that point at checkpoints must find one; a checkpoint something else switches on
+// starts off unless the file says otherwise.
+void LinkCheckpoints(const DataFields& f, CareerLevelData& level) {
+    std::vector<std::string> opened;
+    const auto checkpoints = f.Objects("checkpoints");
+    for (size_t i = 0; i < level.checkpoints.size(); ++i) {
+        const CheckpointPlacement& c = level.checkpoints[i];
+        for (size_t j = 0; j < i; ++j)
+            if (level.checkpoints[j].name == c.name)
+                checkpoints[i].Fail("name", "\"" + c.name + "\" is used twice");
+        if (c.next.empty()) continue;
+        if (!HasCheckpoint(level, c.next))
+            checkpoints[i].Fail("next", "no checkpoint named \"" + c.next + "\"");
+        opened.push_back(c.next);
+    }
+    const auto enemies = f.Objects("enemies");
+    for (size_t i = 0; i < level.enemies.size(); ++i) {
+        const std::string& target = level.enemies[i].openOnDeath;
+        if (target.empty()) continue;
+        if (!HasCheckpoint(level, target))
+            enemies[i].Fail("openOnDeath", "no checkpoint named \"" + target + "\"");
+        opened.push_back(target);
+    }
+    for (size_t i = 0; i < level.checkpoints.size(); ++i) {
+        CheckpointPlacement& c = level.checkpoints[i];
+        const bool isOpened = std::find(opened.begin(), opened.end(), c.name) != opened.end();
+        c.startsOn = checkpoints[i].Bool("startsOn", !isOpened);
+    }
+    if (level.rival)
+        for (const std::string& name : level.rival->path)
+            if (!HasCheckpoint(level, name))
+                f.Object("rival")->Fail("path", "no checkpoint named \"" + name + "\"");
+}
+
+void ReadScript(const DataFields& f, CareerLevelData& level) {
+    for (const DataFields& c : f.Objects("checkpoints"))
+        level.checkpoints.push_back(ReadCheckpoint(c));
+    for (const DataFields& p : f.Objects("partners")) level.partners.push_back(ReadPartner(p));
+    if (auto rival = f.Object("rival")) level.rival = ReadRival(*rival);
+    LinkCheckpoints(f, level);
+    if (auto cut = f.Object("startCutScene")) level.startCutScene = ReadCutScene(*cut);
+    if (auto cut = f.Object("endCutScene")) level.endCutScene = ReadCutScene(*cut);
+    level.haveStartCutScene = f.Bool("haveStartCutScene", level.startCutScene.has_value());
+    level.haveEndCutScene = f.Bool("haveEndCutScene", level.endCutScene.has_value());
+    if (level.haveStartCutScene && !level.startCutScene)
+        f.Fail("startCutScene", "missing: haveStartCutScene is true");
+    if (level.haveEndCutScene && !level.endCutScene)
+        f.Fail("endCutScene", "missing: haveEndCutScene is true");
+    level.tutorial = f.Strings("tutorial");
+    level.haveTutorial = f.Bool("haveTutorial", !level.tutorial.empty());
+    if (level.haveTutorial && level.tutorial.empty())
+        f.Fail("tutorial", "missing: haveTutorial is true");
 }
 
 HunterPlacement ReadHunter(const DataFields& f) {
@@ -118,9 +269,28 @@ std::filesystem::path CareerLevelFile(int index) {
 CareerLevelData LoadCareerLevel(const std::filesystem::path& file) {
     const nlohmann::json json = engine::LoadJsonFile(file);
     const DataFields f(json, file.string());
-    f.AllowOnly({"index", "objectives", "spawn", "cameraXAxis", "cameraYAxis", "haveStartCutScene",
-                 "haveEndCutScene", "haveTutorial", "ifNeedPlayerOff", "needRequiredEnemies",
-                 "howmanyobjectsneed", "tasks", "enemies", "hunters", "tower", "scenery"});
+    f.AllowOnly({"index",
+                 "objectives",
+                 "spawn",
+                 "cameraXAxis",
+                 "cameraYAxis",
+                 "haveStartCutScene",
+                 "haveEndCutScene",
+                 "haveTutorial",
+                 "ifNeedPlayerOff",
+                 "needRequiredEnemies",
+                 "howmanyobjectsneed",
+                 "tasks",
+                 "enemies",
+                 "hunters",
+                 "tower",
+                 "scenery",
+                 "checkpoints",
+                 "partners",
+                 "rival",
+                 "startCutScene",
+                 "endCutScene",
+                 "tutorial"});
     CareerLevelData level;
     level.file = file;
     level.index = f.Int("index");
@@ -136,12 +306,9 @@ CareerLevelData LoadCareerLevel(const std::filesystem::path& file) {
     }
     level.cameraXAxis = f.Float("cameraXAxis", level.cameraXAxis, -kMaxHeading, kMaxHeading);
     level.cameraYAxis = f.Float("cameraYAxis", level.cameraYAxis, -kMaxPitch, kMaxPitch);
-    level.haveStartCutScene = f.Bool("haveStartCutScene", false);
-    level.haveEndCutScene = f.Bool("haveEndCutScene", false);
-    level.haveTutorial = f.Bool("haveTutorial", false);
     level.ifNeedPlayerOff = f.Bool("ifNeedPlayerOff", false);
     level.needRequiredEnemies = f.Bool("needRequiredEnemies", false);
-    level.howmanyobjectsneed = f.Int("howmanyobjectsneed", 0, 0, kMaxCount);
+    level.howmanyobjectsneed = f.Int("howmanyobjectsneed", -1, -1, kMaxCount);
     const std::vector<DataFields> tasks = f.Objects("tasks");
     if (tasks.size() > static_cast<size_t>(kMaxCareerTasks))
         f.Fail("tasks", "the task panel shows at most " + std::to_string(kMaxCareerTasks) +
@@ -156,6 +323,7 @@ CareerLevelData LoadCareerLevel(const std::filesystem::path& file) {
                             file.string(), kTowerLevelIndex);
     }
     if (auto scenery = f.Object("scenery")) level.scenery = ReadScenery(*scenery);
+    ReadScript(f, level);
     return level;
 }
 

@@ -31,7 +31,67 @@ struct EnemyPlacement {
     float heading = 0.0f;        // degrees, clockwise from +Z seen from above
     bool taskObject = true;      // listed in TaskObjects
     bool requiredAnimal = true;  // listed in RequiredAnimals (auto-attack may mark it)
-    int deathStateId = engine::AnimalState::Death;
+    int deathStateId = engine::AnimalState::Death;  // the animal controller's death state
+    std::string openOnDeath;  // a checkpoint its death switches on; empty: none
+    bool carry = false;       // the lion carries the body to openOnDeath's checkpoint
+};
+
+// A place the lion reaches: a trigger with an enemy record the tasks count ("Checkpoint",
+// "Finish", "Point", "Home", "Den", "Meat").
+struct CheckpointPlacement {
+    std::string name;       // object name, unique in the level
+    std::string enemyName;  // what the tasks count
+    glm::vec3 position{0.0f};
+    float radius = 2.5f;
+    std::string next;        // the checkpoint switched on when this one is reached
+    bool meat = false;       // the lion eats when it reaches it
+    bool startsOn = true;    // false for a chain's later links and death-opened ones
+    bool taskObject = true;  // listed in TaskObjects
+};
+
+// A lioness or a mate: follows the lion, or walks to a goal.
+struct PartnerPlacement {
+    std::string kind = "Lioness";
+    std::string name;
+    glm::vec3 position{0.0f};
+    float heading = 0.0f;
+    bool follow = true;  // false: walks to goal
+    glm::vec3 goal{0.0f};
+    float stoppingDistance = 3.0f;  // how close she comes
+    bool protect = false;           // hunters hunt her too; her death loses the play
+};
+
+// A lion that races the player over the checkpoints.
+struct RivalPlacement {
+    std::string kind = "Lion";
+    std::string name = "Rival";
+    glm::vec3 position{0.0f};
+    float heading = 0.0f;
+    float speed = 6.0f;
+    std::vector<std::string> path;  // checkpoint names, in running order
+};
+
+// One camera shot of a cutscene.
+struct ShotPlacement {
+    glm::vec3 position{0.0f};
+    glm::vec3 lookAt{0.0f};
+    float fieldOfView = 50.0f;
+};
+
+// A model that plays a pose during a cutscene ("animationnumber": 1 walk, 2 roar, 3 eat,
+// 4 sit).
+struct ActorPlacement {
+    std::string kind = "Lion";
+    glm::vec3 position{0.0f};
+    float heading = 0.0f;
+    int animation = 0;
+};
+
+struct CutSceneData {
+    int delay = 2;  // seconds per shot
+    std::vector<ShotPlacement> shots;
+    std::vector<ActorPlacement> actors;  // at most two
+    bool eatSound = false;               // the eating sound plays through it
 };
 
 // An armed hunter: where it stands, the path it walks, and how it fights.
@@ -78,11 +138,17 @@ struct CareerLevelData {
     bool haveTutorial = false;
     bool ifNeedPlayerOff = false;
     bool needRequiredEnemies = false;
-    int howmanyobjectsneed = 0;
+    int howmanyobjectsneed = -1;  // -1: every task object that is on at the start
     std::vector<TaskData> tasks;
     std::vector<EnemyPlacement> enemies;
     std::vector<HunterPlacement> hunters;
     std::optional<TowerPlacement> tower;  // always the level's first task object
+    std::vector<CheckpointPlacement> checkpoints;
+    std::vector<PartnerPlacement> partners;
+    std::optional<RivalPlacement> rival;
+    std::optional<CutSceneData> startCutScene;
+    std::optional<CutSceneData> endCutScene;
+    std::vector<std::string> tutorial;  // the tutorial's panel texts, in order
     SceneryData scenery;
     std::filesystem::path file;
 };

@@ -1,6 +1,7 @@
 #include "career/EnemyDetails.h"
 #include "core/GameMode.h"
 
+#include "career/CarriedPrey.h"
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
 #include "platform/animal/AnimalController.h"
@@ -24,6 +25,10 @@ void EnemyDetails::Ai_AnimalDeath() {
         gm->EnemyOnDeath(this);
     else
         engine::LogWarn("{} died with no play controller to count it", name());
+    RemoveBodyLater();
+}
+
+void EnemyDetails::RemoveBodyLater() {
     StartSequence(DelayRemoveEnemyBody());
 }
 
@@ -37,6 +42,8 @@ engine::Sequence EnemyDetails::DelayRemoveEnemyBody() {
 }
 
 void EnemyDetails::RemoveEnemyBody() {
+    // The lion still has it in its jaws; it goes once laid down.
+    if (CarriedPrey::IsCarried(gameObject())) return;
     if (engine::prefs().GetInt("CurrentMode") == kCareerMode) {
         if (auto* gm = GameManager::instance.Get())
             if (auto* level = gm->lvlManger.Get()) level->RemoveTaskObject(&gameObject());

@@ -24,6 +24,8 @@ class EnemyDetails : public engine::Component {
     // Forces the animal controller into the death state.
     void PlayDeathState();
     void RemoveEnemyBody();
+    // Removes the body 10 s from now (a body laid down after it was carried).
+    void RemoveBodyLater();
 
   private:
     engine::Sequence DelayRemoveEnemyBody();

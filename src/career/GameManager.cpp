@@ -114,10 +114,13 @@ void GameManager::LevelSetup() {
         }
     }
     AutoAttackers.assign(lvlManger->RequiredAnimals.size(), nullptr);
-    // The tower level never offers the auto-attack; elsewhere its button waits for the
-    // auto-attack's marking play, which this build does not have yet.
-    if (levelIndex == kTowerLevelIndex) SetUpTower();
-    SetActive(AutoAttackbtn, false);
+    if (levelIndex == kTowerLevelIndex) {
+        SetUpTower();
+        SetActive(AutoAttackbtn, false);
+    } else {
+        SetActive(AutoAttackbtn, !lvlManger->RequiredAnimals.empty());
+    }
+    SetProtectedPartner(lvlManger->ProtectedPartner.Get());
     const bool hasTasks = !lvlManger->taskdetail.empty();
     SetActive(TaskPanel, hasTasks);
     SetActive(TaskButton, hasTasks);
@@ -226,5 +229,11 @@ SAVANNA_REGISTER(GameManager) {
         .SAVANNA_OP(SpecialPowerBtn)
         .SAVANNA_OP(DecreaseTowerHealth)
         .SAVANNA_OP(SpecialPowerDecreasePowerHealth)
-        .SAVANNA_OP(SpecialStrikeLion);
+        .SAVANNA_OP(SpecialStrikeLion)
+        .SAVANNA_OP(ActiveAutoAttack)
+        .SAVANNA_OP(AutoAttackPowerUpdate)
+        .SAVANNA_OP(StopAuto_Attack)
+        .SAVANNA_OP(GoToNextTutorial)
+        .SAVANNA_OP(SkipCutScene)
+        .SAVANNA_OP(PartnerHealth);
 }

@@ -83,14 +83,23 @@ class GameManager : public engine::Component {
     engine::Ref<engine::GameObject> currentimage;  // the power-bar button's picture (shine)
     engine::Ref<engine::GameObject> AutoAttackbtn;
     engine::Ref<engine::GameObject> StopAutoAttackbtn;
+    engine::Ref<engine::GameObject> AutoAttackSelectImg;
     engine::Ref<engine::ui::Text> AutoAttackText;
+    engine::Ref<engine::GameObject> autoattackmarker;  // parent of the markers in career
     engine::Ref<engine::ui::Slider> TowerHealthSlider;
     engine::Ref<DestructionScpt> TowerDestructionScpt;
 
+    // --- Set with the scene: cutscenes and partners.
+    engine::Ref<engine::AudioSource> EatAudioSource;
+    engine::Ref<engine::GameObject> CutSceneSkipBtn;
+    engine::Ref<engine::GameObject> PartnerHealthPanel;
+    engine::Ref<engine::ui::Slider> PartnerHealthBar;
+
     // --- Set with the scene: values and free roam's spawning.
-    std::vector<int> LionMaterial;           // one skin per lion index
-    std::vector<std::string> TaskBtnsprite;  // [0] while open, [1] while closed
-    std::vector<std::string> AI_Animals;     // animal templates
+    std::string Auto_AttackMarker = "AutoAttackMarker";  // the marker's template
+    std::vector<int> LionMaterial;                       // one skin per lion index
+    std::vector<std::string> TaskBtnsprite;              // [0] while open, [1] while closed
+    std::vector<std::string> AI_Animals;                 // animal templates
     std::vector<engine::Ref<engine::GameObject>> InstantiatePoints;
     engine::Ref<engine::GameObject> AI_AnimalsParent;
     int InstantiateNumber = 2;
@@ -102,6 +111,7 @@ class GameManager : public engine::Component {
     engine::Ref<engine::GameObject> DeathEnemy;  // the last one counted
     std::vector<engine::Ref<engine::GameObject>> AutoAttackAnimals;
     std::vector<engine::Ref<engine::GameObject>> AutoAttackers;
+    engine::Ref<engine::GameObject> ProtectedPartner;  // the partner the lion protects
 
     // --- Counters.
     int levelIndex = 0;
@@ -110,6 +120,8 @@ class GameManager : public engine::Component {
     // --- Flags.
     bool IsTaskOpen = false;
     bool IsAutoAttackActivated = false;
+    bool IsAutoAttackMarkerActivated = false;
+    bool AlreadyInstantiateMarker = false;
     int bar = 0;  // the power bar: 0 or 1
 
     void Awake() override;
@@ -168,6 +180,20 @@ class GameManager : public engine::Component {
     // A hunter's death: its death animation, then the count against the tasks.
     void KillHunter(AI_HunterController& hunter);
 
+    // The auto-attack.
+    void ActiveAutoAttack();
+    void AutoAttackPowerUpdate();
+    void StopAuto_Attack();
+
+    // Level scripting.
+    void GoToNextTutorial();
+    void SkipCutScene();
+    // Ends the play as lost and says why ("partner", "rival").
+    void FailLevelWithCause(const std::string& cause);
+    // The protected partner's health (0..1) on the HUD; at 0 the play is lost.
+    void PartnerHealth(float healthvalue);
+    void SetProtectedPartner(engine::GameObject* partner);
+
     bool PlayDecided() const { return outcome_ != Outcome::Open; }
 
   private:
@@ -187,6 +213,11 @@ class GameManager : public engine::Component {
     engine::Sequence FinishClosingTaskPanel();
     engine::Sequence PreloadInterstitialLater();
     void SetUpTower();
+    bool MarkTargets();
+    bool MarkCareerTargets();
+    bool MarkFreeRoamTargets();
+    engine::GameObject* MakeMarker(engine::GameObject& prey, engine::GameObject* parent);
+    void ShowAutoAttackUses();
     void StrikeHunters(bool special);
     engine::Sequence SpecialPowerSteps(int number);
     engine::Sequence SpecialStrikeWindup();

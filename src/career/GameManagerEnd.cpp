@@ -59,10 +59,14 @@ void GameManager::StartDrink() {
         CareerLevelComplete();
 }
 
-void GameManager::PlayEndingCutScene(bool /*faderneed*/) {
-    // Ending cutscenes come with the level scripting; a level without one completes here.
+void GameManager::PlayEndingCutScene(bool faderneed) {
+    if (lvlManger && lvlManger->HaveEndCutScene && lvlManger->EndCutScene) {
+        outcome_ = Outcome::Won;
+        lvlManger->EndingCutScenestart(faderneed);
+        return;
+    }
     if (lvlManger && lvlManger->HaveEndCutScene)
-        engine::LogWarn("level {}: its ending cutscene is not available; completing the level",
+        engine::LogWarn("level {}: its ending cutscene is missing; completing the level",
                         levelIndex);
     CareerLevelComplete();
 }

@@ -4,6 +4,7 @@
 #include "career/LevelManager_CareerMode.h"
 #include "career/NewPlayerController.h"
 #include "career/PlayServices.h"
+#include "career/TutorialScpt.h"
 #include "core/GameMode.h"
 #include "platform/camera/FollowCamera.h"
 #include "platform/engine/Engine.h"
@@ -162,8 +163,12 @@ void GameManager::closeObjective() {
     SetActive(MiniMapCanvas, true);
     SetActive(CutScneUI, false);
     TaskPanelOpenClose();
-    if (lvlManger && lvlManger->HaveTutorial)
-        engine::LogWarn("level {}: its tutorial is not available", levelIndex);
+    if (lvlManger && lvlManger->HaveTutorial) {
+        if (auto* tutorial = lvlManger->Tutorialscpt.Get())
+            tutorial->OpenTutorialNumber(0);
+        else
+            engine::LogWarn("level {}: it asks for a tutorial but has none", levelIndex);
+    }
     StartSequence(PreloadInterstitialLater());
 }
 

@@ -11,7 +11,10 @@
 namespace engine {
 class AudioSource;
 class GameObject;
+class MeshRenderer;
 }  // namespace engine
+
+class TutorialScpt;
 
 class LevelManager_CareerMode : public engine::Component {
   public:
@@ -37,9 +40,18 @@ class LevelManager_CareerMode : public engine::Component {
     bool IfNeedPlayerOff = false;
     bool HaveTutorial = false;
     std::vector<engine::Ref<engine::AudioSource>> LevelsAudioSource;
+    engine::Ref<engine::MeshRenderer> CutScenePlayerMeshRender;  // optional
+    engine::Ref<TutorialScpt> Tutorialscpt;
+    // The partner this level asks the lion to protect, if any.
+    engine::Ref<engine::GameObject> ProtectedPartner;
 
     void OnEnable() override;
     void Start() override;
+
+    // The cutscenes: a starting one before the objective, an ending one before the win.
+    void StartingCutScenestart();
+    void StartingCutSceneEnd();
+    void EndingCutScenestart(bool FaderNeed);
 
     // The objective text at ShowMessageIndex, or " " past the last one.
     std::string ShowMessage() const;
@@ -49,4 +61,13 @@ class LevelManager_CareerMode : public engine::Component {
 
     // Takes a target out of TaskObjects, keeping the order of the others.
     void RemoveTaskObject(const engine::GameObject* object);
+
+  private:
+    engine::Sequence DelayStartingCutScenestart();
+    engine::Sequence DelayStartingCutSceneEnd();
+    engine::Sequence DelayEndingCutScenestart(bool FaderNeed);
+    void SwitchTaskObjects(bool on, size_t count);
+    void ShowCutSceneView(const engine::Ref<engine::GameObject>& cutscene);
+
+    bool startEnding_ = false;  // the starting cutscene's end has begun
 };

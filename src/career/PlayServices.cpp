@@ -23,6 +23,10 @@ void ShowBanner() {
     if (auto* ads = Ads()) ads->ShowBanner();
 }
 
+void HideBanner() {
+    if (auto* ads = Ads()) ads->HideBanner();
+}
+
 void ShowMREC() {
     if (auto* ads = Ads()) ads->ShowMREC();
 }

@@ -12,6 +12,7 @@ namespace play {
 
 void RequestInterstitial(bool isLoading);
 void ShowBanner();
+void HideBanner();
 void ShowMREC();
 void HideMREC();
 // The buffered interstitial: fn runs once when it ends, unless owner is gone by then. False

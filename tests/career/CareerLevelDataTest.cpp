@@ -42,6 +42,33 @@ TEST(CareerLevelData, ReadsTasksEnemiesAndDefaults) {
     EXPECT_FALSE(level.haveStartCutScene);
 }
 
+TEST(CareerLevelData, ChainsAndDeathsDecideWhichCheckpointsStartOn) {
+    test::TempDir dir;
+    auto file = Write(dir.Path(), R"({
+        "index": 5, "spawn": {"position": [0, 0, 0]},
+        "enemies": [{"kind": "Deer", "position": [0, 0, 5], "openOnDeath": "Den", "carry": true}],
+        "checkpoints": [
+            {"name": "Checkpoint", "position": [0, 0, 10], "next": "Finish"},
+            {"name": "Finish", "position": [0, 0, 20]},
+            {"name": "Den", "position": [5, 0, 0]},
+            {"name": "Meat", "position": [9, 0, 0], "meat": true, "startsOn": false}
+        ],
+        "rival": {"position": [2, 0, 0], "path": ["Checkpoint", "Finish"]}
+    })");
+    const CareerLevelData level = LoadCareerLevel(file);
+    ASSERT_EQ(level.checkpoints.size(), 4u);
+    EXPECT_TRUE(level.checkpoints[0].startsOn);
+    EXPECT_FALSE(level.checkpoints[1].startsOn) << "a chain's next link";
+    EXPECT_FALSE(level.checkpoints[2].startsOn) << "opened by the deer's death";
+    EXPECT_FALSE(level.checkpoints[3].startsOn) << "as the file says";
+    EXPECT_EQ(level.checkpoints[1].enemyName, "Finish") << "counted by its name";
+    EXPECT_TRUE(level.enemies[0].carry);
+    ASSERT_TRUE(level.rival);
+    EXPECT_EQ(level.rival->path.size(), 2u);
+    EXPECT_FALSE(level.haveStartCutScene);
+    EXPECT_EQ(level.howmanyobjectsneed, -1) << "every task object on at the start";
+}
+
 TEST(CareerLevelData, BrokenFilesNameTheFieldAndTheProblem) {
     struct Case {
         const char* text;
@@ -78,6 +105,26 @@ TEST(CareerLevelData, BrokenFilesNameTheFieldAndTheProblem) {
          "tasks: the task panel shows at most 4 tasks, got 5"},
         {R"({"index": 5, "spawn": {"position": [0,0,0]}, "enemies": [{"kind": "Unicorn", "position": [0,0,0]}]})",
          "enemies[0].kind: \"Unicorn\" is not an animal kind"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "haveTutorial": true})",
+         "tutorial: missing: haveTutorial is true"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "haveStartCutScene": true})",
+         "startCutScene: missing: haveStartCutScene is true"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "endCutScene": {"shots": []}})",
+         "endCutScene.shots: must hold at least one shot"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "startCutScene": {"shots": [{"position": [0,1,0], "lookAt": [0,0,5]}], "actors": [{"position": [0,0,0], "animation": 5}]}})",
+         "startCutScene.actors[0].animation: expected 0 to 4"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "checkpoints": [{"name": "A", "position": [0,0,0], "next": "B"}]})",
+         "checkpoints[0].next: no checkpoint named \"B\""},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "checkpoints": [{"name": "A", "position": [0,0,0]}, {"name": "A", "position": [1,0,0]}]})",
+         "checkpoints[1].name: \"A\" is used twice"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "enemies": [{"kind": "Deer", "position": [0,0,0], "carry": true}]})",
+         "enemies[0].carry: needs openOnDeath"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "enemies": [{"kind": "Deer", "position": [0,0,0], "openOnDeath": "Den"}]})",
+         "enemies[0].openOnDeath: no checkpoint named \"Den\""},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "rival": {"position": [0,0,0], "path": ["Finish"]}})",
+         "rival.path: no checkpoint named \"Finish\""},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "partners": [{"position": [0,0,0], "follow": false}]})",
+         "partners[0].goal: missing"},
     };
     test::TempDir dir;
     for (const Case& c : cases) {

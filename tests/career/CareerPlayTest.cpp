@@ -2,6 +2,8 @@
 // task and pause panels, and the results loaded once.
 #include <gtest/gtest.h>
 
+#include "career/CareerOpening.h"
+
 #include "career/CombatWorld.h"
 #include "career/EnemyDetails.h"
 #include "career/GameManager.h"
@@ -31,6 +33,7 @@ struct Play {
         h.prefs().SetInt("CurrentLions", lion);
         ASSERT_TRUE(h.LoadScene("MainGameCareer"));
         h.StepFrames(3);
+        career_test::SkipOpeningCutScene(h);
     }
     GameManager& gm() { return *GameManager::instance.Get(); }
     std::vector<EnemyDetails*> Enemies(const std::string& name) {
@@ -51,7 +54,7 @@ TEST(CareerPlay, StartsTheSavedLevelWithItsTasksAndOnlyItsRecordAnswers) {
     EXPECT_FALSE(p.h.Active("Levels/Level 0"));
     EXPECT_EQ(LevelManager_CareerMode::instance.Get(), p.gm().lvlManger.Get());
     EXPECT_EQ(&LevelManager_CareerMode::instance->gameObject(), p.h.Find("Levels/Level 5"));
-    EXPECT_TRUE(p.h.Active("Canvas/MainGameUI/TaskButton"));
+    EXPECT_TRUE(p.gm().TaskButton->activeSelf());  // the HUD shows once the objective closes
     EXPECT_TRUE(p.h.Active("Canvas/ObjectivePanel"));
     EXPECT_EQ(p.h.Text("Canvas/ObjectivePanel/Box/Message"), "Hunt only 3 Ibex");
     p.h.StepSeconds(6.0f);

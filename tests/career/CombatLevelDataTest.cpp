@@ -76,6 +76,7 @@ TEST(CombatLevelData, EveryAuthoredLevelCanBeWon) {
             if (!e.enemyName.empty()) ++opponents[e.enemyName];
         for (const HunterPlacement& h : level->hunters) ++opponents[h.enemyName];
         if (level->tower) ++opponents["Tower"];
+        for (const CheckpointPlacement& c : level->checkpoints) ++opponents[c.enemyName];
         EXPECT_FALSE(level->tasks.empty() && opponents.empty()) << "level " << level->index;
         for (const TaskData& task : level->tasks)
             EXPECT_GE(opponents[task.enemyName] + task.dead, task.required)

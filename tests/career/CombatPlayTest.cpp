@@ -2,6 +2,8 @@
 // rewarded refill, the power bar, and the five special moves with theirs.
 #include <gtest/gtest.h>
 
+#include "career/CareerOpening.h"
+
 #include "career/CustomInputManager.h"
 #include "career/DestructionScpt.h"
 #include "career/GameManager.h"
@@ -34,10 +36,12 @@ struct Play {
     void Reload() {
         EXPECT_TRUE(h.LoadScene("MainGameCareer"));
         h.StepFrames(3);
+        career_test::SkipOpeningCutScene(h);
     }
     // Closes the objective panel and lets its interstitial pass: the HUD takes presses.
     void StartPlaying() {
         EXPECT_EQ(h.Press("Canvas/ObjectivePanel/Box/CloseButton"), "");
+        career_test::CloseInterstitial(h);
         h.StepSeconds(8.0f);
     }
     GameManager& gm() { return *GameManager::instance.Get(); }

@@ -2,6 +2,8 @@
 // into an "AD" badge at 0, and a task panel as tall as its rows.
 #include <gtest/gtest.h>
 
+#include "career/CareerOpening.h"
+
 #include "career/GameManager.h"
 #include "core/GameMode.h"
 #include "platform/scene/World.h"
@@ -23,10 +25,13 @@ struct Play {
         h.prefs().SetInt("LevelSelected", level);
         EXPECT_TRUE(h.LoadScene("MainGameCareer"));
         h.StepFrames(3);
+        career_test::SkipOpeningCutScene(h);
     }
-    void StartPlaying() {
+    // The task panel opens with the play and closes by itself 5 s later.
+    void StartPlaying(float settleSeconds = 8.0f) {
         EXPECT_EQ(h.Press("Canvas/ObjectivePanel/Box/CloseButton"), "");
-        h.StepSeconds(8.0f);
+        career_test::CloseInterstitial(h);
+        h.StepSeconds(settleSeconds);
     }
 };
 
@@ -44,6 +49,7 @@ TEST(Hud, EveryBoundControlShowsItsKeyAndFollowsARebind) {
         EXPECT_TRUE(p.h.Find(std::string(path) + "/KeyHint")) << path;
         EXPECT_EQ(p.h.Text(std::string(path) + "/KeyHint"), key) << path;
     }
+    p.StartPlaying();  // the HUD is on once the objective is closed
     p.h.Find("Canvas/MainGameUI/AttackButton")->GetComponent<engine::KeyShortcut>()->key =
         "left shift";
     p.h.StepFrames(1);
@@ -72,7 +78,7 @@ TEST(Hud, AMoveAtNoUsesIsGreyAndShowsThatItAsksForAnAdvertisement) {
 
 TEST(Hud, TheTaskPanelIsAsTallAsItsRowsAndItsButtonShowsWhatAPressDoes) {
     Play p(1);  // two tasks: zebras and a rabbit
-    p.StartPlaying();
+    p.StartPlaying(1.0f);
     ASSERT_TRUE(p.h.Active("Canvas/TaskPanel"));
     GameManager& gm = *GameManager::instance.Get();
     EXPECT_EQ(gm.TaskBtnImg->sprite, "task-closed") << "open: the mark that closes it";

@@ -102,7 +102,8 @@ std::vector<AnimalController*> AnimalController::AnimalsInVolumes() {
     for (AttackVolume* volume : volumes)
         for (GameObject* other : volume->Inside()) {
             auto* animal = other->GetComponentInParent<AnimalController>();
-            if (animal && animal != this && std::find(hit.begin(), hit.end(), animal) == hit.end())
+            if (animal && animal != this && animal->hurtByStrikes &&
+                std::find(hit.begin(), hit.end(), animal) == hit.end())
                 hit.push_back(animal);
         }
     return hit;

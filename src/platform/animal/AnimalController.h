@@ -27,6 +27,9 @@ class AnimalController : public Component {
     // Where strikes land. Empty: every AttackVolume among this object's children. Only the
     // volumes that are on count; the game switches them, this controller never does.
     std::vector<Ref<AttackVolume>> attackVolumes;
+    // False for an animal other animals' strikes never hurt (a partner at the lion's side);
+    // TakeDamage still does.
+    bool hurtByStrikes = true;
 
     Event<float> healthChanged;   // 0..1
     Event<float> staminaChanged;  // 0..1

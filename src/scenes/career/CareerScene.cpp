@@ -11,6 +11,7 @@
 #include "scenes/career/CareerHudBuilder.h"
 #include "scenes/career/CareerKeyBindings.h"
 #include "scenes/career/CareerWorldBuilder.h"
+#include "scenes/career/LevelScriptBuilder.h"
 #include "scenes/career/OpponentFactory.h"
 
 namespace {
@@ -20,9 +21,11 @@ void BuildCareerScene(engine::World& world) {
     auto* gm = world.CreateObject("GameManager")->AddComponent<GameManager>();
     BuildCameras(world, *gm);
     LionParts lion = BuildLion(world, *gm);
-    BuildCareerLevels(world, *gm);
+    const auto levels = BuildCareerLevels(world, *gm);
     BuildFreeRoamArea(world, *gm);
     BuildCareerHud(world, *gm);
+    BuildScriptHud(world, *gm);
+    BuildLevelTutorials(world, *gm, levels);
     WireLionToHud(*gm, lion);
     WireCombat(world, *gm, lion);
     scenes::AddPopUpScript(world);
@@ -35,4 +38,5 @@ void RegisterCareerScene(engine::SceneManager& scenes) {
     scenes.RegisterScene("MainGameCareer", BuildCareerScene);
     RegisterFreeRoamTemplates(scenes);
     RegisterOpponentTemplates(scenes);
+    RegisterAutoAttackMarker(scenes);
 }

@@ -5,17 +5,21 @@
 
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
+#include "career/LionDouble.h"
 #include "career/NewPlayerController.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/MeshRenderer.h"
+#include "platform/animal/AnimalAI.h"
 #include "platform/animal/AnimalController.h"
 #include "platform/animal/AnimalState.h"
 #include "platform/animal/AttackVolume.h"
 #include "platform/animal/LionController.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/FollowCamera.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/nav/NavSurface.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -26,11 +30,14 @@
 #include "platform/ui/Slider.h"
 #include "scenes/AnimalFactory.h"
 #include "scenes/career/CareerCombatBuilder.h"
+#include "scenes/career/LevelScriptBuilder.h"
 
 namespace {
 
 constexpr int kLionSkins = 6;
 constexpr float kFollowPriority = 10.0f;
+constexpr int kChaseCameraPriority = 50;  // over the follow camera while the double chases
+constexpr glm::vec3 kChaseCameraOffset{1.5f, 3.2f, -6.5f};  // behind and above the lion
 
 engine::GameObject* CreateTrigger(engine::World& world, engine::GameObject* parent,
                                   const std::string& name, const std::string& tag, float radius,
@@ -61,7 +68,7 @@ void AddScenery(engine::World& world, engine::GameObject* parent, const std::str
 }
 
 engine::GameObject* BuildLevel(engine::World& world, engine::GameObject* parent,
-                               const CareerLevelData& data) {
+                               const CareerLevelData& data, GameManager& gm) {
     engine::GameObject* level = world.CreateObject("Level " + std::to_string(data.index), parent);
     level->SetActive(false);
     auto* record = level->AddComponent<LevelManager_CareerMode>();
@@ -73,7 +80,6 @@ engine::GameObject* BuildLevel(engine::World& world, engine::GameObject* parent,
     record->HaveTutorial = data.haveTutorial;
     record->IfNeedPlayerOff = data.ifNeedPlayerOff;
     record->NeedRequiredEnemies = data.needRequiredEnemies;
-    record->howmanyobjectsneed = data.howmanyobjectsneed;
     for (const TaskData& t : data.tasks)
         record->taskdetail.push_back(
             TaskDetail{t.number, t.dead >= t.required, t.enemyName, t.required, t.dead, t.icon});
@@ -92,7 +98,35 @@ engine::GameObject* BuildLevel(engine::World& world, engine::GameObject* parent,
         if (e.requiredAnimal && !e.enemyName.empty()) record->RequiredAnimals.emplace_back(animal);
     }
     BuildLevelOpponents(world, level, *record, data);
+    BuildLevelScript(world, level, *record, data, gm);
     return level;
+}
+
+// The auto-attack's side of the lion: an agent and a predator AI that stay off until the
+// double (LionAIObject) is switched on, and the chase camera riding behind the lion.
+void BuildLionDouble(engine::World& world, engine::GameObject& lion, NewPlayerController& record) {
+    const glm::vec2 body = BodySize("Lion");
+    auto* agent = lion.AddComponent<engine::NavAgent>();
+    agent->radius = body.x;
+    agent->height = body.y;
+    agent->SetEnabled(false);
+    auto* ai = lion.AddComponent<engine::AnimalAI>();
+    ai->role = engine::AnimalRole::Predator;
+    ai->command = std::make_shared<engine::SharedInt>();
+    ai->sharedTarget = std::make_shared<engine::SharedTarget>();
+    ai->SetEnabled(false);
+    engine::GameObject* twin = world.CreateObject("LionAI", &lion);
+    twin->AddComponent<LionDouble>()->body = &lion;
+    twin->SetActive(false);
+    record.LionAIObject = twin;
+    engine::GameObject* chase = world.CreateObject("AutoAttackCamera", &lion);
+    chase->transform().SetPosition(kChaseCameraOffset);
+    auto* camera = chase->AddComponent<engine::VirtualCamera>();
+    camera->priority = kChaseCameraPriority;
+    camera->fieldOfView = 55.0f;
+    camera->lookAt = &lion;
+    chase->SetActive(false);
+    record.Auto_AttackCamera = chase;
 }
 
 }  // namespace
@@ -176,6 +210,7 @@ LionParts BuildLion(engine::World& world, GameManager& gm) {
         world, lion, "SpecialAttackTrigger", "specialattacktrigger", 4.0f, {0, 0.8f, 1.0f}, false);
     record->AutoAttackTrigger = CreateTrigger(world, lion, "AutoAttackTrigger", "attacktrigger",
                                               1.8f, {0.0f, 0.8f, 1.3f}, false);
+    BuildLionDouble(world, *lion, *record);
     gm.Player = lion;
     gm.PlayerMeshRender = looks;
     gm.LionMaterial.clear();
@@ -184,14 +219,16 @@ LionParts BuildLion(engine::World& world, GameManager& gm) {
     return parts;
 }
 
-void BuildCareerLevels(engine::World& world, GameManager& gm) {
+std::vector<std::optional<CareerLevelData>> BuildCareerLevels(engine::World& world,
+                                                              GameManager& gm) {
     engine::GameObject* levels = world.CreateObject("Levels");
     gm.Levels.assign(kCareerLevelCount, nullptr);
-    const auto data = LoadAllCareerLevels();
+    auto data = LoadAllCareerLevels();
     for (int i = 0; i < kCareerLevelCount; ++i)
         if (data[static_cast<size_t>(i)])
             gm.Levels[static_cast<size_t>(i)] =
-                BuildLevel(world, levels, *data[static_cast<size_t>(i)]);
+                BuildLevel(world, levels, *data[static_cast<size_t>(i)], gm);
+    return data;
 }
 
 void BuildFreeRoamArea(engine::World& world, GameManager& gm) {

@@ -19,7 +19,9 @@ struct LionParts {
 void BuildCameras(engine::World& world, GameManager& gm);
 LionParts BuildLion(engine::World& world, GameManager& gm);
 // One level object per career level index; indices without a level file stay empty.
-void BuildCareerLevels(engine::World& world, GameManager& gm);
+// Returns the level data, for the parts built later (the tutorials on the HUD).
+std::vector<std::optional<CareerLevelData>> BuildCareerLevels(engine::World& world,
+                                                              GameManager& gm);
 void BuildFreeRoamArea(engine::World& world, GameManager& gm);
 // The ground, the scenery and its navmesh under parent.
 void BuildGround(engine::World& world, engine::GameObject* parent, const SceneryData& scenery,
