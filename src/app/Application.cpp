@@ -2,8 +2,10 @@
 
 #include <csignal>
 #include <iostream>
+#include <optional>
 #include <random>
 
+#include "app/DataDirLock.h"
 #include "app/Monkey.h"
 #include "app/SaveNotice.h"
 #include "app/ScriptRunner.h"
@@ -12,6 +14,7 @@
 #include "platform/data/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/store/SavedState.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameSetup.h"
 
@@ -131,8 +134,18 @@ int RunGame(const Options& given) {
         }
         monkey.emplace(*options.monkey, *options.seed);
     }
+    const engine::EngineOptions engineOptions = EngineOptionsFrom(options);
+    std::optional<DataDirLock> lock;
+    if (engine::EnsureDataDir(engineOptions.dataDir)) {
+        lock.emplace(engineOptions.dataDir);
+        if (lock->outcome() == DataDirLock::Outcome::HeldByOther) {
+            std::cerr << "savanna: another game is running on " << engineOptions.dataDir.string()
+                      << " (" << lock->file().string() << " is locked); use another --data-dir\n";
+            return 2;
+        }
+    }
     InstallStopSignals();
-    engine::Engine engine(EngineOptionsFrom(options));
+    engine::Engine engine(engineOptions);
     std::string setupError;
     if (!ConfigureGame(engine, GameSetup{options.remoteConfig, options.adOutcomes}, setupError)) {
         std::cerr << "savanna: " << setupError << "\n";
