@@ -2,12 +2,12 @@
 #include "career/CareerLevelData.h"
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
-#include "career/PlayServices.h"
 #include "core/GameMode.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Tween.h"
+#include "services/LongLivedServices.h"
 
 namespace {
 
@@ -105,43 +105,43 @@ engine::Sequence GameManager::RunFaderSequence() {
 }
 
 void GameManager::PausedLevl() {
-    play::RequestInterstitial(false);
+    long_lived::RequestInterstitial(false);
     engine::gameTime().timeScale = 0.0f;
     ButtonSound();
-    if (!play::HasAdManager()) {
+    if (!long_lived::HasAdManager()) {
         // Without an ad manager no interstitial step will ever open the panel: open it now.
         SetActive(PausePanel, true);
         return;
     }
-    play::SetLengthyLoadingPanel(true);
+    long_lived::ShowLongLoading(true);
     StartSequence(PauseAfterLoading());
 }
 
 engine::Sequence GameManager::PauseAfterLoading() {
     co_await engine::WaitReal(kPauseAdWaitSeconds);
-    if (!play::ShowInterstitialAfterBuffer(this, [this] { PauseAfterAd(); })) PauseAfterAd();
+    if (!long_lived::ShowInterstitialAfterBuffer(this, [this] { PauseAfterAd(); })) PauseAfterAd();
 }
 
 void GameManager::PauseAfterAd() {
-    play::SetLengthyLoadingPanel(false);
+    long_lived::ShowLongLoading(false);
     SetActive(PausePanel, true);
-    play::ShowBanner();
-    play::ShowMREC();
+    long_lived::ShowBanner();
+    long_lived::ShowMREC();
 }
 
 void GameManager::GameResume() {
     engine::gameTime().timeScale = 1.0f;
     ButtonSound();
-    play::ShowBanner();
-    play::HideMREC();
+    long_lived::ShowBanner();
+    long_lived::HideMREC();
     SetActive(PausePanel, false);
 }
 
 void GameManager::ReplayLevl() {
     engine::gameTime().timeScale = 1.0f;
     ButtonSound();
-    play::ShowBanner();
-    play::HideMREC();
+    long_lived::ShowBanner();
+    long_lived::HideMREC();
     const int mode = engine::prefs().GetInt("CurrentMode");
     if (mode == kCareerMode || mode == kFreeRoamMode) engine::scenes().LoadScene("MainGameCareer");
 }
@@ -149,8 +149,8 @@ void GameManager::ReplayLevl() {
 void GameManager::GoToMenu() {
     engine::gameTime().timeScale = 1.0f;
     ButtonSound();
-    play::ShowBanner();
-    play::HideMREC();
+    long_lived::ShowBanner();
+    long_lived::HideMREC();
     engine::prefs().SetInt("go_to_mode", 0);
     engine::scenes().LoadScene("MainMenu");
 }
