@@ -62,6 +62,7 @@ void GameManager::StartDrink() {
 void GameManager::PlayEndingCutScene(bool faderneed) {
     if (lvlManger && lvlManger->HaveEndCutScene && lvlManger->EndCutScene) {
         outcome_ = Outcome::Won;
+        endingDue_ = true;  // the cutscene's own end completes the level
         lvlManger->EndingCutScenestart(faderneed);
         return;
     }
