@@ -49,6 +49,7 @@ bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames) {
         if (SDL_OpenURL(url.c_str()) != 0)
             engine::LogWarn("could not open {}: {}", url, SDL_GetError());
     };
+    engine.device.FollowWallClock();
     Uint64 last = SDL_GetPerformanceCounter();
     while (!engine.QuitRequested()) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();

@@ -1,6 +1,7 @@
 #include "platform/device/Device.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -26,15 +27,30 @@ std::string ReadModelName() {
 Device::Device()
     : model(ReadModelName()), clockBase_(static_cast<std::int64_t>(std::time(nullptr))) {}
 
+double Device::Now() const {
+    return wallSeconds_ ? wallSeconds_() : realNow_;
+}
+
 std::int64_t Device::UnixSeconds() const {
-    const double passed = std::floor(realNow_ - realBase_);
+    const double passed = std::floor(Now() - realBase_);
     if (passed >= static_cast<double>(kLatestUnixSeconds - clockBase_)) return kLatestUnixSeconds;
     return clockBase_ + static_cast<std::int64_t>(passed);
 }
 
 void Device::SetClock(std::int64_t unixSeconds) {
     clockBase_ = std::clamp<std::int64_t>(unixSeconds, 0, kLatestUnixSeconds);
-    realBase_ = realNow_;
+    realBase_ = Now();
+}
+
+void Device::FollowWallClock(std::function<double()> seconds) {
+    const std::int64_t reading = UnixSeconds();
+    if (!seconds)
+        seconds = [] {
+            const auto since = std::chrono::steady_clock::now().time_since_epoch();
+            return std::chrono::duration<double>(since).count();
+        };
+    wallSeconds_ = std::move(seconds);
+    SetClock(reading);
 }
 
 void Device::MoveClock(std::int64_t seconds) {
