@@ -54,6 +54,8 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     cli.add_option("--ad-outcomes", adOutcomes, "advertisement outcomes per format (JSON)");
     cli.add_option("--assets", assets,
                    "the game's shipped data folder (default: beside the program)");
+    cli.add_flag("--frame-stats", o.frameStats,
+                 "print what the frames of each scene cost when the game ends");
     int monkey = 0;
     auto* monkeyOpt =
         cli.add_option("--monkey", monkey, "press, tap and hold keys at random N times, checking")
