@@ -7,9 +7,11 @@
 
 #include "app/DataDirLock.h"
 #include "app/Monkey.h"
+#include "app/SaveNotice.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedLoop.h"
 #include "art/GameArt.h"
+#include "platform/data/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/store/SavedState.h"
@@ -18,6 +20,9 @@
 
 namespace app {
 namespace {
+
+constexpr int kBadFlag = 2;
+constexpr int kUnsavedAtExit = 3;
 
 volatile std::sig_atomic_t gStopSignal = 0;
 
@@ -54,6 +59,48 @@ bool LoadFirstScene(engine::Engine& engine, const Options& o) {
     return engine.scenes.LoadSceneNow(first);
 }
 
+// The shipped data: --assets, else the folder beside the program. False with one message.
+bool FindShippedData(const Options& o, int& exitCode) {
+    if (o.assets) {
+        if (!engine::IsAssetsDir(*o.assets)) {
+            std::cerr << "savanna: --assets " << o.assets->string()
+                      << ": not the game's data folder (it holds no animals.json)\n";
+            exitCode = kBadFlag;
+            return false;
+        }
+        engine::SetAssetsDir(*o.assets);
+        return true;
+    }
+    std::string looked;
+    if (auto found = engine::FindAssetsDir(looked)) {
+        engine::SetAssetsDir(*found);
+        return true;
+    }
+    std::cerr << "savanna: the game's data folder is missing (looked in " << looked
+              << "); rebuild, or name it with --assets DIR\n";
+    exitCode = 1;
+    return false;
+}
+
+// What the run ends with: an interrupted script, progress that could not be saved, or the
+// script's own verdict, in that order.
+int ExitCodeAfter(const engine::Engine& engine, const std::optional<ScriptRunner>& runner) {
+    if (gStopSignal && runner && !runner->finished()) {
+        const char* name = gStopSignal == SIGINT ? "SIGINT" : "SIGTERM";
+        std::cerr << "script:" << runner->lineReached() << ": interrupted by " << name
+                  << "; the rest of the script did not run\n";
+        return 128 + int(gStopSignal);
+    }
+    const engine::SavedState* prefs = engine.prefs.get();
+    // A read-only store said so at the start: nothing was ever going to be saved.
+    if (prefs && prefs->HasUnsavedChanges() && !prefs->ReadOnly()) {
+        std::cerr << "savanna: progress could not be saved (" << prefs->SaveProblem()
+                  << "); the last changes are lost\n";
+        return kUnsavedAtExit;
+    }
+    return runner ? runner->ExitCode() : 0;
+}
+
 // A quit ends the run unless the monkey plays on past it.
 void RunHeadless(engine::Engine& engine, const BetweenFrames& betweenFrames, Monkey* monkey) {
     while (!gStopSignal) {
@@ -68,13 +115,15 @@ void RunHeadless(engine::Engine& engine, const BetweenFrames& betweenFrames, Mon
 int RunGame(const Options& given) {
     Options options = given;
     if (options.monkey && !options.seed) options.seed = 1;  // a monkey run is always replayable
+    int exitCode = 0;
+    if (!FindShippedData(options, exitCode)) return exitCode;
     std::optional<ScriptRunner> runner;
     if (options.script) {
         std::string error;
         runner = ScriptRunner::Load(*options.script, error);
         if (!runner) {
             std::cerr << error << "\n";
-            return 2;
+            return kBadFlag;
         }
     }
     std::optional<Monkey> monkey;
@@ -97,12 +146,18 @@ int RunGame(const Options& given) {
     }
     InstallStopSignals();
     engine::Engine engine(engineOptions);
-    ConfigureGame(engine, GameSetup{options.remoteConfig, options.adOutcomes});
+    std::string setupError;
+    if (!ConfigureGame(engine, GameSetup{options.remoteConfig, options.adOutcomes}, setupError)) {
+        std::cerr << "savanna: " << setupError << "\n";
+        return kBadFlag;
+    }
     RegisterGameScenes(engine.scenes);
     art::RegisterGameArt(engine.art);
-    if (!LoadFirstScene(engine, options)) return 2;
+    if (!LoadFirstScene(engine, options)) return kBadFlag;
 
+    SaveNotice saveNotice;
     BetweenFrames betweenFrames = [&] {
+        saveNotice.Update(engine);
         if (gStopSignal) return false;
         if (monkey) return monkey->BetweenFrames(engine);
         return runner ? runner->BetweenFrames(engine) : true;
@@ -113,10 +168,11 @@ int RunGame(const Options& given) {
         std::cerr << "savanna: no window could be opened; use --headless to run without one\n";
         return 1;
     }
-    if (gStopSignal) engine::LogInfo("stopped by signal {}; progress saved", int(gStopSignal));
     engine.FlushSavedState();
-    if (monkey) return monkey->ExitCode();
-    return runner ? runner->ExitCode() : 0;
+    if (gStopSignal) engine::LogInfo("stopped by signal {}", int(gStopSignal));
+    const int code = ExitCodeAfter(engine, runner);
+    if (monkey && code == 0) return monkey->ExitCode();
+    return code;
 }
 
 }  // namespace app

@@ -1,4 +1,5 @@
 // The automation runner's own commands; other layers add theirs through ScriptCommands.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <iostream>
@@ -98,11 +99,18 @@ ScriptResult Clock(ScriptCall& call) {
     std::int64_t value = 0;
     const char* begin = a.data() + (a[0] == '+' ? 1 : 0);
     auto [ptr, ec] = std::from_chars(begin, a.data() + a.size(), value);
-    if (ec != std::errc() || ptr != a.data() + a.size()) return Usage(call, "clock");
-    if (relative)
+    if (ptr != a.data() + a.size() || (ec != std::errc() && ec != std::errc::result_out_of_range))
+        return Usage(call, "clock");
+    constexpr std::int64_t kLatest = engine::Device::kLatestUnixSeconds;
+    if (relative) {
+        // A move past either end of the clock stops there.
+        if (ec == std::errc::result_out_of_range) value = a[0] == '-' ? -kLatest : kLatest;
         call.engine.device.MoveClock(value);
-    else
-        call.engine.device.SetClock(value);
+        return ScriptResult::Ok();
+    }
+    if (ec != std::errc() || value < 0 || value > kLatest)
+        return ScriptResult::Fail("clock: Unix seconds must be 0 to " + std::to_string(kLatest));
+    call.engine.device.SetClock(value);
     return ScriptResult::Ok();
 }
 
@@ -124,7 +132,8 @@ ScriptResult PrefSet(ScriptCall& call) {
 
 ScriptResult Save(ScriptCall& call) {
     if (!call.args.empty()) return Usage(call, "save");
-    call.engine.FlushSavedState();
+    if (!call.engine.FlushSavedState())
+        return ScriptResult::Fail("save failed: " + call.engine.prefs->SaveProblem());
     return ScriptResult::Ok();
 }
 

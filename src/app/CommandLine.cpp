@@ -3,6 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <system_error>
+
+#include "platform/device/Device.h"
 
 namespace app {
 namespace {
@@ -16,13 +19,27 @@ Subcommands:
 
 Automation scripts: see docs/automation.md.)";
 
+ParseOutcome Refuse(const std::string& message) {
+    std::cerr << "savanna: " << message << "\n";
+    return {std::nullopt, 2};
+}
+
+// Why a file named on the command line cannot be used, or empty when it can.
+std::string FileProblem(const std::string& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return "no such file";
+    if (!std::filesystem::is_regular_file(status)) return "not a regular file";
+    return "";
+}
+
 }  // namespace
 
 ParseOutcome ParseCommandLine(int argc, char** argv) {
     CLI::App cli{"Savanna Hunt: a 3D hunting game in which you are a lion.", "savanna"};
     cli.footer(kFooter);
     Options o;
-    std::string dataDir, script, remoteConfig, adOutcomes;
+    std::string dataDir, script, remoteConfig, adOutcomes, assets;
     std::uint32_t seed = 0;
     std::int64_t clock = 0;
     cli.add_flag("--headless", o.headless, "run without a window, sound or real time");
@@ -35,6 +52,8 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--offline", o.offline, "the network is unreachable");
     cli.add_option("--remote-config", remoteConfig, "remote configuration values (JSON)");
     cli.add_option("--ad-outcomes", adOutcomes, "advertisement outcomes per format (JSON)");
+    cli.add_option("--assets", assets,
+                   "the game's shipped data folder (default: beside the program)");
     cli.add_flag("--frame-stats", o.frameStats,
                  "print what the frames of each scene cost when the game ends");
     int monkey = 0;
@@ -52,15 +71,25 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     }
     if (!dataDir.empty()) o.dataDir = dataDir;
     if (!script.empty()) o.script = script;
-    if (!remoteConfig.empty()) o.remoteConfig = remoteConfig;
-    if (!adOutcomes.empty()) o.adOutcomes = adOutcomes;
+    // A file named on the command line must be there: silently running without it would
+    // test something else than what was asked.
+    if (!remoteConfig.empty()) {
+        if (auto why = FileProblem(remoteConfig); !why.empty())
+            return Refuse("--remote-config " + remoteConfig + ": " + why);
+        o.remoteConfig = remoteConfig;
+    }
+    if (!adOutcomes.empty()) {
+        if (auto why = FileProblem(adOutcomes); !why.empty())
+            return Refuse("--ad-outcomes " + adOutcomes + ": " + why);
+        o.adOutcomes = adOutcomes;
+    }
+    if (!assets.empty()) o.assets = assets;
     if (seedOpt->count()) o.seed = seed;
     if (monkeyOpt->count()) o.monkey = monkey;
     if (clockOpt->count()) {
-        if (clock < 0) {
-            std::cerr << "savanna: --clock must be Unix seconds (0 or more)\n";
-            return {std::nullopt, 2};
-        }
+        if (clock < 0 || clock > engine::Device::kLatestUnixSeconds)
+            return Refuse("--clock must be Unix seconds from 0 to " +
+                          std::to_string(engine::Device::kLatestUnixSeconds) + " (the year 9999)");
         o.clock = clock;
     }
     return {o, 0};

@@ -129,12 +129,20 @@ fs::path StoreFile(const PrefsArgs& args) {
     return engine::ResolveDataDir(args.dataDir) / engine::kSavedStateFileName;
 }
 
-// Looking must not create anything: no file yet means nothing was ever saved.
+struct BrokenStore {
+    std::string message;
+};
+
+// Looking must not create, move or change anything: no file yet means nothing was ever
+// saved, and a broken store is reported and left exactly as it is.
 std::unique_ptr<SavedState> OpenForReading(const PrefsArgs& args) {
     fs::path file = StoreFile(args);
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(file, ec))) return SavedState::InMemory();
-    return SavedState::Open(file);
+    std::string error;
+    std::unique_ptr<SavedState> state = SavedState::OpenReadOnly(file, error);
+    if (!state) throw BrokenStore{"cannot read the saved state: " + error};
+    return state;
 }
 
 nlohmann::json ToJson(const SavedState::Value& value) {
@@ -220,6 +228,9 @@ int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std
     } catch (const UsageError& e) {
         err << "savanna prefs: " << e.message << " (see savanna prefs --help)\n";
         return kUsage;
+    } catch (const BrokenStore& e) {
+        err << "savanna prefs: " << e.message << "\n";
+        return kFailed;
     }
 }
 

@@ -1,19 +1,24 @@
 #include "app/ScriptRunner.h"
 
-#include <fstream>
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
 #include "platform/automation/ScriptCommands.h"
+#include "platform/data/FileRead.h"
 #include "platform/engine/Engine.h"
 
 namespace app {
+
+bool IsScriptSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 bool SplitWords(const std::string& line, std::vector<std::string>& words) {
     words.clear();
     size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        while (i < line.size() && IsScriptSpace(line[i])) ++i;
         if (i >= line.size()) break;
         std::string word;
         if (line[i] == '"') {
@@ -22,8 +27,7 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words) {
             word = line.substr(i + 1, close - i - 1);
             i = close + 1;
         } else {
-            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
-                word += line[i++];
+            while (i < line.size() && !IsScriptSpace(line[i])) word += line[i++];
         }
         words.push_back(std::move(word));
     }
@@ -32,14 +36,12 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words) {
 
 std::optional<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file,
                                                std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "script: cannot read " + file.string();
+    std::string text, why;
+    if (!engine::ReadTextFile(file, engine::kMaxScriptBytes, text, why)) {
+        error = "script: " + why;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return FromText(text.str(), error);
+    return FromText(text, error);
 }
 
 std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, std::string& error) {
@@ -49,9 +51,10 @@ std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, std:
     int number = 0;
     while (std::getline(in, raw)) {
         ++number;
+        // Blank and comment lines, by the same rule of white space as the words.
+        const auto first = std::find_if_not(raw.begin(), raw.end(), IsScriptSpace);
+        if (first == raw.end() || *first == '#') continue;
         std::vector<std::string> words;
-        const auto first = raw.find_first_not_of(" \t\r");
-        if (first == std::string::npos || raw[first] == '#') continue;
         if (!SplitWords(raw, words)) {
             error = "script:" + std::to_string(number) + ": unclosed quote";
             return std::nullopt;
@@ -85,6 +88,7 @@ bool ScriptRunner::BetweenFrames(engine::Engine& engine) {
     }
     while (next_ < lines_.size()) {
         const ScriptLine& line = lines_[next_++];
+        lineReached_ = line.number;
         if (line.command == "quit") break;
         engine::ScriptCall call{engine, line.number, line.args};
         engine::ScriptResult result = (*engine::ScriptCommands::Get().Find(line.command))(call);

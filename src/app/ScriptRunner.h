@@ -18,6 +18,8 @@ struct ScriptLine {
     std::vector<std::string> args;
 };
 
+// The white space of scripts: space, tab, carriage return, line and form feed, vertical tab.
+bool IsScriptSpace(char c);
 // Splits a line into words; a word in double quotes may hold spaces. False on an unclosed quote.
 bool SplitWords(const std::string& line, std::vector<std::string>& words);
 
@@ -35,6 +37,9 @@ class ScriptRunner {
     // 0 when every expectation held, 1 when one failed.
     int ExitCode() const { return failed_ ? 1 : 0; }
     const std::string& failure() const { return failure_; }
+    // The line of the command running now (or last run); 0 before the first.
+    int lineReached() const { return lineReached_; }
+    bool finished() const { return done_; }
 
   private:
     void Fail(int line, const std::string& message);
@@ -49,6 +54,7 @@ class ScriptRunner {
     double waitDeadline_ = 0.0;
     std::string waitTimeoutMessage_;
     int waitLine_ = 0;
+    int lineReached_ = 0;
 };
 
 }  // namespace app

@@ -49,6 +49,11 @@ bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames, boo
     engine.screenshot = [&window](const std::filesystem::path& file, std::string& why) {
         return window.Screenshot(file, why);
     };
+    // The system's browser gets the address as its one argument; no shell sees it.
+    engine.device.urlOpener = [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0)
+            engine::LogWarn("could not open {}: {}", url, SDL_GetError());
+    };
     engine.device.FollowWallClock();
     engine::render::FrameStats stats;
     // A frame's CPU runs from its start to the next one's, so what the GL driver's threads do
@@ -88,6 +93,7 @@ bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames, boo
     }
     if (frameStats) std::cout << stats.Report() << std::flush;
     engine.screenshot = nullptr;
+    engine.device.urlOpener = nullptr;
     engine.FlushSavedState();
     return true;
 }

@@ -1,7 +1,10 @@
 #include "career/CareerLevelData.h"
 
 #include <algorithm>
+#include <set>
 
+#include "platform/animal/AnimalTuning.h"
+#include "platform/data/Assets.h"
 #include "platform/data/DataFile.h"
 #include "platform/log/Log.h"
 
@@ -9,28 +12,61 @@ namespace {
 
 using engine::DataFields;
 
+// Ranges of the level files' numbers (docs/career.md lists them).
+constexpr float kMaxHeading = 360.0f;
+constexpr float kMaxPitch = 89.0f;
+constexpr int kMaxCount = 1000;  // kills a task asks for, objects a level needs
+constexpr int kMaxStrikePoints = 100000;
+constexpr float kMaxDistance = 1000.0f;  // metres: radii, ranges
+constexpr float kMaxSpeed = 50.0f;       // metres per second
+constexpr float kMaxDamage = 100.0f;     // health points of the lion per bullet
+constexpr float kMinGround = 20.0f;
+constexpr float kMaxGround = 2000.0f;  // the navmesh covers the ground; beyond this it cannot
+constexpr int kMaxDeathState = 100;
+constexpr int kMaxCutSceneDelay = 60;  // seconds per shot
+
+// The kinds animals.json tunes; an enemy of any other kind has no model and no tuning.
+const std::set<std::string>& KnownKinds() {
+    static const std::set<std::string> kinds = [] {
+        std::set<std::string> names;
+        if (auto tunings = engine::LoadAnimalTunings(engine::AssetPath("animals.json")))
+            for (const auto& [kind, tuning] : *tunings) names.insert(kind);
+        return names;
+    }();
+    return kinds;
+}
+
+void CheckKind(const DataFields& f, const std::string& kind) {
+    if (!KnownKinds().count(kind))
+        f.Fail("kind",
+               "\"" + engine::QuotedValue(kind) + "\" is not an animal kind of animals.json");
+}
+
 TaskData ReadTask(const DataFields& f) {
+    f.AllowOnly({"number", "enemy", "required", "dead", "icon"});
     TaskData t;
-    t.number = f.Int("number", 0);
+    t.number = f.Int("number", 0, 0, kMaxCount);
     t.enemyName = f.String("enemy");
-    t.required = f.Int("required");
-    if (t.required < 0) f.Fail("required", "must be 0 or more");
-    t.dead = f.Int("dead", 0);
-    if (t.dead < 0) f.Fail("dead", "must be 0 or more");
+    if (!f.Has("required")) f.Fail("required", "missing");
+    t.required = f.Int("required", 0, 0, kMaxCount);
+    t.dead = f.Int("dead", 0, 0, kMaxCount);
     t.icon = f.String("icon", t.enemyName);
     return t;
 }
 
 EnemyPlacement ReadEnemy(const DataFields& f) {
+    f.AllowOnly({"kind", "name", "enemy", "position", "heading", "taskObject", "requiredAnimal",
+                 "deathState", "openOnDeath", "carry"});
     EnemyPlacement e;
     e.kind = f.String("kind");
+    CheckKind(f, e.kind);
     e.name = f.String("name", e.kind);
     e.enemyName = f.String("enemy", e.kind);
     e.position = f.Vec3("position");
-    e.heading = f.Float("heading", 0.0f);
+    e.heading = f.Float("heading", 0.0f, -kMaxHeading, kMaxHeading);
     e.taskObject = f.Bool("taskObject", true);
     e.requiredAnimal = f.Bool("requiredAnimal", true);
-    e.deathStateId = f.Int("deathState", e.deathStateId);
+    e.deathStateId = f.Int("deathState", e.deathStateId, 0, kMaxDeathState);
     e.openOnDeath = f.String("openOnDeath", "");
     e.carry = f.Bool("carry", false);
     if (e.carry && e.openOnDeath.empty())
@@ -39,13 +75,13 @@ EnemyPlacement ReadEnemy(const DataFields& f) {
 }
 
 CheckpointPlacement ReadCheckpoint(const DataFields& f) {
+    f.AllowOnly({"name", "enemy", "position", "radius", "next", "meat", "taskObject", "startsOn"});
     CheckpointPlacement c;
     c.name = f.String("name");
     c.enemyName = f.String("enemy", c.name);
     if (c.enemyName.empty()) f.Fail("enemy", "must name what the tasks count");
     c.position = f.Vec3("position");
-    c.radius = f.Float("radius", c.radius);
-    if (c.radius <= 0.0f) f.Fail("radius", "must be above 0");
+    c.radius = f.Float("radius", c.radius, 0.01f, kMaxDistance);
     c.next = f.String("next", "");
     c.meat = f.Bool("meat", false);
     c.taskObject = f.Bool("taskObject", true);
@@ -53,11 +89,14 @@ CheckpointPlacement ReadCheckpoint(const DataFields& f) {
 }
 
 PartnerPlacement ReadPartner(const DataFields& f) {
+    f.AllowOnly(
+        {"kind", "name", "position", "heading", "goal", "follow", "stoppingDistance", "protect"});
     PartnerPlacement p;
     p.kind = f.String("kind", p.kind);
+    CheckKind(f, p.kind);
     p.name = f.String("name", p.kind);
     p.position = f.Vec3("position");
-    p.heading = f.Float("heading", 0.0f);
+    p.heading = f.Float("heading", 0.0f, -kMaxHeading, kMaxHeading);
     if (f.Has("goal")) {
         p.follow = false;
         p.goal = f.Vec3("goal");
@@ -65,30 +104,31 @@ PartnerPlacement ReadPartner(const DataFields& f) {
     p.follow = f.Bool("follow", p.follow);
     if (!p.follow && !f.Has("goal"))
         f.Fail("goal", "missing: a partner that does not follow walks to a goal");
-    p.stoppingDistance = f.Float("stoppingDistance", p.stoppingDistance);
-    if (p.stoppingDistance < 0.0f) f.Fail("stoppingDistance", "must be 0 or more");
+    p.stoppingDistance = f.Float("stoppingDistance", p.stoppingDistance, 0.0f, kMaxDistance);
     p.protect = f.Bool("protect", false);
     return p;
 }
 
 RivalPlacement ReadRival(const DataFields& f) {
+    f.AllowOnly({"kind", "name", "position", "heading", "speed", "path"});
     RivalPlacement r;
     r.kind = f.String("kind", r.kind);
+    CheckKind(f, r.kind);
     r.name = f.String("name", r.name);
     r.position = f.Vec3("position");
-    r.heading = f.Float("heading", 0.0f);
-    r.speed = f.Float("speed", r.speed);
-    if (r.speed <= 0.0f) f.Fail("speed", "must be above 0");
+    r.heading = f.Float("heading", 0.0f, -kMaxHeading, kMaxHeading);
+    r.speed = f.Float("speed", r.speed, 0.01f, kMaxSpeed);
     r.path = f.Strings("path");
     if (r.path.empty()) f.Fail("path", "must name at least one checkpoint");
     return r;
 }
 
 CutSceneData ReadCutScene(const DataFields& f) {
+    f.AllowOnly({"delay", "shots", "actors", "eatSound"});
     CutSceneData c;
-    c.delay = f.Int("delay", c.delay);
-    if (c.delay <= 0) f.Fail("delay", "must be above 0");
+    c.delay = f.Int("delay", c.delay, 1, kMaxCutSceneDelay);
     for (const DataFields& shot : f.Objects("shots")) {
+        shot.AllowOnly({"position", "lookAt", "fieldOfView"});
         ShotPlacement s;
         s.position = shot.Vec3("position");
         s.lookAt = shot.Vec3("lookAt");
@@ -99,10 +139,12 @@ CutSceneData ReadCutScene(const DataFields& f) {
     }
     if (c.shots.empty()) f.Fail("shots", "must hold at least one shot");
     for (const DataFields& actor : f.Objects("actors")) {
+        actor.AllowOnly({"kind", "position", "heading", "animation"});
         ActorPlacement a;
         a.kind = actor.String("kind", a.kind);
+        CheckKind(actor, a.kind);
         a.position = actor.Vec3("position");
-        a.heading = actor.Float("heading", 0.0f);
+        a.heading = actor.Float("heading", 0.0f, -kMaxHeading, kMaxHeading);
         a.animation = actor.Int("animation", 0);
         if (a.animation < 0 || a.animation > 4)
             actor.Fail("animation", "expected 0 to 4 (1 walk, 2 roar, 3 eat, 4 sit)");
@@ -174,47 +216,44 @@ void ReadScript(const DataFields& f, CareerLevelData& level) {
 }
 
 HunterPlacement ReadHunter(const DataFields& f) {
+    f.AllowOnly({"name", "enemy", "position", "heading", "path", "loop", "health", "alertRadius",
+                 "attackDistance", "walkSpeed", "runSpeed", "bulletDamage", "taskObject"});
     HunterPlacement h;
     h.name = f.String("name", h.name);
     h.enemyName = f.String("enemy", h.enemyName);
     h.position = f.Vec3("position");
-    h.heading = f.Float("heading", 0.0f);
+    h.heading = f.Float("heading", 0.0f, -kMaxHeading, kMaxHeading);
     h.path = f.Vec3s("path");
     h.loop = f.String("loop", h.loop);
     if (h.loop != "once" && h.loop != "loop" && h.loop != "pingpong")
         f.Fail("loop", "expected \"once\", \"loop\" or \"pingpong\", got \"" + h.loop + "\"");
-    h.health = f.Int("health", h.health);
-    if (h.health <= 0) f.Fail("health", "must be above 0");
-    h.alertRadius = f.Float("alertRadius", h.alertRadius);
-    h.attackDistance = f.Float("attackDistance", h.attackDistance);
-    if (h.alertRadius < 0.0f) f.Fail("alertRadius", "must be 0 or more");
-    if (h.attackDistance < 0.0f) f.Fail("attackDistance", "must be 0 or more");
-    h.walkSpeed = f.Float("walkSpeed", h.walkSpeed);
-    h.runSpeed = f.Float("runSpeed", h.runSpeed);
-    if (h.walkSpeed <= 0.0f) f.Fail("walkSpeed", "must be above 0");
-    if (h.runSpeed <= 0.0f) f.Fail("runSpeed", "must be above 0");
-    h.bulletDamage = f.Float("bulletDamage", h.bulletDamage);
-    if (h.bulletDamage < 0.0f) f.Fail("bulletDamage", "must be 0 or more");
+    h.health = f.Int("health", h.health, 1, kMaxStrikePoints);
+    h.alertRadius = f.Float("alertRadius", h.alertRadius, 0.0f, kMaxDistance);
+    h.attackDistance = f.Float("attackDistance", h.attackDistance, 0.0f, kMaxDistance);
+    h.walkSpeed = f.Float("walkSpeed", h.walkSpeed, 0.01f, kMaxSpeed);
+    h.runSpeed = f.Float("runSpeed", h.runSpeed, 0.01f, kMaxSpeed);
+    h.bulletDamage = f.Float("bulletDamage", h.bulletDamage, 0.0f, kMaxDamage);
     h.taskObject = f.Bool("taskObject", true);
     return h;
 }
 
 TowerPlacement ReadTower(const DataFields& f) {
+    f.AllowOnly({"position", "heading", "health", "size"});
     TowerPlacement t;
     t.position = f.Vec3("position");
-    t.heading = f.Float("heading", 0.0f);
-    t.health = f.Int("health", t.health);
-    if (t.health <= 0) f.Fail("health", "must be above 0");
+    t.heading = f.Float("heading", 0.0f, -kMaxHeading, kMaxHeading);
+    t.health = f.Int("health", t.health, 1, kMaxStrikePoints);
     t.size = f.Vec3("size", t.size);
-    if (t.size.x <= 0.0f || t.size.y <= 0.0f || t.size.z <= 0.0f)
-        f.Fail("size", "every edge must be above 0");
+    if (t.size.x <= 0.0f || t.size.y <= 0.0f || t.size.z <= 0.0f || t.size.x > kMaxDistance ||
+        t.size.y > kMaxDistance || t.size.z > kMaxDistance)
+        f.Fail("size", "every edge must be above 0 and at most 1000");
     return t;
 }
 
 SceneryData ReadScenery(const DataFields& f) {
+    f.AllowOnly({"groundSize", "trees", "rocks", "bushes"});
     SceneryData s;
-    s.groundSize = f.Float("groundSize", s.groundSize);
-    if (s.groundSize < 20.0f) f.Fail("groundSize", "must be at least 20");
+    s.groundSize = f.Float("groundSize", s.groundSize, kMinGround, kMaxGround);
     s.trees = f.Vec3s("trees");
     s.rocks = f.Vec3s("rocks");
     s.bushes = f.Vec3s("bushes");
@@ -224,13 +263,34 @@ SceneryData ReadScenery(const DataFields& f) {
 }  // namespace
 
 std::filesystem::path CareerLevelFile(int index) {
-    return std::filesystem::path(SAVANNA_DATA_DIR) / "career" /
-           ("level-" + std::to_string(index) + ".json");
+    return engine::AssetPath("career") / ("level-" + std::to_string(index) + ".json");
 }
 
 CareerLevelData LoadCareerLevel(const std::filesystem::path& file) {
     const nlohmann::json json = engine::LoadJsonFile(file);
     const DataFields f(json, file.string());
+    f.AllowOnly({"index",
+                 "objectives",
+                 "spawn",
+                 "cameraXAxis",
+                 "cameraYAxis",
+                 "haveStartCutScene",
+                 "haveEndCutScene",
+                 "haveTutorial",
+                 "ifNeedPlayerOff",
+                 "needRequiredEnemies",
+                 "howmanyobjectsneed",
+                 "tasks",
+                 "enemies",
+                 "hunters",
+                 "tower",
+                 "scenery",
+                 "checkpoints",
+                 "partners",
+                 "rival",
+                 "startCutScene",
+                 "endCutScene",
+                 "tutorial"});
     CareerLevelData level;
     level.file = file;
     level.index = f.Int("index");
@@ -238,18 +298,22 @@ CareerLevelData LoadCareerLevel(const std::filesystem::path& file) {
         f.Fail("index", "must be 0 to " + std::to_string(kCareerLevelCount - 1));
     level.objectives = f.Strings("objectives");
     if (auto spawn = f.Object("spawn")) {
+        spawn->AllowOnly({"position", "heading"});
         level.spawnPosition = spawn->Vec3("position");
-        level.spawnHeading = spawn->Float("heading", 0.0f);
+        level.spawnHeading = spawn->Float("heading", 0.0f, -kMaxHeading, kMaxHeading);
     } else {
         f.Fail("spawn", "missing");
     }
-    level.cameraXAxis = f.Float("cameraXAxis", level.cameraXAxis);
-    level.cameraYAxis = f.Float("cameraYAxis", level.cameraYAxis);
+    level.cameraXAxis = f.Float("cameraXAxis", level.cameraXAxis, -kMaxHeading, kMaxHeading);
+    level.cameraYAxis = f.Float("cameraYAxis", level.cameraYAxis, -kMaxPitch, kMaxPitch);
     level.ifNeedPlayerOff = f.Bool("ifNeedPlayerOff", false);
     level.needRequiredEnemies = f.Bool("needRequiredEnemies", false);
-    level.howmanyobjectsneed = f.Int("howmanyobjectsneed", -1);
-    if (level.howmanyobjectsneed < -1) f.Fail("howmanyobjectsneed", "must be 0 or more");
-    for (const DataFields& t : f.Objects("tasks")) level.tasks.push_back(ReadTask(t));
+    level.howmanyobjectsneed = f.Int("howmanyobjectsneed", -1, -1, kMaxCount);
+    const std::vector<DataFields> tasks = f.Objects("tasks");
+    if (tasks.size() > static_cast<size_t>(kMaxCareerTasks))
+        f.Fail("tasks", "the task panel shows at most " + std::to_string(kMaxCareerTasks) +
+                            " tasks, got " + std::to_string(tasks.size()));
+    for (const DataFields& t : tasks) level.tasks.push_back(ReadTask(t));
     for (const DataFields& e : f.Objects("enemies")) level.enemies.push_back(ReadEnemy(e));
     for (const DataFields& h : f.Objects("hunters")) level.hunters.push_back(ReadHunter(h));
     if (auto tower = f.Object("tower")) {
@@ -263,21 +327,43 @@ CareerLevelData LoadCareerLevel(const std::filesystem::path& file) {
     return level;
 }
 
+CareerLevelCheck CheckCareerLevel(int index) {
+    CareerLevelCheck check;
+    if (index < 0 || index >= kCareerLevelCount) {
+        check.status = CareerLevelCheck::Status::Missing;
+        check.problem = "there is no career level " + std::to_string(index);
+        return check;
+    }
+    const auto file = CareerLevelFile(index);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        check.status = CareerLevelCheck::Status::Missing;
+        check.problem = "career level " + std::to_string(index) + " is not built yet";
+        return check;
+    }
+    try {
+        check.level = LoadCareerLevel(file);
+    } catch (const engine::DataError& e) {
+        check.status = CareerLevelCheck::Status::Broken;
+        check.problem = e.what();
+        return check;
+    }
+    if (check.level->index != index) {
+        check.status = CareerLevelCheck::Status::Broken;
+        check.problem = fmt::format("{}: index: says {} but the file is for level {}",
+                                    file.string(), check.level->index, index);
+        check.level.reset();
+    }
+    return check;
+}
+
 std::vector<std::optional<CareerLevelData>> LoadAllCareerLevels() {
     std::vector<std::optional<CareerLevelData>> levels(kCareerLevelCount);
     for (int i = 0; i < kCareerLevelCount; ++i) {
-        const auto file = CareerLevelFile(i);
-        if (!std::filesystem::exists(file)) continue;
-        try {
-            levels[i] = LoadCareerLevel(file);
-            if (levels[i]->index != i) {
-                engine::LogError("{}: index: says {} but the file is for level {}", file.string(),
-                                 levels[i]->index, i);
-                levels[i].reset();
-            }
-        } catch (const engine::DataError& e) {
-            engine::LogError("{}", e.what());
-        }
+        CareerLevelCheck check = CheckCareerLevel(i);
+        if (check.status == CareerLevelCheck::Status::Broken)
+            engine::LogError("career level {} cannot be played: {}", i, check.problem);
+        levels[static_cast<size_t>(i)] = std::move(check.level);
     }
     return levels;
 }

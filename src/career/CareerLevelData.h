@@ -154,6 +154,8 @@ struct CareerLevelData {
 };
 
 inline constexpr int kCareerLevelCount = 20;
+// The task panel has this many rows; a level asks for at most this many tasks.
+inline constexpr int kMaxCareerTasks = 4;
 // The one level whose strikes reach its tower.
 inline constexpr int kTowerLevelIndex = 8;
 
@@ -161,5 +163,15 @@ inline constexpr int kTowerLevelIndex = 8;
 std::filesystem::path CareerLevelFile(int index);
 // Reads and checks a level file. Throws engine::DataError naming the file and the field.
 CareerLevelData LoadCareerLevel(const std::filesystem::path& file);
+// Whether career level `index` loads, and if not why: the one answer for the level's button.
+struct CareerLevelCheck {
+    enum class Status { Loads, Missing, Broken };
+    Status status = Status::Loads;
+    std::string problem;  // empty when it loads; else one line naming the file and the field
+    std::optional<CareerLevelData> level;
+    bool loads() const { return status == Status::Loads; }
+};
+CareerLevelCheck CheckCareerLevel(int index);
+
 // Every authored level, by index; a broken file is logged once and left out.
 std::vector<std::optional<CareerLevelData>> LoadAllCareerLevels();

@@ -229,6 +229,7 @@ class GameManager : public engine::Component {
 
     Outcome outcome_ = Outcome::Open;
     bool completing_ = false;  // the won play's fade and load have begun
+    bool endingDue_ = false;   // the won ending's wait is over: its completion may go on
     engine::SequenceId autoClose_ = 0;
     services::RewardGrants rewardGrants_;
 };

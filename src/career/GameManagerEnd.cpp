@@ -28,10 +28,12 @@ void RestartTween(const engine::Ref<engine::GameObject>& object) {
 
 }  // namespace
 
-// A play ends once. The first win or loss decides it; after a win only the ending's own call
-// of CareerLevelComplete goes on, so a death after the last task cannot pay the level twice.
+// A play ends once. The first win or loss decides it; once an ending runs (the 2 s before a
+// won level's ending cutscene), only that ending's own call of CareerLevelComplete goes on,
+// so neither a death nor a second win can end the level early or twice.
 void GameManager::CareerLevelComplete() {
     if (outcome_ == Outcome::Lost || completing_) return;
+    if (outcome_ == Outcome::Won && !endingDue_) return;
     outcome_ = Outcome::Won;
     completing_ = true;
     RunFader();
@@ -67,6 +69,7 @@ void GameManager::StartDrink() {
 void GameManager::PlayEndingCutScene(bool faderneed) {
     if (lvlManger && lvlManger->HaveEndCutScene && lvlManger->EndCutScene) {
         outcome_ = Outcome::Won;
+        endingDue_ = true;  // the cutscene's own end completes the level
         lvlManger->EndingCutScenestart(faderneed);
         return;
     }
@@ -88,6 +91,7 @@ void GameManager::DelayPlayEndingCutScene(bool faderneed) {
 
 engine::Sequence GameManager::DelayEndingCutScene(bool faderneed) {
     co_await engine::Wait(kEndingCutSceneDelay);
+    endingDue_ = true;
     PlayEndingCutScene(faderneed);
 }
 
@@ -164,7 +168,8 @@ void GameManager::retryLevl() {
 }
 
 void GameManager::NextLevl() {
-    engine::prefs().SetInt("selctLevl", engine::prefs().GetInt("selctLevl") + 1);
+    engine::prefs().SetInt("selctLevl",
+                           engine::AddSaturating(engine::prefs().GetInt("selctLevl"), 1));
     engine::prefs().Save();
     if (engine::prefs().GetInt("selctLevl") >= kCareerLevelCount) {
         engine::prefs().SetInt("selctLevl", 0);

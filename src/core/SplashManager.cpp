@@ -8,13 +8,14 @@ void SplashManager::Start() {
     engine::prefs().Save();
 }
 
+// Only the first tap counts: a second one would restart the loading panel's bar.
 void SplashManager::TapButton() {
+    if (tapped_) return;
+    tapped_ = true;
     if (loadingpanel) loadingpanel->SetActive(false);
     StartSequence(LoadfromSplash());
 }
 
-// A second tap starts a second wait; whichever ends first loads the menu, and the scene
-// change ends the other.
 engine::Sequence SplashManager::LoadfromSplash() {
     if (loadingpanel) loadingpanel->SetActive(true);
     if (TapToPlaypanel) TapToPlaypanel->SetActive(false);

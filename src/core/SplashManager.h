@@ -13,4 +13,7 @@ class SplashManager : public engine::Component {
     void Start() override;
     void TapButton();
     engine::Sequence LoadfromSplash();
+
+  private:
+    bool tapped_ = false;
 };

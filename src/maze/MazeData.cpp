@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "maze/MazeSolver.h"
+#include "platform/data/Assets.h"
+#include "platform/data/FileRead.h"
 #include "platform/log/Log.h"
 
 namespace {
@@ -216,19 +218,14 @@ std::optional<MazeData> ParseMaze(const std::string& text, const std::string& fi
 
 std::optional<MazeData> LoadMazeFile(const std::filesystem::path& file, int index,
                                      std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseMaze(text.str(), file.string(), index, error);
+    // A regular file under the data files' size limit, like every file the game reads.
+    std::string text;
+    if (!engine::ReadTextFile(file, engine::kMaxJsonFileBytes, text, error)) return std::nullopt;
+    return ParseMaze(text, file.string(), index, error);
 }
 
 std::filesystem::path MazeLevelFile(int index) {
-    return std::filesystem::path(SAVANNA_DATA_DIR) / "maze" /
-           ("maze-" + std::to_string(index) + ".txt");
+    return engine::AssetPath("maze") / ("maze-" + std::to_string(index) + ".txt");
 }
 
 std::optional<MazeData> LoadMazeLevel(int index) {

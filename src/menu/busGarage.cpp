@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/data/Assets.h"
 #include "platform/data/DataFile.h"
 #include "platform/log/Log.h"
 
@@ -47,7 +48,7 @@ std::vector<busGarage> BuiltInRoster() {
 }  // namespace
 
 std::filesystem::path LionRosterFile() {
-    return std::filesystem::path(SAVANNA_DATA_DIR) / "lions.json";
+    return engine::AssetPath("lions.json");
 }
 
 std::vector<busGarage> LoadLionRoster(const std::filesystem::path& file) {

@@ -7,6 +7,7 @@
 #include "platform/anim/MeshRenderer.h"
 #include "platform/animal/AnimalAI.h"
 #include "platform/animal/AnimalController.h"
+#include "platform/data/Assets.h"
 #include "platform/log/Log.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -18,8 +19,7 @@ namespace {
 
 const std::map<std::string, engine::AnimalTuning>& Tunings() {
     static const auto tunings = [] {
-        auto loaded =
-            engine::LoadAnimalTunings(std::filesystem::path(SAVANNA_DATA_DIR) / "animals.json");
+        auto loaded = engine::LoadAnimalTunings(engine::AssetPath("animals.json"));
         return loaded ? *loaded : std::map<std::string, engine::AnimalTuning>{};
     }();
     return tunings;

@@ -2,7 +2,9 @@
 
 #include "platform/sdk/Sdk.h"
 
-void ConfigureGame(engine::Engine& /*engine*/, const GameSetup& setup) {
+bool ConfigureGame(engine::Engine& /*engine*/, const GameSetup& setup, std::string& error) {
     if (setup.remoteConfigFile) engine::sdk::SetRemoteConfigFile(*setup.remoteConfigFile);
-    if (setup.adOutcomesFile) engine::sdk::LoadAdOutcomes(*setup.adOutcomesFile);
+    if (setup.adOutcomesFile && !engine::sdk::LoadAdOutcomes(*setup.adOutcomesFile, error))
+        return false;
+    return true;
 }

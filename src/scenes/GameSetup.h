@@ -2,6 +2,7 @@
 // What the game needs from the command line before its first scene.
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace engine {
 class Engine;
@@ -14,4 +15,5 @@ struct GameSetup {
 };
 
 // Points the game's services at their files; called once before the first scene loads.
-void ConfigureGame(engine::Engine& engine, const GameSetup& setup);
+// False with the reason when a file named on the command line cannot be used.
+bool ConfigureGame(engine::Engine& engine, const GameSetup& setup, std::string& error);

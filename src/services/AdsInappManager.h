@@ -212,6 +212,8 @@ class AdsInappManager : public engine::Component {
     void OnAppOpenLoaded(std::shared_ptr<engine::sdk::FullScreenAd> ad,
                          std::optional<engine::sdk::AdError> error);
     void SubscribeAppOpen();
+
+    std::string badLastTime_;  // the unreadable "LastTime" already reported
     engine::Sequence ScheduleAppOpenCloseButton();
 
     void OpenLink(const std::string& url, const char* what);

@@ -63,7 +63,10 @@ bool AdsInappManager::CheckTimeDifference() {
     const std::string saved = prefs.GetString("LastTime");
     const auto last = ParseUnixSeconds(saved);
     if (!last) {
-        engine::LogWarn("\"LastTime\" = \"{}\" is not a time; the click pause is over", saved);
+        // Every gate check reads it: one line per bad value, not one per check.
+        if (saved != badLastTime_)
+            engine::LogWarn("\"LastTime\" = \"{}\" is not a time; the click pause is over", saved);
+        badLastTime_ = saved;
         return true;
     }
     const std::int64_t now = engine::device().UnixSeconds();
@@ -85,7 +88,7 @@ bool AdsInappManager::PassesGates(bool remoteSwitch) {
 
 void AdsInappManager::ClickCount_for_Ad() {
     auto& prefs = engine::prefs();
-    prefs.SetInt("clickedcount", prefs.GetInt("clickedcount") + 1);
+    prefs.SetInt("clickedcount", engine::AddSaturating(prefs.GetInt("clickedcount"), 1));
     prefs.Save();
     if (prefs.GetInt("clickedcount") < kClicksBeforePause || !Stop_Ads_After_10_Clicks) return;
     prefs.SetInt("clickedcount", 0);

@@ -1,6 +1,7 @@
 #include "services/RemoteConfig.h"
 
 #include <array>
+#include <cfloat>
 #include <cmath>
 
 #include "platform/engine/Engine.h"
@@ -82,9 +83,12 @@ sdk::ConfigDefault DefaultOf(const RemoteKey& key) {
 float UsableNumber(const std::string& key, const sdk::ConfigValue& value) {
     const double fallback = RemoteConfig::RegisteredNumber(key).value_or(0.0);
     const auto number = value.NumberValue();
-    const bool usable = number && std::isfinite(static_cast<float>(*number)) &&
-                        !(RemoteConfig::IsDelayOrRate(key) && *number <= 0.0);
-    if (usable) return static_cast<float>(*number);
+    // Tested as the float the mirror stores: 1e-50 is 0 there, so it is no usable delay.
+    const bool inRange = number && std::fabs(*number) <= FLT_MAX;
+    const float stored = inRange ? static_cast<float>(*number) : 0.0f;
+    const bool usable =
+        inRange && std::isfinite(stored) && !(RemoteConfig::IsDelayOrRate(key) && stored <= 0.0f);
+    if (usable) return stored;
     engine::LogWarn("remote config: \"{}\" = \"{}\" is not a usable value; using {}", key,
                     value.StringValue(), fallback);
     return static_cast<float>(fallback);

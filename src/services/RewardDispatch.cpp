@@ -150,15 +150,16 @@ const std::vector<RewardDispatch::Row>& RewardDispatch::Table() {
 bool RewardDispatch::Dispatch(const std::string& reason, int argument) {
     for (const Row& row : Table()) {
         if (reason != row.reason) continue;
-        OpenPopUp(row.popUpBefore);
         auto it = Entries().find(row.grantKey);
-        if (it != Entries().end() && Live(it->second)) {
-            auto grant = it->second.grant;  // a grant may connect or disconnect others
-            grant(argument);
-            if (row.savedFlag) engine::prefs().SetInt(row.savedFlag, 1);
-        } else {
+        if (it == Entries().end() || !Live(it->second)) {
+            // No pop-up either: it would announce a reward the player never gets.
             engine::LogInfo("reward \"{}\": nothing grants it yet; nothing granted", reason);
+            return true;
         }
+        OpenPopUp(row.popUpBefore);
+        auto grant = it->second.grant;  // a grant may connect or disconnect others
+        grant(argument);
+        if (row.savedFlag) engine::prefs().SetInt(row.savedFlag, 1);
         OpenPopUp(row.popUpAfter);
         return true;
     }

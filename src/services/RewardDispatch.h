@@ -4,7 +4,7 @@
 // pop-up opens before or after it. Each reason's owner (the play, the level-complete screen,
 // the menu) connects its grant when it becomes active and keeps the connection as a member,
 // so the grant goes when the owner is destroyed. A reason whose grant is not connected grants
-// nothing (one log line).
+// nothing and opens no pop-up (one log line).
 #include <cstdint>
 #include <functional>
 #include <string>

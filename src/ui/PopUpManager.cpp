@@ -21,19 +21,11 @@ void PopUpManager::OnDestroy() {
 }
 
 void PopUpManager::DisplayPopUp(const std::string& HeadingText, const std::string& MessageText) {
-    ShowQuitButtons(false);
-    ShowRatingButtons(false);
-    Show(okButton, true);
-    ShowDialog(true);
-    SetTexts(HeadingText, MessageText);
+    Open({Kind::Notice, HeadingText, MessageText});
 }
 
 void PopUpManager::displayApplicationQuitPopup() {
-    ShowQuitButtons(true);
-    Show(okButton, false);
-    ShowRatingButtons(false);
-    SetTexts("Quit Game?", "Are you sure you want to quit?");
-    ShowDialog(true);
+    Open({Kind::Quit, "Quit Game?", "Are you sure you want to quit?"});
 }
 
 void PopUpManager::quitGame() {
@@ -41,28 +33,65 @@ void PopUpManager::quitGame() {
 }
 
 void PopUpManager::showRatingPopup() {
-    ShowRatingButtons(true);
-    ShowQuitButtons(false);
-    Show(okButton, false);
-    SetTexts("RATE OUR GAME", "Please share your valuable review with us on store.");
-    ShowDialog(true);
+    Open({Kind::Rating, "RATE OUR GAME", "Please share your valuable review with us on store."});
 }
 
 void PopUpManager::RatingNeverPressed() {
     engine::prefs().SetInt("NeverRate", 1);
     engine::prefs().Save();
-    ShowDialog(false);
+    Close();
 }
 
 void PopUpManager::DisplayInstructionsPopup() {
-    ShowQuitButtons(false);
-    Show(instructionsOkButton, true);
+    Open({Kind::Instructions, "", ""});
+}
+
+// The instructions are shown while game time stands still; it runs again once the last of
+// them closes.
+void PopUpManager::InstructionsOKPressed() {
+    Close();
+    if (!InstructionsAhead()) engine::gameTime().timeScale = 1.0f;
+}
+
+void PopUpManager::Open(Dialog dialog) {
+    if (IsOpen()) {
+        waiting_.push_back(std::move(dialog));
+        return;
+    }
+    Present(dialog);
+}
+
+void PopUpManager::Present(const Dialog& dialog) {
+    ShowButtons(dialog.kind);
+    if (dialog.kind != Kind::Instructions) SetTexts(dialog.heading, dialog.message);
     ShowDialog(true);
 }
 
-void PopUpManager::InstructionsOKPressed() {
+void PopUpManager::Close() {
     ShowDialog(false);
-    engine::gameTime().timeScale = 1.0f;
+    if (waiting_.empty()) return;
+    Dialog next = std::move(waiting_.front());
+    waiting_.pop_front();
+    Present(next);
+}
+
+bool PopUpManager::IsOpen() const {
+    return popUpCanvas && popUpCanvas->activeSelf();
+}
+
+bool PopUpManager::InstructionsAhead() const {
+    if (IsOpen() && instructionsOkButton && instructionsOkButton->activeSelf()) return true;
+    for (const Dialog& dialog : waiting_)
+        if (dialog.kind == Kind::Instructions) return true;
+    return false;
+}
+
+// Each dialog shows its own buttons only, so no button of an earlier one is left over it.
+void PopUpManager::ShowButtons(Kind kind) {
+    Show(okButton, kind == Kind::Notice);
+    ShowQuitButtons(kind == Kind::Quit);
+    ShowRatingButtons(kind == Kind::Rating);
+    Show(instructionsOkButton, kind == Kind::Instructions);
 }
 
 void PopUpManager::ShowDialog(bool shown) {

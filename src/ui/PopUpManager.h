@@ -1,6 +1,8 @@
 #pragma once
 // The long-lived generic dialog: a heading, a message and one of four button sets (a notice,
-// the quit question, the rating request, the instructions notice).
+// the quit question, the rating request, the instructions notice). One dialog shows at a
+// time: one asked for while another is open waits and opens when that one closes.
+#include <deque>
 #include <string>
 
 #include "platform/object/Component.h"
@@ -26,19 +28,33 @@ class PopUpManager : public engine::Component {
     void OnDestroy() override;
 
     void DisplayPopUp(const std::string& HeadingText, const std::string& MessageText);
-    void OKPressed() { ShowDialog(false); }
+    void OKPressed() { Close(); }
     void displayApplicationQuitPopup();
     void quitGame();
     void showRatingPopup();
-    void RatingYesPressed() { ShowDialog(false); }
-    void RatingLaterPressed() { ShowDialog(false); }
+    void RatingYesPressed() { Close(); }
+    void RatingLaterPressed() { Close(); }
     void RatingNeverPressed();
     void DisplayInstructionsPopup();
     void InstructionsOKPressed();
 
   private:
+    enum class Kind { Notice, Quit, Rating, Instructions };
+    struct Dialog {
+        Kind kind;
+        std::string heading;  // the instructions keep the texts shown before them
+        std::string message;
+    };
+    void Open(Dialog dialog);
+    void Present(const Dialog& dialog);
+    void Close();
+    bool IsOpen() const;
+    bool InstructionsAhead() const;
+    void ShowButtons(Kind kind);
     void ShowDialog(bool shown);
     void ShowQuitButtons(bool shown);
     void ShowRatingButtons(bool shown);
     void SetTexts(const std::string& headingText, const std::string& messageText);
+
+    std::deque<Dialog> waiting_;
 };

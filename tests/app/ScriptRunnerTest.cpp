@@ -84,6 +84,10 @@ TEST(ScriptRunner, ExitCodesAndFailureLines) {
         {"dance\n", 2, "script:1: unknown command: dance"},
         {"press \"Canvas/Play\n", 2, "script:1: unclosed quote"},
         {"wait soon\n", 1, "script:1: usage: wait SECONDS (got 1 argument(s))"},
+        {"\f\n\v\n\f# comment\nexpect-pref\vNever\f0\n", 0, ""},
+        {"clock 9223372036854775807\n", 1,
+         "script:1: clock: Unix seconds must be 0 to 253402300799"},
+        {"clock 253402300799\nclock +9223372036854775807\n", 0, ""},
     };
     for (const Case& c : cases) {
         Outcome out = RunScript(c.script);

@@ -3,8 +3,12 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "career/CareerLevelData.h"
+#include "platform/data/Assets.h"
 #include "platform/data/DataFile.h"
+#include "platform/data/FileRead.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -80,9 +84,27 @@ TEST(CareerLevelData, BrokenFilesNameTheFieldAndTheProblem) {
         {R"({"index": 5, "spawn": {"position": [0,0,0]}, "tasks": [{"enemy": "Ibex", "required": "three"}]})",
          "tasks[0].required: expected an integer, got \"three\""},
         {R"({"index": 5, "spawn": {"position": [0,0,0]}, "tasks": [{"enemy": "Ibex", "required": -1}]})",
-         "tasks[0].required: must be 0 or more"},
+         "tasks[0].required: must be 0 to 1000, got -1"},
         {R"({"index": 5, "spawn": {"position": [0,0,0]}, "haveTutorial": "yes"})",
          "haveTutorial: expected true or false"},
+        // Numbers beyond a double, or beyond what the level can use.
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "cameraYAxis": 1e400})",
+         "cameraYAxis: not valid JSON"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "cameraYAxis": 120})",
+         "cameraYAxis: must be -89 to 89"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "scenery": {"groundSize": 1e30}})",
+         "scenery.groundSize: must be 20 to 2000"},
+        {R"({"index": 5, "spawn": {"position": [1e30,0,0]}})", "spawn.position: expected three"},
+        // A misspelt key, a task the panel cannot show, an animal nobody tunes.
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "taks": []})", "taks: not a known field"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "tasks": [{"enemy": "Ibex", "required": 1, "requred": 2}]})",
+         "tasks[0].requred: not a known field"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "tasks": [{"enemy": "A", "required": 1},
+            {"enemy": "B", "required": 1}, {"enemy": "C", "required": 1},
+            {"enemy": "D", "required": 1}, {"enemy": "E", "required": 1}]})",
+         "tasks: the task panel shows at most 4 tasks, got 5"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "enemies": [{"kind": "Unicorn", "position": [0,0,0]}]})",
+         "enemies[0].kind: \"Unicorn\" is not an animal kind"},
         {R"({"index": 5, "spawn": {"position": [0,0,0]}, "haveTutorial": true})",
          "tutorial: missing: haveTutorial is true"},
         {R"({"index": 5, "spawn": {"position": [0,0,0]}, "haveStartCutScene": true})",
@@ -114,6 +136,89 @@ TEST(CareerLevelData, BrokenFilesNameTheFieldAndTheProblem) {
             const std::string what = e.what();
             EXPECT_EQ(what.rfind(file.string() + ": ", 0), 0u) << what;
             EXPECT_NE(what.find(c.message), std::string::npos) << what;
+            EXPECT_LT(what.size(), file.string().size() + 300) << "quotes are kept short";
         }
     }
+}
+
+// Hostile files: nesting that would overflow the stack, values too long to quote, files that
+// are no files or are too large. Each is one short load error, never a crash or a hang.
+TEST(CareerLevelData, HostileFilesAreShortLoadErrors) {
+    test::TempDir dir;
+    const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
+    const std::string longText = std::string(5000, 'x');
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "objectives": )" + deep + "}",
+         "nested deeper than 64 levels"},
+        {std::string(65, '[') + std::string(65, ']'), "nested deeper than 64 levels"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "haveTutorial": ")" + longText + "\"}",
+         "haveTutorial: expected true or false"},
+    };
+    for (const auto& [text, message] : cases) {
+        auto file = Write(dir.Path(), text);
+        try {
+            LoadCareerLevel(file);
+            ADD_FAILURE() << "accepted: " << text.substr(0, 80);
+        } catch (const engine::DataError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(message), std::string::npos) << what.substr(0, 200);
+            EXPECT_LT(what.size(), file.string().size() + 200) << "quotes are kept short";
+        }
+    }
+    const std::filesystem::path fifo = dir / "level-fifo.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path big = dir / "level-big.json";
+    std::filesystem::resize_file((std::ofstream(big), big), engine::kMaxJsonFileBytes + 1);
+    for (const auto& [file, message] :
+         {std::pair{fifo, "not a regular file"}, std::pair{big, "larger than the limit"},
+          std::pair{dir / "level-none.json", "cannot be read"}}) {
+        try {
+            LoadCareerLevel(file);
+            ADD_FAILURE() << "accepted: " << file;
+        } catch (const engine::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
+}
+
+// One broken level file makes that level unplayable, with the reason for its button; the
+// others still load.
+TEST(CareerLevelData, CheckCareerLevelSaysWhetherALevelLoadsAndWhy) {
+    test::TempDir dir;
+    const std::filesystem::path shipped = engine::AssetsDir();
+    std::filesystem::copy_file(shipped / "animals.json", dir / "animals.json");
+    std::filesystem::create_directory(dir / "career");
+    std::ofstream(dir / "career" / "level-0.json")
+        << R"({"index": 0, "spawn": {"position": [0,0,0]}, "tasks": [{"enemy": "Deer", "required": 1}]})";
+    std::ofstream(dir / "career" / "level-1.json")
+        << R"({"index": 1, "spawn": {"position": [0,0,0]}, "cameraYAxis": 1e400})";
+    engine::SetAssetsDir(dir.Path());
+    const CareerLevelCheck good = CheckCareerLevel(0);
+    const CareerLevelCheck broken = CheckCareerLevel(1);
+    const CareerLevelCheck missing = CheckCareerLevel(2);
+    const auto all = LoadAllCareerLevels();
+    engine::SetAssetsDir(shipped);
+
+    EXPECT_TRUE(good.loads());
+    EXPECT_TRUE(good.problem.empty());
+    ASSERT_TRUE(good.level);
+    EXPECT_EQ(broken.status, CareerLevelCheck::Status::Broken);
+    EXPECT_NE(broken.problem.find("level-1.json: cameraYAxis: not valid JSON"), std::string::npos)
+        << broken.problem;
+    EXPECT_FALSE(broken.level);
+    EXPECT_EQ(missing.status, CareerLevelCheck::Status::Missing);
+    EXPECT_EQ(CheckCareerLevel(20).status, CareerLevelCheck::Status::Missing);
+    EXPECT_TRUE(all[0].has_value());
+    EXPECT_FALSE(all[1].has_value());
+}
+
+// Every shipped level file loads under the checks above.
+TEST(CareerLevelData, EveryShippedLevelLoads) {
+    int shipped = 0;
+    for (int i = 0; i < kCareerLevelCount; ++i) {
+        const CareerLevelCheck check = CheckCareerLevel(i);
+        EXPECT_NE(check.status, CareerLevelCheck::Status::Broken) << check.problem;
+        shipped += check.loads();
+    }
+    EXPECT_GE(shipped, 6);
 }

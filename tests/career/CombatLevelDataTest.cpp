@@ -42,10 +42,10 @@ TEST(CombatLevelData, BrokenHuntersAndTowersNameTheField) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("hunters": [{"path": []}])", "hunters[0].position: missing"},
         {R"("hunters": [{"position": [0,0,0], "health": 0}])",
-         "hunters[0].health: must be above 0"},
+         "hunters[0].health: must be 1 to 100000, got 0"},
         {R"("hunters": [{"position": [0,0,0], "loop": "twice"}])", "hunters[0].loop: expected"},
         {R"("hunters": [{"position": [0,0,0], "runSpeed": -1}])",
-         "hunters[0].runSpeed: must be above 0"},
+         "hunters[0].runSpeed: must be 0.01 to 50, got -1"},
         {R"("hunters": [{"position": [0,0,0], "bulletDamage": "lots"}])",
          "hunters[0].bulletDamage: expected a number"},
         {R"("tower": {"health": 50})", "tower.position: missing"},

@@ -71,3 +71,23 @@ TEST(Tower, BreaksOnceFromStrikesOrASpecialStrikeAtIt) {
         EXPECT_EQ(w.completeLoads, c.broken ? 1 : 0) << c.what;
     }
 }
+
+// Once the tower's ending has begun, a direct win or a death changes nothing: the level
+// completes once, after the ending's 2 s and the win's 1 s.
+TEST(Tower, AWinOrLossDuringTheEndingDoesNothing) {
+    for (const bool lose : {false, true}) {
+        CombatWorld w(TowerLevel(8));
+        w.PlaceLion(kAtTower);
+        w.h.StepFrames(2);
+        w.SpecialStrike();
+        w.h.StepSeconds(0.5f);
+        if (lose)
+            w.gm->CareerLevelFailed();
+        else
+            w.gm->CareerLevelComplete();
+        w.h.StepSeconds(2.0f);
+        EXPECT_EQ(w.completeLoads, 0) << "the ending still runs" << (lose ? " (loss)" : "");
+        w.h.StepSeconds(1.5f);
+        EXPECT_EQ(w.completeLoads, 1) << (lose ? "loss" : "win");
+    }
+}

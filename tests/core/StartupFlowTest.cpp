@@ -55,8 +55,12 @@ TEST_F(StartupFixture, LogoForSixSecondsThenTheMenuTenSecondsAfterTheFirstTap) {
     EXPECT_FALSE(h.Active("SplashCanvas/TapToPlayPanel"));
     EXPECT_TRUE(h.Active("SplashCanvas/LoadingPanel"));
     h.StepSeconds(4.0f);
-    // A second tap (the control is hidden by now, so straight to the operation) waits again.
+    // A second tap (the control is hidden by now, so straight to the operation) changes
+    // nothing: the loading panel stays as it is and the menu comes 10 s after the first tap.
+    h.Find("SplashCanvas/LoadingPanel")->SetActive(false);
     ASSERT_TRUE(engine::Registry::Get().Call("SplashManager.TapButton", {}, h.world()).ok);
+    EXPECT_FALSE(h.Active("SplashCanvas/LoadingPanel")) << "the second tap is ignored";
+    h.Find("SplashCanvas/LoadingPanel")->SetActive(true);
     h.StepSeconds(5.9f);
     EXPECT_EQ(h.SceneName(), "SplashScene");
     h.StepSeconds(0.2f);

@@ -108,5 +108,5 @@ TEST(MazeData, BrokenOrUnsolvableFilesAreRefusedWithTheirPlace) {
     }
     std::string error;
     EXPECT_FALSE(LoadMazeFile("/nonexistent/maze-1.txt", 1, error));
-    EXPECT_EQ(error, "/nonexistent/maze-1.txt: cannot be read");
+    EXPECT_EQ(error.rfind("/nonexistent/maze-1.txt: cannot be read", 0), 0u) << error;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "services/AdsTestWorld.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -282,3 +283,23 @@ TEST(AdGates, WithTheSwitchOffClicksOnlyCount) {
 }
 
 }  // namespace
+
+// A counter at the top of the int range stays there, and the click limit still works.
+TEST(AdGates, TheClickCounterSaturatesAndABadLastTimeIsReportedOncePerValue) {
+    AdsWorld w;
+    w.Step(1.0f);
+    w.ads().Stop_Ads_After_10_Clicks = false;
+    w.prefs().SetInt("clickedcount", 2147483647);
+    w.ads().ClickCount_for_Ad();
+    EXPECT_EQ(w.prefs().GetInt("clickedcount"), 2147483647);
+    w.ads().Stop_Ads_After_10_Clicks = true;
+    w.ads().ClickCount_for_Ad();
+    EXPECT_EQ(w.prefs().GetInt("clickedcount"), 0) << "the limit still resets it";
+
+    test::LogCapture log;
+    w.prefs().SetString("LastTime", "soon");
+    for (int i = 0; i < 3; ++i) w.ads().CheckTimeDifference();
+    w.prefs().SetString("LastTime", "later");
+    for (int i = 0; i < 3; ++i) w.ads().CheckTimeDifference();
+    EXPECT_EQ(log.Problems().size(), 2u);
+}

@@ -74,12 +74,13 @@ TEST(RemoteConfig, UnusableNumbersFallBackToTheirDefaults) {
     AdsWorld w({.beforeStart = WithRemoteFile(R"({
         "banner_ad_retry_delay": -5, "mrec_ad_refresh_rate": 0, "banner_ad_refresh_rate": "soon",
         "mrec_ad_retry_delay": 1e300, "interstitial_after_attempt": -1,
-        "rewarded_ad_retry_delay": 12.5})")});
+        "rewarded_ad_retry_delay": 12.5, "appopenad_retry_delay": 1e-50})")});
     w.Step(2.0f);
     const std::pair<const char*, float> mirror[] = {
         {"banner_ad_retry_delay", 20.0f},      {"mrec_ad_refresh_rate", 5.0f},
         {"banner_ad_refresh_rate", 5.0f},      {"mrec_ad_retry_delay", 20.0f},
-        {"interstitial_after_attempt", -1.0f}, {"rewarded_ad_retry_delay", 12.5f}};
+        {"interstitial_after_attempt", -1.0f}, {"rewarded_ad_retry_delay", 12.5f},
+        {"appopenad_retry_delay", 20.0f}};  // 1e-50 is 0 as a float: no usable delay
     for (const auto& [key, value] : mirror) EXPECT_EQ(w.prefs().GetFloat(key), value) << key;
     EXPECT_EQ(w.ads().mrec_ad_refresh_rate, 5.0f);
 }

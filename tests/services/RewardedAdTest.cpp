@@ -104,11 +104,20 @@ TEST(RewardDispatch, PopUpsOpenBeforeOrAfterTheGrant) {
     EXPECT_EQ(popUp->message->text, "YOU GET A FREE TRIAL OF LION..!!");
 }
 
-TEST(RewardDispatch, AReasonWithoutItsOwnerGrantsNothing) {
+TEST(RewardDispatch, AReasonWithoutItsOwnerGrantsNothingAndShowsNoPopUp) {
     RecordedGrants grants;
-    AdsWorld w({.startup = Startup::Quiet});
-    RewardDispatch::Disconnect("watch_ad_lion_trial");
-    EXPECT_TRUE(RewardDispatch::Dispatch("watch_ad_lion_trial", 0));
+    AdsWorld w({.startup = Startup::Quiet,
+                .alsoInScene = [](engine::World& world) { scenes::AddPopUpScript(world); }});
+    PopUpScript* popUp = PopUpScript::instance.Get();
+    ASSERT_NE(popUp, nullptr);
+    const std::string before = popUp->message->text;
+    for (const char* reason : {"watch_ad_lion_trial", "Store", "UnlockLevelsAd"}) {
+        SCOPED_TRACE(reason);
+        for (const auto& row : RewardDispatch::Table())
+            if (std::string(row.reason) == reason) RewardDispatch::Disconnect(row.grantKey);
+        EXPECT_TRUE(RewardDispatch::Dispatch(reason, 0));
+        EXPECT_EQ(popUp->message->text, before) << "no pop-up announces a reward not granted";
+    }
     EXPECT_TRUE(grants.granted.empty());
     EXPECT_FALSE(w.prefs().HasKey("triallionreset"));
 }

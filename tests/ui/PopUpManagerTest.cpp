@@ -108,3 +108,23 @@ TEST_F(DialogFixture, NeverRateIsSavedAndYesToQuitEndsTheGame) {
     ASSERT_EQ(h.Press(Path("QuitYes")), "");
     EXPECT_TRUE(h.engine().QuitRequested());
 }
+
+// The rating request, then the instructions: one dialog at a time, each with its own
+// buttons, and time runs again only when the instructions (which stopped it) close.
+TEST_F(DialogFixture, DialogsQueueAndTimeReturnsWithTheLastOneThatStoppedIt) {
+    dialog().showRatingPopup();
+    h.engine().time.timeScale = 0.0f;
+    dialog().DisplayInstructionsPopup();
+    dialog().DisplayPopUp("LIONS", "Lions rest 20 hours a day.");
+    EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"RateYes", "RateLater", "RateNever"}));
+    ASSERT_EQ(h.Press(Path("RateLater")), "");
+    EXPECT_EQ(ShownButtons(), std::vector<std::string>{"InstructionsOK"});
+    EXPECT_EQ(h.Text("PopUpManager/Dialog/Box/Heading"), "RATE OUR GAME");
+    EXPECT_FLOAT_EQ(h.engine().time.timeScale, 0.0f);
+    ASSERT_EQ(h.Press(Path("InstructionsOK")), "");
+    EXPECT_FLOAT_EQ(h.engine().time.timeScale, 1.0f);
+    EXPECT_EQ(ShownButtons(), std::vector<std::string>{"OK"});
+    EXPECT_EQ(h.Text("PopUpManager/Dialog/Box/Heading"), "LIONS");
+    ASSERT_EQ(h.Press(Path("OK")), "");
+    EXPECT_FALSE(Open());
+}

@@ -1,10 +1,10 @@
 #include "platform/animal/AnimalTuning.h"
 
 #include <cmath>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/DataFile.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -13,27 +13,37 @@ namespace {
 struct FloatField {
     const char* key;
     float AnimalTuning::*field;
+    double min;
+    double max;
 };
 
+// Each value's sane range (docs/world.md lists them).
 constexpr FloatField kFloatFields[] = {
-    {"walkSpeed", &AnimalTuning::walkSpeed},
-    {"runSpeed", &AnimalTuning::runSpeed},
-    {"turnSpeed", &AnimalTuning::turnSpeed},
-    {"jumpSpeed", &AnimalTuning::jumpSpeed},
-    {"gravity", &AnimalTuning::gravity},
-    {"maxHealth", &AnimalTuning::maxHealth},
-    {"staminaDrain", &AnimalTuning::staminaDrain},
-    {"staminaRegen", &AnimalTuning::staminaRegen},
-    {"damage", &AnimalTuning::damage},
-    {"specialDamage", &AnimalTuning::specialDamage},
-    {"strikeRate", &AnimalTuning::strikeRate},
-    {"attackRange", &AnimalTuning::attackRange},
-    {"wanderRadius", &AnimalTuning::wanderRadius},
-    {"wanderPause", &AnimalTuning::wanderPause},
-    {"noticeRadius", &AnimalTuning::noticeRadius},
-    {"fleeDistance", &AnimalTuning::fleeDistance},
-    {"tiredSpeed", &AnimalTuning::tiredSpeed},
+    {"walkSpeed", &AnimalTuning::walkSpeed, 0.0, 50.0},
+    {"runSpeed", &AnimalTuning::runSpeed, 0.0, 50.0},
+    {"turnSpeed", &AnimalTuning::turnSpeed, 0.0, 3600.0},
+    {"jumpSpeed", &AnimalTuning::jumpSpeed, 0.0, 50.0},
+    {"gravity", &AnimalTuning::gravity, 0.0, 100.0},
+    {"maxHealth", &AnimalTuning::maxHealth, 1.0, 100000.0},
+    {"staminaDrain", &AnimalTuning::staminaDrain, 0.0, 10.0},
+    {"staminaRegen", &AnimalTuning::staminaRegen, 0.0, 10.0},
+    {"damage", &AnimalTuning::damage, 0.0, 100000.0},
+    {"specialDamage", &AnimalTuning::specialDamage, 0.0, 100000.0},
+    {"strikeRate", &AnimalTuning::strikeRate, 0.0, 20.0},
+    {"attackRange", &AnimalTuning::attackRange, 0.0, 100.0},
+    {"wanderRadius", &AnimalTuning::wanderRadius, 0.0, 1000.0},
+    {"wanderPause", &AnimalTuning::wanderPause, 0.0, 600.0},
+    {"noticeRadius", &AnimalTuning::noticeRadius, 0.0, 1000.0},
+    {"fleeDistance", &AnimalTuning::fleeDistance, 0.0, 1000.0},
+    {"tiredSpeed", &AnimalTuning::tiredSpeed, 0.0, 1.0},
 };
+
+bool KnownKey(const std::string& key) {
+    if (key == "fightsBack") return true;
+    for (const FloatField& f : kFloatFields)
+        if (key == f.key) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -42,15 +52,22 @@ bool ParseAnimalTuning(const nlohmann::json& object, AnimalTuning& out, std::str
         error = "expected an object of tuning values";
         return false;
     }
+    for (const auto& [key, value] : object.items()) {
+        if (!KnownKey(key)) {
+            error = fmt::format("'{}' is not a known field (misspelt?)", QuotedValue(key));
+            return false;
+        }
+    }
     AnimalTuning tuning = out;
     for (const FloatField& f : kFloatFields) {
         auto it = object.find(f.key);
         if (it == object.end()) continue;
-        if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0.0) {
-            error = fmt::format("'{}' must be a number of at least 0", f.key);
+        const double value = it->is_number() ? it->get<double>() : NAN;
+        if (!(value >= f.min && value <= f.max)) {
+            error = fmt::format("'{}' must be a number from {} to {}", f.key, f.min, f.max);
             return false;
         }
-        tuning.*f.field = it->get<float>();
+        tuning.*f.field = static_cast<float>(value);
     }
     if (auto it = object.find("fightsBack"); it != object.end()) {
         if (!it->is_boolean()) {
@@ -65,13 +82,14 @@ bool ParseAnimalTuning(const nlohmann::json& object, AnimalTuning& out, std::str
 
 std::optional<std::map<std::string, AnimalTuning>> LoadAnimalTunings(
     const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        LogError("animal tuning {}: cannot be read", file.string());
+    nlohmann::json root;
+    try {
+        root = LoadJsonFile(file);
+    } catch (const DataError& e) {
+        LogError("animal tuning {}", e.what());
         return std::nullopt;
     }
-    const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    if (!root.is_object()) {
         LogError("animal tuning {}: not a JSON object of animal kinds", file.string());
         return std::nullopt;
     }
@@ -79,7 +97,7 @@ std::optional<std::map<std::string, AnimalTuning>> LoadAnimalTunings(
     for (const auto& [kind, values] : root.items()) {
         std::string error;
         if (!ParseAnimalTuning(values, kinds[kind], error)) {
-            LogError("animal tuning {}: '{}': {}", file.string(), kind, error);
+            LogError("animal tuning {}: '{}': {}", file.string(), QuotedValue(kind), error);
             return std::nullopt;
         }
     }

@@ -38,7 +38,7 @@ struct AnimalTuning {
 };
 
 // Reads one kind from a JSON object. False with the reason in error (nothing changed) when a
-// value has the wrong type or is negative.
+// key is unknown or a value has the wrong type or lies outside its range.
 bool ParseAnimalTuning(const nlohmann::json& object, AnimalTuning& out, std::string& error);
 
 // A file holding {"Kind": {...}, ...}. nullopt with one error line naming the file and the

@@ -1,15 +1,39 @@
 #include "platform/data/DataFile.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include <fmt/format.h>
+
+#include "platform/data/FileRead.h"
 
 namespace engine {
 namespace {
 
 std::string Shown(const nlohmann::json& value) {
-    std::string text = value.dump();
-    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+    return QuotedValue(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+// The deepest nesting of arrays and objects in a JSON text, counted without parsing it, so
+// that a hostile file is refused before anything recurses into it.
+bool NestsDeeperThan(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
 }
 
 bool IsInt(const nlohmann::json& v) {
@@ -19,16 +43,35 @@ bool IsInt(const nlohmann::json& v) {
 
 }  // namespace
 
-nlohmann::json LoadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw DataError(file.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+std::string QuotedValue(const std::string& text) {
+    if (text.size() <= kMaxQuotedChars) return text;
+    return text.substr(0, kMaxQuotedChars - 3) + "...";
+}
+
+nlohmann::json ParseJsonText(const std::string& text, const std::string& name) {
+    if (NestsDeeperThan(text, kMaxJsonDepth))
+        throw DataError(fmt::format("{}: nested deeper than {} levels", name, kMaxJsonDepth));
+    // The last key read names the field when the library gives up (a number beyond a double
+    // says which number, not where).
+    std::string lastKey;
+    auto noteKeys = [&lastKey](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (event == nlohmann::json::parse_event_t::key && parsed.is_string())
+            lastKey = parsed.get<std::string>();
+        return true;
+    };
     try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(file.string() + ": not valid JSON (" + e.what() + ")");
+        return nlohmann::json::parse(text, noteKeys);
+    } catch (const nlohmann::json::exception& e) {
+        // Any fault of the library (a syntax error, a number beyond a double) is the file's.
+        const std::string field = lastKey.empty() ? "" : QuotedValue(lastKey) + ": ";
+        throw DataError(name + ": " + field + "not valid JSON (" + QuotedValue(e.what()) + ")");
     }
+}
+
+nlohmann::json LoadJsonFile(const std::filesystem::path& file) {
+    std::string text, error;
+    if (!ReadTextFile(file, kMaxJsonFileBytes, text, error)) throw DataError(error);
+    return ParseJsonText(text, file.string());
 }
 
 DataFields::DataFields(const nlohmann::json& object, std::string file, std::string path)
@@ -68,17 +111,40 @@ int DataFields::Int(const std::string& key, int defaultValue) const {
     return Has(key) ? Int(key) : defaultValue;
 }
 
+int DataFields::Int(const std::string& key, int defaultValue, int min, int max) const {
+    const int value = Int(key, defaultValue);
+    if (value < min || value > max)
+        Fail(key, fmt::format("must be {} to {}, got {}", min, max, value));
+    return value;
+}
+
 float DataFields::Float(const std::string& key) const {
     const nlohmann::json* v = Find(key);
     if (!v) Fail(key, "missing");
     if (!v->is_number()) Fail(key, "expected a number, got " + Shown(*v));
-    const float f = v->get<float>();
-    if (!std::isfinite(f)) Fail(key, "not a finite number");
-    return f;
+    const double d = v->get<double>();
+    // Converting a double beyond the float range is undefined.
+    if (!std::isfinite(d) || std::fabs(d) > 3.0e38) Fail(key, "not a finite number");
+    return static_cast<float>(d);
 }
 
 float DataFields::Float(const std::string& key, float defaultValue) const {
     return Has(key) ? Float(key) : defaultValue;
+}
+
+float DataFields::Float(const std::string& key, float defaultValue, float min, float max) const {
+    const float value = Float(key, defaultValue);
+    if (!(value >= min && value <= max))
+        Fail(key, fmt::format("must be {} to {}, got {}", min, max, value));
+    return value;
+}
+
+void DataFields::AllowOnly(std::initializer_list<std::string_view> keys) const {
+    for (const auto& [key, value] : object_.items()) {
+        bool known = false;
+        for (std::string_view allowed : keys) known = known || key == allowed;
+        if (!known) Fail(key, "not a known field (misspelt?)");
+    }
 }
 
 bool DataFields::Bool(const std::string& key, bool defaultValue) const {
@@ -104,9 +170,11 @@ glm::vec3 DataFields::ToVec3(const nlohmann::json& v, const std::string& key) co
         Fail(key, "expected three numbers [x, y, z], got " + Shown(v));
     glm::vec3 out;
     for (int i = 0; i < 3; ++i) {
-        if (!v[i].is_number() || !std::isfinite(v[i].get<float>()))
-            Fail(key, "expected three numbers [x, y, z], got " + Shown(v));
-        out[i] = v[i].get<float>();
+        if (!v[i].is_number() || !std::isfinite(v[i].get<double>()) ||
+            std::fabs(v[i].get<double>()) > kMaxCoordinate)
+            Fail(key, fmt::format("expected three numbers [x, y, z] within {} of 0, got {}",
+                                  kMaxCoordinate, Shown(v)));
+        out[i] = static_cast<float>(v[i].get<double>());
     }
     return out;
 }

@@ -1,11 +1,15 @@
 #include "platform/device/Device.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 
+#include "platform/data/Assets.h"
+#include "platform/data/DataFile.h"
+#include "platform/device/UrlPolicy.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -28,11 +32,13 @@ double Device::Now() const {
 }
 
 std::int64_t Device::UnixSeconds() const {
-    return clockBase_ + static_cast<std::int64_t>(std::floor(Now() - realBase_));
+    const double passed = std::floor(Now() - realBase_);
+    if (passed >= static_cast<double>(kLatestUnixSeconds - clockBase_)) return kLatestUnixSeconds;
+    return clockBase_ + static_cast<std::int64_t>(passed);
 }
 
 void Device::SetClock(std::int64_t unixSeconds) {
-    clockBase_ = unixSeconds;
+    clockBase_ = std::clamp<std::int64_t>(unixSeconds, 0, kLatestUnixSeconds);
     realBase_ = Now();
 }
 
@@ -48,6 +54,8 @@ void Device::FollowWallClock(std::function<double()> seconds) {
 }
 
 void Device::MoveClock(std::int64_t seconds) {
+    // Both stay within the clock's range, so the sum cannot overflow before the clamp.
+    seconds = std::clamp<std::int64_t>(seconds, -kLatestUnixSeconds, kLatestUnixSeconds);
     SetClock(UnixSeconds() + seconds);
 }
 
@@ -99,6 +107,11 @@ std::optional<std::int64_t> Device::ParseLocalTime(const std::string& text) {
 
 void Device::OpenURL(const std::string& url) {
     openedUrls.push_back(url);
+    std::string why;
+    if (!IsOpenableUrl(url, AssetsDir(), why)) {
+        LogWarn("not opening \"{}\": {}", QuotedValue(url), why);
+        return;
+    }
     LogInfo("opening {}", url);
     if (urlOpener) urlOpener(url);
 }

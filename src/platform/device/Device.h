@@ -17,8 +17,12 @@ class Device {
   public:
     Device();
 
+    // The clock never leaves 1970 to the end of the year 9999.
+    static constexpr std::int64_t kLatestUnixSeconds = 253402300799;
+
     // The device clock: starts at the system time (or where it was set) and advances with
-    // the run's real time, which headless is the simulated real time.
+    // the run's real time, which headless is the simulated real time. Setting or moving it
+    // saturates at the ends of its range.
     std::int64_t UnixSeconds() const;
     void SetClock(std::int64_t unixSeconds);
     void MoveClock(std::int64_t seconds);
@@ -41,8 +45,10 @@ class Device {
     glm::ivec2 screenSize{1920, 1080};
     bool keepScreenAwake = false;
 
-    // Opens a web address with the system's opener (windowed), never through a shell;
-    // every address asked for is kept in openedUrls.
+    // Opens a web address, or a page the game ships, with the system's opener (set by the
+    // window; headless the address is only logged), never through a shell. Other addresses
+    // are refused with a log line (see UrlPolicy). Every address asked for is kept in
+    // openedUrls.
     void OpenURL(const std::string& url);
     std::function<void(const std::string&)> urlOpener;
     std::vector<std::string> openedUrls;

@@ -89,8 +89,8 @@ void Engine::SetApplicationPaused(bool paused) {
     applicationPause.Invoke(paused);
 }
 
-void Engine::FlushSavedState() {
-    if (prefs) prefs->Save();
+bool Engine::FlushSavedState() {
+    return !prefs || prefs->Save();
 }
 
 Engine& CurrentEngine() {

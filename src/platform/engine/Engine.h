@@ -58,8 +58,9 @@ class Engine {
     // Takes a quit back before the run ends (the automation monkey plays on past a quit).
     void CancelQuit() { quitRequested_ = false; }
 
-    // Commits every unflushed write of the saved state.
-    void FlushSavedState();
+    // Commits every unflushed write of the saved state; false when they could not be (they
+    // stay for the next flush, and the store says why).
+    bool FlushSavedState();
 
     const EngineOptions& options() const { return options_; }
     const std::filesystem::path& dataDir() const { return options_.dataDir; }

@@ -1,10 +1,9 @@
 #include "platform/sdk/LocalConsent.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
+#include "platform/data/DataFile.h"
+#include "platform/data/FileRead.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
@@ -130,19 +129,24 @@ void LocalConsent::Remember() const {
     const auto file = File();
     if (file.empty()) return;
     nlohmann::json doc{{"status", StatusName(status_)}, {"personalized", personalized_}};
-    std::ofstream out(file, std::ios::trunc);
-    out << doc.dump() << '\n';
-    if (!out) LogWarn("{}: the consent answer could not be written", file.string());
+    std::string error;
+    if (!WriteFileAtomically(file, doc.dump() + '\n', error))
+        LogWarn("the consent answer could not be written: {}", error);
 }
 
 void LocalConsent::Recall() {
     const auto file = File();
     std::error_code ec;
     if (file.empty() || !std::filesystem::exists(file, ec)) return;
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    std::string text, error;
+    nlohmann::json doc;
+    try {
+        if (!ReadTextFile(file, kMaxJsonFileBytes, text, error)) throw DataError(error);
+        doc = ParseJsonText(text, file.string());
+    } catch (const DataError& e) {
+        LogWarn("{}; the consent will be asked again", e.what());
+        return;
+    }
     const bool valid = doc.is_object() && doc.contains("status") && doc["status"].is_string();
     const std::string status = valid ? doc["status"].get<std::string>() : "";
     if (status == "obtained")

@@ -3,12 +3,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/data/DataFile.h"
+#include "platform/data/FileRead.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 
@@ -65,9 +65,11 @@ std::filesystem::path LocalRemoteConfig::CacheFile() const {
 void LocalRemoteConfig::KeepApplied() const {
     const auto file = CacheFile();
     if (file.empty()) return;
-    std::ofstream out(file, std::ios::trunc);
-    out << json(active_).dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
-    if (!out) LogWarn("{}: the applied remote values could not be kept", file.string());
+    std::string error;
+    const std::string text =
+        json(active_).dump(-1, ' ', false, json::error_handler_t::replace) + '\n';
+    if (!WriteFileAtomically(file, text, error))
+        LogWarn("the applied remote values could not be kept: {}", error);
 }
 
 void LocalRemoteConfig::RecallApplied() {
@@ -203,18 +205,13 @@ bool LocalRemoteConfig::ReadValues(const std::filesystem::path& file, Values& ou
     out.clear();
     std::error_code ec;
     if (file.empty() || !std::filesystem::exists(file, ec)) return true;
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + " cannot be read";
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    if (!ReadTextFile(file, kMaxJsonFileBytes, text, error)) return false;
     json doc;
     try {
-        doc = json::parse(text.str());
-    } catch (const json::exception& e) {  // also numbers too large for a double
-        error = file.string() + " is not valid JSON (" + e.what() + ")";
+        doc = ParseJsonText(text, file.string());
+    } catch (const DataError& e) {  // also numbers too large for a double
+        error = e.what();
         return false;
     }
     if (!doc.is_object()) {
@@ -224,7 +221,8 @@ bool LocalRemoteConfig::ReadValues(const std::filesystem::path& file, Values& ou
     for (const auto& [key, value] : doc.items()) {
         std::string valueText;
         if (!ValueText(value, valueText)) {
-            error = file.string() + ": \"" + key + "\" must be a boolean, a number or a string";
+            error = file.string() + ": \"" + QuotedValue(key) +
+                    "\" must be a boolean, a number or a string";
             out.clear();
             return false;
         }

@@ -87,16 +87,22 @@ CrashReporter& Crash() {
     return CrashReporter::Get();
 }
 
+bool LoadAdOutcomes(const std::filesystem::path& file) {
+    std::string error;
+    if (LoadAdOutcomes(file, error)) return true;
+    LogWarn("{}; ignored", error);
+    return false;
+}
+
 void SetRemoteConfigFile(const std::filesystem::path& file) {
     RemoteConfigStandIn().SetFile(file);
 }
 
-bool LoadAdOutcomes(const std::filesystem::path& file) {
+bool LoadAdOutcomes(const std::filesystem::path& file, std::string& error) {
     StandInOutcomes outcomes{AdsStandIn().outcomes, ConsentStandIn().outcome,
                              AnalyticsStandIn().outcome};
-    std::string error;
     if (!ReadOutcomeFile(file, outcomes, error)) {
-        LogWarn("{}: ignored, {}", file.string(), error);
+        error = "--ad-outcomes " + file.string() + ": " + error;
         return false;
     }
     AdsStandIn().outcomes = outcomes.ads;

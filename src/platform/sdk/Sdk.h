@@ -33,7 +33,9 @@ LocalRemoteConfig& RemoteConfigStandIn();
 // directory's remote-config.json. Call once the engine runs.
 void SetRemoteConfigFile(const std::filesystem::path& file);
 // Scripted outcomes for the stand-ins (ads, consent, analytics) from a JSON file. A broken
-// file changes nothing and is reported in one log line; false then.
+// file changes nothing; false then with the reason in error (or, without error, in one log
+// line).
+bool LoadAdOutcomes(const std::filesystem::path& file, std::string& error);
 bool LoadAdOutcomes(const std::filesystem::path& file);
 
 }  // namespace engine::sdk

@@ -1,10 +1,12 @@
 #include "platform/sdk/StandInOutcomes.h"
 
+#include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/data/DataFile.h"
+#include "platform/data/FileRead.h"
 
 namespace engine::sdk {
 namespace {
@@ -28,7 +30,8 @@ class SectionReader {
         const json& v = section_[key];
         if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0.0)
             return Fail(key, "must be a number of seconds, 0 or more");
-        out = static_cast<float>(v.get<double>());
+        // Beyond an hour no run waits; the cap also keeps countdowns printable.
+        out = static_cast<float>(std::min(v.get<double>(), kMaxOutcomeSeconds));
         return true;
     }
     bool Text(const char* key, std::string& out) {
@@ -77,7 +80,7 @@ bool ReadConsent(const json& section, ConsentOutcome& out, std::string& error) {
 bool ReadSection(const std::string& key, const json& section, StandInOutcomes& out,
                  std::string& error) {
     if (!section.is_object()) {
-        error = key + " must be an object";
+        error = QuotedValue(key) + " must be an object";
         return false;
     }
     if (auto format = ParseAdFormat(key)) return ReadFormat(section, key, out.ads[*format], error);
@@ -100,15 +103,21 @@ bool ReadSection(const std::string& key, const json& section, StandInOutcomes& o
         SectionReader r(section, key, error);
         return r.Text("status", out.analytics.status) && r.Seconds("delay", out.analytics.delay);
     }
-    error = "unknown section \"" + key + "\"";
+    error = "unknown section \"" + QuotedValue(key) + "\"";
     return false;
 }
 
 }  // namespace
 
 bool ParseOutcomes(const std::string& text, StandInOutcomes& outcomes, std::string& error) {
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    json doc;
+    try {
+        doc = ParseJsonText(text, "the outcomes");
+    } catch (const DataError& e) {
+        error = e.what();
+        return false;
+    }
+    if (!doc.is_object()) {
         error = "not a JSON object";
         return false;
     }
@@ -121,14 +130,9 @@ bool ParseOutcomes(const std::string& text, StandInOutcomes& outcomes, std::stri
 
 bool ReadOutcomeFile(const std::filesystem::path& file, StandInOutcomes& outcomes,
                      std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot be read";
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseOutcomes(text.str(), outcomes, error);
+    std::string text;
+    if (!ReadTextFile(file, kMaxJsonFileBytes, text, error)) return false;
+    return ParseOutcomes(text, outcomes, error);
 }
 
 }  // namespace engine::sdk

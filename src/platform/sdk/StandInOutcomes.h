@@ -51,6 +51,9 @@ struct StandInOutcomes {
     AnalyticsOutcome analytics;
 };
 
+// Every delay of an outcome file is cut to this many seconds.
+inline constexpr double kMaxOutcomeSeconds = 3600.0;
+
 // The outcome file's name inside the data directory.
 inline constexpr const char* kOutcomeFileName = "ad-outcomes.json";
 

@@ -36,6 +36,19 @@ bool IsDirectory(const fs::path& path) {
     return fs::is_directory(path, ec);
 }
 
+// A directory left open to others (made by an older build, or by hand) is closed to them.
+void TightenToOwnerOnly(const fs::path& dir) {
+    struct stat info {};
+    if (::stat(dir.c_str(), &info) != 0 || (info.st_mode & 077) == 0) return;
+    if (::chmod(dir.c_str(), 0700) == 0) {
+        LogInfo("data directory {}: made readable by you only (it was {:o})", dir.string(),
+                info.st_mode & 0777);
+    } else {
+        LogWarn("data directory {} is readable by others and could not be changed: {}",
+                dir.string(), std::generic_category().message(errno));
+    }
+}
+
 }  // namespace
 
 fs::path ResolveDataDir(const std::optional<fs::path>& override) {
@@ -67,6 +80,7 @@ bool EnsureDataDir(const fs::path& dir) {
         LogError("cannot create the data directory {}: {}", dir.string(), reason);
         return false;
     }
+    TightenToOwnerOnly(dir);
     return true;
 }
 

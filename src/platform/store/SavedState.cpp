@@ -27,6 +27,11 @@ bool SameValue(const SavedState::Value& a, const SavedState::Value& b) {
 // every outcome but a clean open logs exactly one line.
 StoreDatabase::OpenResult OpenOrReplace(const fs::path& file) {
     StoreDatabase::OpenResult result = StoreDatabase::Open(file);
+    if (result.readOnly) {
+        LogWarn("saved state {}: {}; your progress is loaded, but nothing can be saved this run",
+                file.string(), result.readOnlyReason);
+        return result;
+    }
     if (result.status == OpenStatus::Unavailable) {
         LogError("saved state {} cannot be opened ({}); progress is kept in memory only this run",
                  file.string(), result.error);
@@ -72,7 +77,8 @@ struct SavedState::Impl {
     // Element pointers of an unordered_map survive rehashing.
     std::vector<Entries::value_type*> dirty;
     std::vector<StoreDatabase::Change> changes;
-    bool failing = false;
+    bool readOnly = false;
+    std::string problem;  // why the last save failed; empty while saving works
 
     const Value* Find(const std::string& key) const {
         auto it = entries.find(key);
@@ -95,40 +101,60 @@ struct SavedState::Impl {
         dirty.push_back(&*it);
     }
 
+    // One transaction of every changed key. A failure keeps them all for the next try and is
+    // logged once for each new reason (a full disk saying so at every flush helps nobody).
     bool Commit() {
         changes.clear();
         for (auto* element : dirty) changes.push_back({&element->first, &element->second.value});
         std::string error;
         if (db->Commit(changes, error)) {
-            if (failing) LogInfo("saved state {} is saved again", file.string());
-            failing = false;
+            if (!problem.empty()) LogInfo("saved state {} is saved again", file.string());
+            problem.clear();
             return true;
         }
-        // One line per failure, but only the first of a run of them is loud.
-        if (!failing) {
+        if (error != problem) {
             LogError("saving {} failed ({}); {} changes are kept and saved again later",
                      file.string(), error, dirty.size());
-        } else {
-            LogDebug("saving {} failed again ({})", file.string(), error);
         }
-        failing = true;
+        problem = error;
         return false;
     }
 
-    void Save() {
-        if (dirty.empty()) return;
-        if (db && !Commit()) return;
+    bool Save() {
+        if (dirty.empty()) return true;
+        if (readOnly) return false;  // said once when the store was opened
+        if (db && !Commit()) return false;
         for (auto* element : dirty) element->second.dirty = false;
         dirty.clear();
+        return true;
     }
 };
 
 SavedState::SavedState(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SavedState::~SavedState() = default;
 
+struct SavedStateFactory {
+    static std::unique_ptr<SavedState> FromResult(const fs::path& file,
+                                                  StoreDatabase::OpenResult result);
+};
+
 std::unique_ptr<SavedState> SavedState::Open(const fs::path& file) {
-    StoreDatabase::OpenResult result = OpenOrReplace(file);
-    if (!result.db) return InMemory();
+    return SavedStateFactory::FromResult(file, OpenOrReplace(file));
+}
+
+std::unique_ptr<SavedState> SavedState::OpenReadOnly(const fs::path& file, std::string& error) {
+    StoreDatabase::OpenResult result = StoreDatabase::Open(file, StoreDatabase::Mode::ReadOnly);
+    if (!result.db) {
+        error = file.string() + ": " + result.error;
+        return nullptr;
+    }
+    return SavedStateFactory::FromResult(file, std::move(result));
+}
+
+std::unique_ptr<SavedState> SavedStateFactory::FromResult(const fs::path& file,
+                                                          StoreDatabase::OpenResult result) {
+    using Impl = SavedState::Impl;
+    if (!result.db) return SavedState::InMemory();
     if (result.malformedRows > 0) {
         LogWarn("saved state {}: ignored {} entries of an unknown shape", file.string(),
                 result.malformedRows);
@@ -136,6 +162,8 @@ std::unique_ptr<SavedState> SavedState::Open(const fs::path& file) {
     auto impl = std::make_unique<Impl>();
     impl->file = file;
     impl->db = std::move(result.db);
+    impl->readOnly = result.readOnly;
+    if (result.readOnly) impl->problem = result.readOnlyReason;
     impl->entries.reserve(result.rows.size());
     for (auto& [key, value] : result.rows)
         impl->entries.emplace(std::move(key), Impl::Entry{value});
@@ -175,8 +203,14 @@ bool SavedState::HasKey(const std::string& key) const {
     return impl_->Find(key) != nullptr;
 }
 
-void SavedState::Save() {
-    impl_->Save();
+bool SavedState::Save() {
+    return impl_->Save();
+}
+bool SavedState::ReadOnly() const {
+    return impl_->readOnly;
+}
+const std::string& SavedState::SaveProblem() const {
+    return impl_->problem;
 }
 bool SavedState::HasUnsavedChanges() const {
     return !impl_->dirty.empty();
@@ -199,6 +233,11 @@ std::vector<std::pair<std::string, SavedState::Value>> SavedState::All() const {
 
 const fs::path& SavedState::File() const {
     return impl_->file;
+}
+
+int AddSaturating(int value, int amount) {
+    const long long sum = static_cast<long long>(value) + amount;
+    return static_cast<int>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
 }
 
 std::string IndexedKey(std::string_view prefix, int index) {

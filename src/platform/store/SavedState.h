@@ -20,7 +20,13 @@ class SavedState {
     // Opens the store file, creating it when missing. A file that cannot be opened or read
     // as a store is moved aside (renamed with a time stamp), reported, and a fresh store
     // takes its place. Never throws for a bad file.
+    // A store that may be read but not written (a read-only mount) is opened for reading: its
+    // progress plays, nothing is saved, and that is said once.
     static std::unique_ptr<SavedState> Open(const std::filesystem::path& file);
+    // Opens an existing store for looking only: nothing is created, moved or changed. Null
+    // with the reason when the file is missing or is no valid store.
+    static std::unique_ptr<SavedState> OpenReadOnly(const std::filesystem::path& file,
+                                                    std::string& error);
     // A store that lives only in memory (tests, tools).
     static std::unique_ptr<SavedState> InMemory();
     // Changes not saved are dropped: nothing reaches the disk without Save.
@@ -35,9 +41,13 @@ class SavedState {
     bool HasKey(const std::string& key) const;
 
     // Commits every changed key in one transaction. Cheap when nothing changed. On failure
-    // (disk full, file locked) it logs and keeps the changes for the next Save.
-    void Save();
+    // (disk full, file locked) it logs (once per distinct reason), keeps the changes for the
+    // next Save and returns false. A read-only store keeps them too.
+    bool Save();
     bool HasUnsavedChanges() const;
+    bool ReadOnly() const;
+    // Why the last Save failed (or why a read-only store cannot save); empty while it works.
+    const std::string& SaveProblem() const;
 
     // The stored value in its own type, or nothing for a key never written.
     std::optional<Value> Raw(const std::string& key) const;
@@ -50,8 +60,12 @@ class SavedState {
   private:
     struct Impl;
     explicit SavedState(std::unique_ptr<Impl> impl);
+    friend struct SavedStateFactory;
     std::unique_ptr<Impl> impl_;
 };
+
+// value + amount, stopping at the ends of the int range: a saved counter never wraps.
+int AddSaturating(int value, int amount);
 
 // "lion" + 3 -> "lion3": the indexed key families of the saved state.
 std::string IndexedKey(std::string_view prefix, int index);

@@ -11,6 +11,10 @@
 #include <optional>
 #include <string_view>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/log/Log.h"
 #include "platform/store/StoreSql.h"
 
@@ -25,21 +29,35 @@ struct Problem {
 };
 using MaybeProblem = std::optional<Problem>;
 
-// Only faults of the file itself make it worth moving aside; a disk that fails to read, write
-// or lock says nothing about the store in the file.
+// Only a file that is plainly no store is worth moving aside; anything about the disk, the
+// permissions or another program (locked, read-only, cannot open a journal) is not.
 OpenStatus StatusFor(int code) {
     switch (code & 0xff) {
-        case SQLITE_IOERR:
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-        case SQLITE_READONLY:
-        case SQLITE_INTERRUPT:
-            return OpenStatus::Unavailable;
-        default:
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT:
             return OpenStatus::Unusable;
+        default:
+            return OpenStatus::Unavailable;
     }
+}
+
+// The store holds the player's progress: nobody else may read it, whatever the umask. The
+// journal files SQLite makes later take the same permissions.
+void CreateOwnerOnly(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+}
+
+// Why the game may not write here, or empty when it may (the directory holds the journal).
+std::string WhyNotWritable(const std::filesystem::path& file, bool exists) {
+    const std::filesystem::path dir = file.parent_path().empty() ? "." : file.parent_path();
+    if (::access(dir.c_str(), W_OK) != 0) return "its folder is read-only";
+    if (exists && ::access(file.c_str(), W_OK) != 0) return "the file is read-only";
+    return "";
 }
 
 Problem SqliteProblem(sqlite3* db, int code) {
@@ -216,17 +234,31 @@ void StoreDatabase::StmtFinalizer::operator()(sqlite3_stmt* stmt) const {
 StoreDatabase::StoreDatabase(sqlite3* db) : db_(db) {}
 StoreDatabase::~StoreDatabase() = default;
 
-StoreDatabase::OpenResult StoreDatabase::Open(const std::filesystem::path& file) {
-    OpenResult result;
+StoreDatabase::OpenResult StoreDatabase::Open(const std::filesystem::path& file, Mode mode) {
     std::error_code ec;
     bool existed = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+    if (existed && !std::filesystem::is_regular_file(file, ec))
+        return {OpenStatus::Unusable, "it is not a file", nullptr, {}, 0};
+    if (mode == Mode::ReadOnly) {
+        if (!existed) return {OpenStatus::Unavailable, "there is no store yet", nullptr, {}, 0};
+        return OpenForReading(file, "opened for reading only");
+    }
+    if (std::string why = WhyNotWritable(file, existed); !why.empty()) {
+        if (!existed) return {OpenStatus::Unavailable, why, nullptr, {}, 0};
+        return OpenForReading(file, why);
+    }
+    if (!existed) CreateOwnerOnly(file);
+    OpenResult result;
     sqlite3* raw = nullptr;
-    int rc =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     std::unique_ptr<StoreDatabase> db(new StoreDatabase(raw));
     MaybeProblem problem;
     if (rc != SQLITE_OK) {
         problem = raw ? SqliteProblem(raw, rc) : Problem{StatusFor(rc), "out of memory"};
+    } else if (sqlite3_db_readonly(raw, "main") == 1) {
+        // SQLite quietly fell back to reading (a read-only mount): take the reading path.
+        db.reset();
+        return OpenForReading(file, "the file is read-only");
     }
     bool isNew = false;
     if (!problem) problem = CheckOwnership(raw, isNew);
@@ -251,6 +283,42 @@ StoreDatabase::OpenResult StoreDatabase::Open(const std::filesystem::path& file)
     sqlite3_wal_hook(raw, &StoreDatabase::OnLogCommit, db.get());
     result.status = OpenStatus::Ok;
     result.db = std::move(db);
+    return result;
+}
+
+StoreDatabase::OpenResult StoreDatabase::OpenForReading(const std::filesystem::path& file,
+                                                        std::string why) {
+    // A WAL store needs its shared-memory file; on a read-only mount that cannot be made, and
+    // the file is read as it stands (nothing else can change it there).
+    const std::string plain = "file:" + file.string();
+    const std::string immutable = plain + "?immutable=1";
+    OpenResult result;
+    for (const std::string* uri : {&plain, &immutable}) {
+        result = OpenResult{};
+        sqlite3* raw = nullptr;
+        int rc =
+            sqlite3_open_v2(uri->c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        std::unique_ptr<StoreDatabase> db(new StoreDatabase(raw));
+        MaybeProblem problem;
+        if (rc != SQLITE_OK)
+            problem = raw ? SqliteProblem(raw, rc) : Problem{StatusFor(rc), "out of memory"};
+        bool isNew = false;
+        if (!problem) problem = CheckOwnership(raw, isNew);
+        // An empty file is a store nothing was ever saved in.
+        if (!problem && !isNew) problem = CheckIntegrity(raw);
+        if (!problem && !isNew) problem = LoadRows(raw, result);
+        if (!problem) {
+            result.status = OpenStatus::Ok;
+            result.db = std::move(db);
+            result.readOnly = true;
+            result.readOnlyReason = why;
+            return result;
+        }
+        result.status = problem->status;
+        result.error = std::move(problem->message);
+        result.rows.clear();
+        if (result.status == OpenStatus::Unusable) break;  // plainly no store: no second try
+    }
     return result;
 }
 
@@ -304,11 +372,18 @@ void StoreDatabase::WaitForCheckpoints() {
 }
 
 bool StoreDatabase::Commit(std::span<const Change> changes, std::string& error) {
+    if (!begin_) {
+        error = "the store was opened for reading only";
+        return false;
+    }
     bool ok = Step(begin_.get());
     for (std::size_t i = 0; ok && i < changes.size(); ++i) ok = Write(changes[i]);
     if (ok) ok = Step(commit_.get());
     if (ok) return true;
+    // The extended code tells a failed write from a failed lock, which read alike.
+    const int code = sqlite3_extended_errcode(db_.get());
     error = sqlite3_errmsg(db_.get());
+    if (code != (code & 0xff)) error += fmt::format(" (code {})", code);
     RollBackIfOpen();
     return false;
 }

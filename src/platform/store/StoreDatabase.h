@@ -33,8 +33,15 @@ class StoreDatabase {
         std::unique_ptr<StoreDatabase> db;
         std::vector<std::pair<std::string, SavedState::Value>> rows;
         int malformedRows = 0;  // rows of a shape we never write; left alone
+        // Opened for reading only: the file or its directory cannot be written (a read-only
+        // mount, a file of another owner). Commit always fails.
+        bool readOnly = false;
+        std::string readOnlyReason;
     };
-    static OpenResult Open(const std::filesystem::path& file);
+    enum class Mode { ReadWrite, ReadOnly };
+    // ReadWrite creates the file (owner-only) when missing and falls back to reading only
+    // when it cannot be written; ReadOnly never creates or changes anything.
+    static OpenResult Open(const std::filesystem::path& file, Mode mode = Mode::ReadWrite);
 
     struct Change {
         const std::string* key;
@@ -63,6 +70,7 @@ class StoreDatabase {
     using Statement = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
     explicit StoreDatabase(sqlite3* db);
+    static OpenResult OpenForReading(const std::filesystem::path& file, std::string why);
     bool PrepareStatements(std::string& error);
     bool Write(const Change& change);
     bool Step(sqlite3_stmt* stmt);

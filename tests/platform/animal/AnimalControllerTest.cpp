@@ -195,13 +195,14 @@ TEST_F(AnimalControllerTest, LionMovesWithTheAxesRelativeToTheCameraAndSprintsOn
 TEST(AnimalTuning, ReadsKnownKeysAndRefusesBadValues) {
     engine::AnimalTuning tuning;
     std::string error;
-    ASSERT_TRUE(engine::ParseAnimalTuning(
-        nlohmann::json{{"runSpeed", 9}, {"fightsBack", true}, {"unknown", "ignored"}}, tuning,
-        error));
+    ASSERT_TRUE(engine::ParseAnimalTuning(nlohmann::json{{"runSpeed", 9}, {"fightsBack", true}},
+                                          tuning, error));
     EXPECT_EQ(tuning.runSpeed, 9.0f);
     EXPECT_TRUE(tuning.fightsBack);
-    for (const char* bad :
-         {R"({"damage": "lots"})", R"({"maxHealth": -5})", R"({"fightsBack": 1})", R"([1, 2])"}) {
+    // A misspelt key and values outside their range (1e39 is no float at all) are refused.
+    for (const char* bad : {R"({"damage": "lots"})", R"({"maxHealth": -5})", R"({"fightsBack": 1})",
+                            R"([1, 2])", R"({"walkSpede": 2})", R"({"walkSpeed": 1e39})",
+                            R"({"runSpeed": 51})", R"({"maxHealth": 0})"}) {
         engine::AnimalTuning untouched;
         EXPECT_FALSE(engine::ParseAnimalTuning(nlohmann::json::parse(bad), untouched, error))
             << bad;

@@ -142,3 +142,17 @@ TEST(CrashReporter, RingKeepsTheLastBreadcrumbsOnOneLineEach) {
 }
 
 }  // namespace
+
+// A delay beyond an hour is cut to it: a countdown never shows a number that wrapped.
+TEST(StandInOutcomes, DelaysAreCutToAnHour) {
+    sdk::StandInOutcomes o;
+    std::string error;
+    ASSERT_TRUE(sdk::ParseOutcomes(
+        R"({"fullScreen": {"autoCloseAfter": 3e9, "closeButtonAfter": 1e300},
+            "banner": {"loadDelay": 5000}})",
+        o, error))
+        << error;
+    EXPECT_EQ(o.ads.autoCloseAfter, 3600.0f);
+    EXPECT_EQ(o.ads.closeButtonAfter, 3600.0f);
+    EXPECT_EQ(o.ads[sdk::AdFormat::Banner].loadDelay, 3600.0f);
+}
