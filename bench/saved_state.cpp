@@ -1,11 +1,12 @@
-// What the saved state costs over doing the same work by hand: Save() against raw SQLite running
-// the same statements, and GetInt/SetInt against a plain hash map. Ratios are printed at the end.
-#include <benchmark/benchmark.h>
+// What a flush of the saved state costs over doing the same work by hand (raw SQLite running
+// the same statements with the same pragmas), and the longest a flush holds up the game.
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -15,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "TimingReporter.h"
+#include "Interleaved.h"
 #include "platform/store/SavedState.h"
 #include "platform/store/StoreSql.h"
 
@@ -96,115 +97,68 @@ class RawStore {
     sqlite3_stmt* commit_ = nullptr;
 };
 
-void BM_SavedStateSave(benchmark::State& state) {
-    ScratchDir dir;
-    auto store = engine::SavedState::Open(dir.File());
-    std::vector<std::string> keys = Keys(static_cast<int>(state.range(0)));
-    int value = 0;
-    for (auto _ : state) {
-        ++value;
-        for (const std::string& key : keys) store->SetInt(key, value);
-        store->Save();
-    }
-    if (store->HasUnsavedChanges()) state.SkipWithError("Save failed");
+// Interleaved blocks of flushes: the store (SetInt for every key, then Save) against the same
+// statements run by hand on a file of its own.
+void FlushRatio(int keyCount) {
+    ScratchDir gameDir, rawDir;
+    auto store = engine::SavedState::Open(gameDir.File());
+    RawStore raw(rawDir.File());
+    const std::vector<std::string> keys = Keys(keyCount);
+    constexpr int kFlushesPerBlock = 50;
+    int gameValue = 0, rawValue = 0;
+    const bench::Blocks blocks = bench::Interleave(
+        15,
+        [&] {
+            for (int i = 0; i < kFlushesPerBlock; ++i) {
+                ++gameValue;
+                for (const std::string& key : keys) store->SetInt(key, gameValue);
+                store->Save();
+            }
+        },
+        [&] {
+            for (int i = 0; i < kFlushesPerBlock; ++i) raw.Save(keys, ++rawValue);
+        });
+    bench::PrintRatio(fmt::format("flush/{}", keyCount), blocks, kFlushesPerBlock, "flush");
 }
-BENCHMARK(BM_SavedStateSave)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
-void BM_RawSqliteSave(benchmark::State& state) {
-    ScratchDir dir;
-    RawStore store(dir.File());
-    std::vector<std::string> keys = Keys(static_cast<int>(state.range(0)));
-    int value = 0;
-    for (auto _ : state) store.Save(keys, ++value);
+// The longest a flush holds up the thread that calls it (wall time: waiting for the disk is
+// the point), over 1,000 flushes of 10 keys.
+template <class Flush>
+void LongestFlush(const char* what, Flush flush) {
+    std::vector<double> ms;
+    for (int i = 0; i < 1000; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        flush(i);
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(ms.begin(), ms.end());
+    const auto over = std::count_if(ms.begin(), ms.end(), [](double m) { return m > 2.0; });
+    fmt::print("longest {}: {:.2f} ms, 99th percentile {:.3f} ms, {} of 1000 over 2 ms\n", what,
+               ms.back(), ms[989], over);
 }
-BENCHMARK(BM_RawSqliteSave)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
-
-// About as many keys as the game keeps.
-constexpr int kGameKeys = 200;
-
-void BM_SavedStateGetInt(benchmark::State& state) {
-    auto store = engine::SavedState::InMemory();
-    std::vector<std::string> keys = Keys(kGameKeys);
-    for (int i = 0; i < kGameKeys; ++i) store->SetInt(keys[i], i);
-    std::size_t next = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(store->GetInt(keys[next]));
-        next = next + 1 == keys.size() ? 0 : next + 1;
-    }
-}
-BENCHMARK(BM_SavedStateGetInt);
-
-void BM_MapGetInt(benchmark::State& state) {
-    std::unordered_map<std::string, int> map;
-    std::vector<std::string> keys = Keys(kGameKeys);
-    for (int i = 0; i < kGameKeys; ++i) map[keys[i]] = i;
-    std::size_t next = 0;
-    for (auto _ : state) {
-        auto it = map.find(keys[next]);
-        benchmark::DoNotOptimize(it == map.end() ? 0 : it->second);
-        next = next + 1 == keys.size() ? 0 : next + 1;
-    }
-}
-BENCHMARK(BM_MapGetInt);
-
-void BM_SavedStateSetInt(benchmark::State& state) {
-    auto store = engine::SavedState::InMemory();
-    std::vector<std::string> keys = Keys(kGameKeys);
-    for (int i = 0; i < kGameKeys; ++i) store->SetInt(keys[i], i);
-    std::size_t next = 0;
-    int value = 0;
-    for (auto _ : state) {
-        store->SetInt(keys[next], ++value);
-        next = next + 1 == keys.size() ? 0 : next + 1;
-    }
-}
-BENCHMARK(BM_SavedStateSetInt);
-
-void BM_MapSetInt(benchmark::State& state) {
-    std::unordered_map<std::string, int> map;
-    std::vector<std::string> keys = Keys(kGameKeys);
-    for (int i = 0; i < kGameKeys; ++i) map[keys[i]] = i;
-    std::size_t next = 0;
-    int value = 0;
-    for (auto _ : state) {
-        map[keys[next]] = ++value;
-        benchmark::ClobberMemory();
-        next = next + 1 == keys.size() ? 0 : next + 1;
-    }
-}
-BENCHMARK(BM_MapSetInt);
-
-class RatioReporter : public TimingReporter {
-  public:
-    void PrintRatios(std::ostream& out) const {
-        out << "\nSaved state against doing it by hand (1.00x = no overhead):\n";
-        for (const char* keys : {"1", "10", "100"}) {
-            PrintRatio(out, std::string("Save, ") + keys + " changed keys, vs raw SQLite",
-                       std::string("BM_SavedStateSave/") + keys,
-                       std::string("BM_RawSqliteSave/") + keys);
-        }
-        PrintRatio(out, "GetInt vs unordered_map lookup", "BM_SavedStateGetInt", "BM_MapGetInt");
-        PrintRatio(out, "SetInt vs unordered_map assign", "BM_SavedStateSetInt", "BM_MapSetInt");
-    }
-
-  private:
-    void PrintRatio(std::ostream& out, const std::string& what, const std::string& ours,
-                    const std::string& baseline) const {
-        const double a = Time(ours);
-        const double b = Time(baseline);
-        if (a <= 0.0 || b <= 0.0) return;  // filtered out
-        out << "  " << what << ": " << fmt::format("{:.2f}x", a / b) << '\n';
-    }
-};
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios(std::cout);
-    benchmark::Shutdown();
+int main() {
+    fmt::print(
+        "Saved state flush against raw SQLite (same SQL and pragmas), interleaved blocks "
+        "of 50 flushes, thread CPU time:\n");
+    for (int keys : {1, 10, 100, 200}) FlushRatio(keys);
+    const std::vector<std::string> keys = Keys(10);
+    {
+        ScratchDir dir;
+        auto store = engine::SavedState::Open(dir.File());
+        LongestFlush("game flush", [&](int i) {
+            for (const std::string& key : keys) store->SetInt(key, i);
+            store->Save();
+        });
+    }
+    {
+        ScratchDir dir;
+        RawStore raw(dir.File());
+        LongestFlush("raw flush (SQLite checkpoints on commit)", [&](int i) { raw.Save(keys, i); });
+    }
     return 0;
 }

@@ -246,6 +246,9 @@ StoreDatabase::OpenResult StoreDatabase::Open(const std::filesystem::path& file)
         result.rows.clear();
         return result;
     }
+    // The commits no longer checkpoint on their own: the worker does it off the main thread.
+    db->checkpoints_ = std::make_unique<CheckpointWorker>(file);
+    sqlite3_wal_hook(raw, &StoreDatabase::OnLogCommit, db.get());
     result.status = OpenStatus::Ok;
     result.db = std::move(db);
     return result;
@@ -288,6 +291,16 @@ bool StoreDatabase::Write(const Change& change) {
 
 void StoreDatabase::RollBackIfOpen() {
     if (!sqlite3_get_autocommit(db_.get())) Step(rollback_.get());
+}
+
+int StoreDatabase::OnLogCommit(void* self, sqlite3*, const char*, int pages) {
+    auto* db = static_cast<StoreDatabase*>(self);
+    if (pages >= kCheckpointPages && db->checkpoints_) db->checkpoints_->Request();
+    return SQLITE_OK;
+}
+
+void StoreDatabase::WaitForCheckpoints() {
+    if (checkpoints_) checkpoints_->Drain();
 }
 
 bool StoreDatabase::Commit(std::span<const Change> changes, std::string& error) {

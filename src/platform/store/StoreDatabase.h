@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/store/CheckpointWorker.h"
 #include "platform/store/SavedState.h"
 
 struct sqlite3;
@@ -40,7 +41,13 @@ class StoreDatabase {
         const SavedState::Value* value;
     };
     // All changes in one transaction; on failure nothing is written and `error` says why.
+    // The commit only appends to the write-ahead log; once the log has grown, folding it back
+    // into the file (which waits for the disk) is handed to a worker thread.
     bool Commit(std::span<const Change> changes, std::string& error);
+    // Blocks until the worker's checkpoints asked for so far have run.
+    void WaitForCheckpoints();
+    // Log pages after which a commit asks for a checkpoint (SQLite's own default).
+    static constexpr int kCheckpointPages = 1000;
 
     ~StoreDatabase();
     StoreDatabase(const StoreDatabase&) = delete;
@@ -60,12 +67,15 @@ class StoreDatabase {
     bool Write(const Change& change);
     bool Step(sqlite3_stmt* stmt);
     void RollBackIfOpen();
+    static int OnLogCommit(void* self, sqlite3* db, const char* name, int pages);
 
     std::unique_ptr<sqlite3, DbCloser> db_;  // declared first: closed after the statements
     Statement begin_;
     Statement commit_;
     Statement rollback_;
     Statement upsert_;
+    // Last: stops before the statements and the connection go.
+    std::unique_ptr<CheckpointWorker> checkpoints_;
 };
 
 }  // namespace engine
