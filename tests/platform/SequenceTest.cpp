@@ -113,3 +113,31 @@ TEST(Sequence, StopSequenceCancelsOnlyThatOne) {
     f.h.StepSeconds(0.5f);
     EXPECT_EQ(f.timer->log, (std::vector<std::string>{"b"}));
 }
+
+TEST(Sequence, TheWaitingListNamesOwnerSequenceClockAndTimeLeft) {
+    Fixture f;
+    f.timer->StartSequence(f.timer->GameWait(2.0f, "game"));
+    f.timer->StartSequence(f.timer->RealWait(1.0f, "real"));
+    f.timer->StartSequence(f.timer->Outer());
+    f.timer->StartSequence(f.timer->Frames());
+    f.h.engine().time.timeScale = 0.0f;  // the game clock stands; the real one runs
+    f.h.StepSeconds(0.5f);
+
+    struct Row {
+        std::string name, clock;
+        double left;
+    };
+    const Row expected[] = {
+        {"GameWait", "game", 2.0}, {"RealWait", "real", 0.5}, {"Outer > GameWait", "game", 0.5}};
+    const auto waiting = f.h.engine().scheduler.WaitingSequences();
+    ASSERT_EQ(waiting.size(), 3u);  // the frame sequence has ended
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        EXPECT_EQ(waiting[i].owner, "Timer on T");
+        EXPECT_EQ(waiting[i].name, expected[i].name);
+        EXPECT_EQ(waiting[i].clock, expected[i].clock) << expected[i].name;
+        EXPECT_NEAR(waiting[i].secondsLeft, expected[i].left, 0.05) << expected[i].name;
+    }
+
+    f.h.world().DestroyImmediate(&f.timer->gameObject());
+    EXPECT_TRUE(f.h.engine().scheduler.WaitingSequences().empty());
+}

@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "platform/log/Log.h"
+#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
 #include "platform/time/Time.h"
 
 namespace engine {
@@ -122,6 +124,47 @@ size_t Scheduler::RunningCount() const {
     return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) {
         return !e.stopped && !e.owner.expired();
     }));
+}
+
+std::vector<Scheduler::Waiting> Scheduler::WaitingSequences() const {
+    std::vector<Waiting> out;
+    for (const Entry& e : entries_) {
+        auto life = e.owner.lock();
+        if (e.stopped || !life || !life->alive) continue;
+        Waiting w;
+        if (const auto* component = dynamic_cast<const Component*>(e.ownerPtr))
+            w.owner = component->TypeName() + " on " + component->gameObject().name;
+        else if (const auto* object = dynamic_cast<const GameObject*>(e.ownerPtr))
+            w.owner = object->name;
+        w.name = e.top.promise().name;
+        for (Sequence::Handle h = e.top.promise().child; h; h = h.promise().child)
+            w.name += std::string(" > ") + h.promise().name;
+        const WaitState& wait = Leaf(e.top).promise().wait;
+        switch (wait.kind) {
+            case WaitKind::GameTime:
+                w.clock = "game";
+                w.secondsLeft = std::max(0.0, wait.until - time_.time());
+                break;
+            case WaitKind::RealTime:
+                w.clock = "real";
+                w.secondsLeft = std::max(0.0, wait.until - time_.realtimeSinceStartup());
+                break;
+            case WaitKind::NextFrame:
+                w.clock = "next frame";
+                break;
+            case WaitKind::EndOfFrame:
+                w.clock = "end of frame";
+                break;
+            case WaitKind::Until:
+                w.clock = "condition";
+                break;
+            case WaitKind::None:
+                w.clock = "now";
+                break;
+        }
+        out.push_back(std::move(w));
+    }
+    return out;
 }
 
 void Scheduler::RunUpdatePass() {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs every started sequence from the frame loop and ends those whose owner is gone.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/object/Ref.h"
@@ -28,6 +29,15 @@ class Scheduler {
     void RunEndOfFramePass();
 
     size_t RunningCount() const;
+
+    // A started sequence that has not ended, as a debugging list shows it.
+    struct Waiting {
+        std::string owner;  // "GameManager on GameManager"
+        std::string name;   // its function, then the nested one it waits in: "RunFader > Fade"
+        std::string clock;  // "game", "real", "next frame", "end of frame", "condition"
+        double secondsLeft = 0.0;  // on the game or real clock; 0 for the others
+    };
+    std::vector<Waiting> WaitingSequences() const;
     const Time& time() const { return time_; }
 
   private:

@@ -11,6 +11,8 @@
 //   }
 //
 // Pass values as parameters, never as lambda captures: captures dangle after the first wait.
+// Every sequence carries the name of the function it runs ("RunFader"), for the list of
+// waiting sequences (Scheduler::Waiting, the automation command `sequences`).
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -30,11 +32,20 @@ struct WaitState {
     std::function<bool()> condition;
 };
 
+// Where a sequence was made: filled in by the compiler with the coroutine's function name.
+struct SequenceSite {
+    const char* name;
+    static SequenceSite Here(const char* function = __builtin_FUNCTION()) { return {function}; }
+};
+
 class Sequence {
   public:
     struct promise_type {
         WaitState wait;
         std::coroutine_handle<promise_type> child;  // the nested sequence being awaited
+        const char* name;
+
+        promise_type(SequenceSite site = SequenceSite::Here()) : name(site.name) {}
 
         Sequence get_return_object() {
             return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
