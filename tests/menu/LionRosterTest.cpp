@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "career/GameManager.h"
 #include "menu/LionSelectionController.h"
 #include "menu/MenuWorld.h"
 #include "menu/busGarage.h"
@@ -168,4 +169,14 @@ TEST(LionRoster, TheDataFileGivesSixLionsAndABrokenOneTheBuiltInRoster) {
     test::LogCapture log;
     EXPECT_EQ(LoadLionRoster(file).size(), 6u);
     EXPECT_TRUE(Logged(log, "power: must be 0 to 1"));
+}
+
+TEST(LionRoster, PlayWearsTheCoatTheRosterShows) {
+    testing_support::WorldHarness h;
+    h.prefs().SetInt("LevelSelected", 0);
+    ASSERT_TRUE(h.LoadScene("MainGameCareer"));
+    std::vector<int> skins;
+    for (const busGarage& lion : LoadLionRoster()) skins.push_back(lion.skin);
+    ASSERT_TRUE(GameManager::instance);
+    EXPECT_EQ(GameManager::instance->LionMaterial, skins);
 }

@@ -8,6 +8,7 @@
 #include "career/LionDouble.h"
 #include "career/NewPlayerController.h"
 #include "core/FailCause.h"
+#include "menu/busGarage.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/MeshRenderer.h"
 #include "platform/animal/AnimalAI.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-constexpr int kLionSkins = 6;
 constexpr float kFollowPriority = 10.0f;
 constexpr int kChaseCameraPriority = 50;  // over the follow camera while the double chases
 constexpr glm::vec3 kChaseCameraOffset{1.5f, 3.2f, -6.5f};  // behind and above the lion
@@ -215,7 +215,8 @@ LionParts BuildLion(engine::World& world, GameManager& gm) {
     gm.Player = lion;
     gm.PlayerMeshRender = looks;
     gm.LionMaterial.clear();
-    for (int skin = 0; skin < kLionSkins; ++skin) gm.LionMaterial.push_back(skin);
+    // Each lion of the roster plays in the coat it wears on the menu's lion panel.
+    for (const busGarage& lion : LoadLionRoster()) gm.LionMaterial.push_back(lion.skin);
     parts.lion = lion;
     return parts;
 }
