@@ -12,7 +12,7 @@ namespace {
 constexpr std::array<const char*, 20> kIntroLines = {
     "EAT SOME MEAT TO BETTER UNDERS5TAND CONTROL!",
     "LEARN HOW TO HUNT FOR SURVIVAL.",
-    "PICK YOUR PRAY AND TAKE IT TO YOUR PLACE.",
+    "PICK YOUR PREY AND TAKE IT TO YOUR PLACE.",
     "NOW ITS TIME FOR SOME SERIOUS FIGHT.",
     "REACH THE FINISH LINE BEFORE YOUE OPPONENT.",
     "Hunt only 3 Ibex to complete your tasks.",

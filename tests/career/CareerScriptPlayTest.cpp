@@ -218,8 +218,8 @@ TEST(CareerScriptPlay, AMarkerKeepsToTheScreenAndHidesOffIt) {
     };
     const Case cases[] = {
         {{960, 540, 10}, true, {960, 540}},
-        {{960, 540, -10}, false, {}},     // behind the camera
-        {{2000, 540, 10}, false, {}},     // beyond the right edge
+        {{960, 540, -10}, false, {}},        // behind the camera
+        {{2000, 540, 10}, false, {}},        // beyond the right edge
         {{10, 1075, 10}, true, {60, 1020}},  // at the corner: pushed in by half its size
     };
     for (const Case& c : cases) {

@@ -232,8 +232,8 @@ TEST(LevelScript, AnEndingCutsceneRanksItsShotsAndWinsAtItsEnd) {
     w.level->HaveEndCutScene = true;
     std::vector<engine::VirtualCamera*> shots;
     for (int i = 1; i <= 3; ++i)
-        shots.push_back(w.Find("EndCutScene/Shot" + std::to_string(i))
-                            ->GetComponent<engine::VirtualCamera>());
+        shots.push_back(
+            w.Find("EndCutScene/Shot" + std::to_string(i))->GetComponent<engine::VirtualCamera>());
     w.gm->PlayEndingCutScene(false);
     w.h.StepFrames(1);
     EXPECT_EQ(shots[0]->priority, 5);
