@@ -1,5 +1,6 @@
 // The play start, the lion's stats on the HUD, and the level buttons.
 #include "career/GameManager.h"
+#include "core/FailCause.h"
 #include "core/GameMode.h"
 
 #include <cmath>
@@ -41,6 +42,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     if (!CheckSavedSelection()) return;
+    engine::prefs().SetString(fail_cause::kKey, "");  // no cause from an earlier play
     long_lived::RequestInterstitial(false);
     SetActive(AI_AnimalsParent, false);
     for (const auto& button : SpecialButtons)

@@ -2,6 +2,7 @@
 #include "career/CareerLevelData.h"
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
+#include "core/FailCause.h"
 #include "core/GameMode.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -42,6 +43,12 @@ void GameManager::CareerLevelFailed() {
     outcome_ = Outcome::Lost;
     RunFader();
     StartSequence(LoadAfter(kFailLoadDelay, "LevelFailScene"));
+}
+
+void GameManager::LevelFailedBecause(const std::string& cause) {
+    if (outcome_ != Outcome::Open) return;
+    engine::prefs().SetString(fail_cause::kKey, cause);
+    CareerLevelFailed();
 }
 
 engine::Sequence GameManager::LoadAfter(float gameSeconds, std::string scene) {

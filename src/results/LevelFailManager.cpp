@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/FailCause.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/registry/Registry.h"
@@ -13,6 +14,7 @@ using namespace results;
 void LevelFailManager::Start() {
     const int mode = CurrentMode();
     FillLabels(mode);
+    ShowCause();
     long_lived::LevelFailedSoundIfOn();
     if (const std::string level = LevelEventValue(mode); !level.empty())
         LogProgression("LevelFailed", level);
@@ -29,6 +31,13 @@ void LevelFailManager::FillLabels(int mode) {
         Leveltext->SetText(std::to_string(prefs.GetInt("LevelSelected") + 1));
     else if (mode == kMazeMode)
         Leveltext->SetText(std::to_string(prefs.GetInt("MazeLevelSelected") + 1));
+}
+
+void LevelFailManager::ShowCause() {
+    if (!Causetext) return;
+    const std::string cause = engine::prefs().GetString(fail_cause::kKey);
+    const auto it = causeLines.find(cause);
+    Causetext->SetText(it != causeLines.end() ? it->second : generalLine);
 }
 
 engine::Sequence LevelFailManager::SoundDelay() {
