@@ -93,3 +93,19 @@ TEST(MazeFlow, WithoutAnAdManagerThePauseStillOpensItsPanel) {
     EXPECT_EQ(engine::gameTime().timeScale, 1.0f);
     EXPECT_FALSE(panel->activeSelf());
 }
+
+// A maze whose file was refused has no level object: choosing it leads back to the menu.
+TEST(MazeFlow, ALevelWhoseFileWasRefusedGoesBackToTheMenu) {
+    testing_support::WorldHarness h(testing_support::EngineOnly());
+    h.RegisterScene("MainMenu", [](engine::World&) {});
+    h.RegisterScene("Maze", [](engine::World& world) {
+        auto* flow = world.CreateObject("LevelManager")->AddComponent<LevelManager_MazeMode>();
+        flow->Levels.assign(10, nullptr);
+        flow->Levels[2] = world.CreateObject("Level 2");
+    });
+    h.prefs().SetInt("MazeLevelSelected", 3);
+    ASSERT_TRUE(h.LoadScene("Maze"));
+    h.StepFrames(2);
+    EXPECT_EQ(h.SceneName(), "MainMenu");
+    EXPECT_EQ(h.prefs().GetInt("MazeLevelSelected"), 3) << "a real level stays selected";
+}
