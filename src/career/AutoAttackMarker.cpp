@@ -59,7 +59,8 @@ void AutoAttackMarker::LateUpdate() {
     if (!camera || !rect) return;
     const glm::ivec2 device = engine::device().screenSize;
     const glm::vec2 screenSize{std::max(device.x, 1), std::max(device.y, 1)};
-    const glm::vec3 screen = camera->WorldToScreenPoint(prey->transform().position(), screenSize);
+    const glm::vec3 screen = camera->WorldToScreenPoint(
+        prey->transform().position() + glm::vec3(0.0f, lift, 0.0f), screenSize);
     glm::vec2 placed;
     if (!Place(screen, screenSize, rect->sizeDelta, placed)) {
         ObjectHide_Show(false);

@@ -32,6 +32,7 @@ class AutoAttackMarker : public engine::Component {
     std::shared_ptr<engine::SharedInt> LionCommand;
     std::shared_ptr<engine::SharedTarget> TargetTransform;
     std::shared_ptr<engine::SceneEvent> SprintEvent;
+    float lift = 0.0f;  // metres above the prey's position the marker points at
 
     void Start() override;
     void LateUpdate() override;

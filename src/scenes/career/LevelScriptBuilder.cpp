@@ -48,6 +48,7 @@ constexpr float kPartnerPaceOfRun = 0.8f;  // a follower keeps up at this share 
 constexpr glm::vec4 kCheckpointColor{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr glm::vec4 kMeatColor{0.85f, 0.25f, 0.2f, 1.0f};
 constexpr glm::vec4 kPartnerColor{0.3f, 0.8f, 1.0f, 1.0f};
+constexpr float kMarkerLift = 2.6f;  // metres above the prey, so the marker does not hide it
 
 GameObject* FindIn(const Checkpoints& checkpoints, const std::string& name) {
     auto it = checkpoints.find(name);
@@ -276,11 +277,12 @@ void BuildLevelScript(engine::World& world, GameObject* level, LevelManager_Care
 
 namespace {
 
+// Low on the screen: the prey, its marker and the "tap a marker" picture stay in view above.
 GameObject* BuildTutorialPanel(GameObject* layer, GameManager& gm, int level, size_t step,
                                const std::string& text, bool last) {
     GameObject* panel =
         ui::CreatePanel(layer, "Level" + std::to_string(level) + "Step" + std::to_string(step),
-                        {0, 300}, {1150, 250});
+                        {0, -290}, {1150, 230});
     ui::CreateText(panel, "Message", text, {0, 30}, {1080, 150}, 38);
     ui::Button* next = ui::CreateButton(panel, "Next", last ? "GOT IT" : "NEXT", {400, -80},
                                         {240, 70}, ui::Theme::kButtonSecondary);
@@ -340,7 +342,7 @@ void BuildScriptHud(engine::World& world, GameManager& gm) {
     markers->SetParent(canvas);
 
     GameObject* select =
-        ui::CreatePanel(hud, "AutoAttackSelect", {0, 200}, {640, 70}, ui::Theme::kPanel);
+        ui::CreatePanel(hud, "AutoAttackSelect", {0, 390}, {640, 70}, ui::Theme::kPanel);
     ui::CreateText(select, "Text", "TAP A MARKER TO HUNT", {0, 0}, {600, 60}, 34, ui::Theme::kGold);
     select->SetActive(false);
     gm.AutoAttackSelectImg = select;
@@ -387,6 +389,7 @@ void RegisterAutoAttackMarker(engine::SceneManager& scenes) {
         if (!face) return static_cast<GameObject*>(nullptr);
         GameObject* marker = &face->gameObject();
         auto* component = marker->AddComponent<AutoAttackMarker>();
+        component->lift = kMarkerLift;
         if (GameObject* label = marker->Find("Text"))
             component->DistanceText = label->GetComponent<ui::Text>();
         engine::BindOperation(face->onClick, component, "AutoAttackMarker.GoToAttack");
