@@ -36,8 +36,7 @@ void MenuFocus::Update() {
     engine::Input& input = engine::input();
     const glm::vec2 direction = DirectionThisFrame();
     if (direction != glm::vec2(0.0f)) Move(direction);
-    if (input.GetKeyDown("return") || input.GetKeyDown("keypad enter") ||
-        input.GetKeyDown("space"))
+    if (input.GetKeyDown("return") || input.GetKeyDown("keypad enter") || input.GetKeyDown("space"))
         PressFocused();
     // Cheap checks each frame; the full press test only when a key asks for it.
     if (engine::GameObject* object = focused_.Get();

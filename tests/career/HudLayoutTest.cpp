@@ -27,8 +27,8 @@ Rect AreaOf(glm::vec2 pixels) {
 
 bool Overlap(const Rect& a, const Rect& b) {
     constexpr float kTouch = 1.0f;  // sharing an edge is no overlap
-    return a.min.x + kTouch < b.max.x && b.min.x + kTouch < a.max.x &&
-           a.min.y + kTouch < b.max.y && b.min.y + kTouch < a.max.y;
+    return a.min.x + kTouch < b.max.x && b.min.x + kTouch < a.max.x && a.min.y + kTouch < b.max.y &&
+           b.min.y + kTouch < a.max.y;
 }
 
 bool Inside(const Rect& inner, const Rect& outer) {
@@ -61,8 +61,7 @@ std::vector<Control> Controls(WorldHarness& h) {
 }  // namespace
 
 TEST(HudLayout, FitsEveryWindowShapeWithoutOverlaps) {
-    const glm::vec2 windows[] = {
-        {1280, 720}, {1920, 1080}, {2560, 1080}, {1024, 768}, {720, 1280}};
+    const glm::vec2 windows[] = {{1280, 720}, {1920, 1080}, {2560, 1080}, {1024, 768}, {720, 1280}};
     for (const glm::vec2& window : windows) {
         SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
         const Rect screen = AreaOf(window);
