@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "core/LoadingScript.h"
 #include "core/SplashManager.h"
 #include "platform/registry/Registry.h"
 #include "platform/scene/World.h"
@@ -10,6 +9,7 @@
 #include "scenes/CanvasOrder.h"
 #include "scenes/FlowScenes.h"
 #include "scenes/LongLivedControllers.h"
+#include "ui/LoadingScript.h"
 
 namespace scenes {
 namespace {

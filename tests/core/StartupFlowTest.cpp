@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/LoadingScript.h"
 #include "core/SplashManager.h"
 #include "menu/SettingsScript.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Slider.h"
 #include "support/WorldHarness.h"
+#include "ui/LoadingScript.h"
 #include "ui/MusicManagerScript.h"
 #include "ui/PopUpScript.h"
 

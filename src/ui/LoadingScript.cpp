@@ -1,4 +1,4 @@
-#include "core/LoadingScript.h"
+#include "ui/LoadingScript.h"
 
 #include "platform/log/Log.h"
 #include "platform/registry/Registry.h"
