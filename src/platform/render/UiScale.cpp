@@ -33,6 +33,12 @@ PixelRect UiScale::ToPixels(const ui::Rect& reference) const {
 PixelRect UiScale::ToPixelsBleeding(const ui::Rect& reference) const {
     PixelRect rect = ToPixels(reference);
     const glm::vec2 limit = ui::kReferenceResolution - kBorderSlack;
+    // Only a backdrop or a bar (a shape spanning the reference area in one direction at least)
+    // bleeds: a control in a corner that the layout moved out to a wider window's edge keeps
+    // its own size.
+    const bool spansX = reference.min.x <= kBorderSlack && reference.max.x >= limit.x;
+    const bool spansY = reference.min.y <= kBorderSlack && reference.max.y >= limit.y;
+    if (!spansX && !spansY) return rect;
     if (reference.min.x <= kBorderSlack) rect.min.x = std::min(rect.min.x, 0.0f);
     if (reference.max.x >= limit.x) rect.max.x = std::max(rect.max.x, window_.x);
     if (reference.max.y >= limit.y) rect.min.y = std::min(rect.min.y, 0.0f);

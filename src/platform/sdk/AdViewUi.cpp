@@ -66,6 +66,8 @@ ui::Button* BuildAdViewObject(GameObject* canvas, AdFormat format, AdSize size,
         format == AdFormat::Mrec ? "Advertisement\n(medium rectangle)" : "Advertisement";
     ui::Button* button =
         ui::CreateButton(canvas, name, label, AdViewCentre(position, extent), extent, kAdCreative);
+    // At its edge of the screen whatever the window's shape, at its own size (never stretched).
+    ui::PinToNearestEdges(button->gameObject());
     button->gameObject().SetActive(false);
     return button;
 }
@@ -84,6 +86,7 @@ FullScreenAdObjects BuildFullScreenAdObject(GameObject* canvas, AdFormat format)
         ui::CreateButton(out.root, "Close", "X", {870.0f, 460.0f}, {110.0f, 110.0f}, kAdCloseFace);
     out.close->gameObject().AddComponent<BackButton>();  // Esc closes the ad once it may
     out.close->gameObject().SetActive(false);
+    ui::PinChildrenToNearestEdges(*out.root);  // the close control stays in its corner
     out.view = out.root->AddComponent<FullScreenAdView>();
     out.view->closeButton = &out.close->gameObject();
     out.view->countdown = countdown;

@@ -16,7 +16,7 @@ PressCheck No(std::string why) {
 }
 
 bool OnScreen(glm::vec2 p) {
-    return Rect{{0.0f, 0.0f}, kReferenceResolution}.Contains(p);
+    return ScreenArea().Contains(p);
 }
 
 bool ToggleUsable(const Toggle& toggle) {

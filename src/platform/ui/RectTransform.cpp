@@ -2,6 +2,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Tween.h"
 
 namespace engine::ui {
 namespace {
@@ -21,7 +22,11 @@ struct Frame {
     }
 };
 
-const Frame kScreenFrame{{{0.0f, 0.0f}, kReferenceResolution}};
+Rect gScreenArea{{0.0f, 0.0f}, kReferenceResolution};
+
+Frame ScreenFrame() {
+    return Frame{gScreenArea};
+}
 
 bool HasCanvasAbove(const GameObject& object) {
     for (const GameObject* o = object.parent(); o; o = o->parent())
@@ -58,8 +63,8 @@ Frame ChildFrame(const Frame& parent, const RectTransform* rt, const GameObject&
 
 Frame FrameOf(const GameObject& object) {
     // A canvas at the top covers the whole screen, whatever its own settings say.
-    if (object.GetComponent<Canvas>() && !HasCanvasAbove(object)) return kScreenFrame;
-    const Frame parent = object.parent() ? FrameOf(*object.parent()) : kScreenFrame;
+    if (object.GetComponent<Canvas>() && !HasCanvasAbove(object)) return ScreenFrame();
+    const Frame parent = object.parent() ? FrameOf(*object.parent()) : ScreenFrame();
     const auto* rt = object.GetComponent<RectTransform>();
     // A plain object fills its parent (scaled about its centre, like a stretched rect).
     return ChildFrame(parent, rt, object);
@@ -89,6 +94,51 @@ Rect RectTransform::WorldRect() const {
 
 Rect WorldRectOf(const GameObject& object) {
     return FrameOf(object).ScreenRect();
+}
+
+Rect ScreenArea() {
+    return gScreenArea;
+}
+
+void SetScreenArea(const Rect& area) {
+    gScreenArea = area.Empty() ? Rect{{0.0f, 0.0f}, kReferenceResolution} : area;
+}
+
+void PinToNearestEdges(GameObject& object, bool stretchFullWidth) {
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) return;
+    glm::vec2 anchor{0.5f};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float third = kReferenceResolution[axis] / 6.0f;  // half of the middle third
+        const float at = rect->anchoredPosition[axis];
+        if (at < -third) anchor[axis] = 0.0f;
+        if (at > third) anchor[axis] = 1.0f;
+    }
+    PinTo(object, anchor, stretchFullWidth);
+}
+
+void PinTo(GameObject& object, glm::vec2 anchor, bool stretchFullWidth) {
+    auto* rect = object.GetComponent<RectTransform>();
+    // Only what sits around the centre: stretched panels already follow the screen.
+    if (!rect || rect->anchorMin != glm::vec2(0.5f) || rect->anchorMax != glm::vec2(0.5f)) return;
+    const glm::vec2 shift = (anchor - glm::vec2(0.5f)) * kReferenceResolution;
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->anchoredPosition -= shift;
+    if (stretchFullWidth && rect->sizeDelta.x >= kReferenceResolution.x - 1.0f) {
+        rect->anchorMin.x = 0.0f;
+        rect->anchorMax.x = 1.0f;
+        rect->anchoredPosition.x = 0.0f;
+        rect->sizeDelta.x -= kReferenceResolution.x;
+    }
+    for (Tween* tween : object.GetComponents<Tween>()) {
+        if (tween->property != TweenProperty::AnchoredPosition) continue;
+        tween->from -= glm::vec3(shift, 0.0f);
+        tween->to -= glm::vec3(shift, 0.0f);
+    }
+}
+
+void PinChildrenToNearestEdges(GameObject& parent, bool stretchFullWidth) {
+    for (const auto& child : parent.children()) PinToNearestEdges(*child, stretchFullWidth);
 }
 
 }  // namespace engine::ui

@@ -29,4 +29,21 @@ class RectTransform : public Component {
 // The rectangle a UI object covers; a plain object without a RectTransform covers its parent's.
 Rect WorldRectOf(const GameObject& object);
 
+// The whole window in reference units: a top canvas covers it. The 1920x1080 reference area
+// stays centred in it, so a wider window adds room at the sides and a taller one above and
+// below. The window sets it every frame; headless it is the reference area.
+Rect ScreenArea();
+void SetScreenArea(const Rect& area);
+
+// Re-anchors a UI object placed around its parent's centre to the parent's nearest edges (an
+// object in an outer third of an axis keeps its distance from that edge), so that on a wider
+// or taller screen it stays in its corner. With stretchFullWidth an object as wide as the
+// reference area spans the whole width. Tweens of its anchored position move with it.
+void PinToNearestEdges(GameObject& object, bool stretchFullWidth = false);
+// Re-anchors it to a given anchor (0, 0.5 or 1 per axis), keeping where it is on the
+// reference screen: for controls that belong together (a row of buttons).
+void PinTo(GameObject& object, glm::vec2 anchor, bool stretchFullWidth = false);
+// The same for every child of parent.
+void PinChildrenToNearestEdges(GameObject& parent, bool stretchFullWidth = false);
+
 }  // namespace engine::ui

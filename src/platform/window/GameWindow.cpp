@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/GlErrors.h"
 #include "platform/render/Screenshot.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,7 @@ GameWindow* gOpenWindow = nullptr;
 GameWindow::GameWindow(Engine& engine) : engine_(engine), lifecycle_(engine), input_(engine) {}
 
 GameWindow::~GameWindow() {
+    ui::SetScreenArea({});  // headless again
     if (gOpenWindow == this) gOpenWindow = nullptr;
 }
 
@@ -93,7 +95,17 @@ void GameWindow::PollEvents() {
         input_.fullscreenRequested = false;
         window_.ToggleFullscreen();
     }
+    UpdateScreenArea();
     input_.BeforeTick();
+}
+
+// The UI lays itself out over the whole window, whatever its shape.
+void GameWindow::UpdateScreenArea() {
+    const render::UiScale scale = CurrentScale();
+    const glm::vec2 pixels = scale.windowPixels();
+    const glm::vec2 a = scale.ToReference({0.0f, pixels.y});
+    const glm::vec2 b = scale.ToReference({pixels.x, 0.0f});
+    ui::SetScreenArea({glm::min(a, b), glm::max(a, b)});
 }
 
 void GameWindow::HandleWindowEvent(int windowEvent) {

@@ -62,6 +62,7 @@ class GameWindow {
 
   private:
     void HandleWindowEvent(int windowEvent);
+    void UpdateScreenArea();
     render::UiScale CurrentScale() const;
 
     Engine& engine_;

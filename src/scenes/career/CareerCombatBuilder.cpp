@@ -48,7 +48,7 @@ void AddTower(engine::World& world, GameObject* level, LevelManager_CareerMode& 
 // container with its two clips.
 void BuildPowerBar(engine::World& world, GameObject* hud, GameManager& gm) {
     GameObject* container = world.CreateObject("PowerBarContainer", hud);
-    container->AddComponent<ui::RectTransform>()->Place({390, -450}, {480, 150});
+    container->AddComponent<ui::RectTransform>()->Place({470, -450}, {480, 150});
     auto* clips = container->AddComponent<engine::LegacyAnimation>();
     clips->AddClip("in", 0.4f);
     clips->AddClip("out", 0.4f);

@@ -91,7 +91,7 @@ void BuildBars(GameObject* hud, GameManager& gm) {
 
 void BuildSpecialPowers(GameObject* hud, GameManager& gm) {
     for (int i = 0; i < kSpecialPowers; ++i) {
-        const glm::vec2 at{250.0f + 140.0f * i, -450.0f};
+        const glm::vec2 at{330.0f + 140.0f * i, -450.0f};
         ui::Button* button = ui::CreateButton(hud, "SpecialPower" + std::to_string(i + 1),
                                               "POWER " + std::to_string(i + 1), at, {130, 130},
                                               ui::Theme::kButtonSecondary);
@@ -272,4 +272,26 @@ void BuildCareerHud(engine::World& world, GameManager& gm) {
     BuildPausePanel(canvas, gm);
     BuildFades(canvas, gm);
     BuildFocusPause(canvas, gm);
+}
+
+void AnchorCareerHud(engine::World& world, GameManager& gm) {
+    GameObject* hud = gm.MainGameUI.Get();
+    if (!hud) return;
+    // Rows that belong together keep together: the moves and the keys legend in the bottom-left
+    // corner, the powers with their bar in the bottom-right one.
+    for (const auto& child : hud->children()) {
+        const std::string& name = child->name;
+        if (name.rfind("SpecialMove", 0) == 0 || name == "ControlsLegend")
+            ui::PinTo(*child, {0.0f, 0.0f});
+        else if (name.rfind("SpecialPower", 0) == 0 || name == "PowerBarContainer")
+            ui::PinTo(*child, {1.0f, 0.0f});
+    }
+    ui::PinChildrenToNearestEdges(*hud);
+    if (GameObject* panel = gm.TaskPanel.Get()) ui::PinTo(*panel, {0.0f, 1.0f});
+    if (GameObject* minimap = world.FindByPath("MiniMapCanvas/MiniMap"))
+        ui::PinTo(*minimap, {0.0f, 0.0f});
+    if (GameObject* letterbox = gm.CutScneUI.Get()) ui::PinChildrenToNearestEdges(*letterbox, true);
+    for (const auto& fade : gm.FadeImg)
+        if (GameObject* f = fade.Get())
+            if (auto* rect = f->GetComponent<ui::RectTransform>()) rect->Stretch();
 }

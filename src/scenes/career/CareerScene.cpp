@@ -26,6 +26,7 @@ void BuildCareerScene(engine::World& world) {
     BuildCareerHud(world, *gm);
     WireLionToHud(*gm, lion);
     WireCombat(world, *gm, lion);
+    AnchorCareerHud(world, *gm);
     BuildScriptHud(world, *gm);  // after the fight's buttons, which the tutorial switches
     BuildLevelTutorials(world, *gm, levels);
     scenes::AddPopUpScript(world);

@@ -46,6 +46,9 @@ TEST(UiScale, OnlyEdgesOnTheReferenceBorderBleed) {
     const auto button = wide.ToPixelsBleeding({{100, 100}, {300, 200}});
     EXPECT_FLOAT_EQ(button.min.x, 420.0f);
     EXPECT_FLOAT_EQ(wide.ToPixels({{0, 0}, {1920, 1080}}).min.x, 320.0f) << "pictures keep shape";
+    // A corner control laid out past the reference border on a wide window keeps its size.
+    const auto corner = wide.ToPixelsBleeding({{2000, 100}, {2200, 300}});
+    EXPECT_FLOAT_EQ(corner.max.x - corner.min.x, 200.0f);
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+// The play HUD at any window shape: every control inside the window, none on top of another,
+// and the banner at its own proportions.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "career/CareerOpening.h"
+#include "core/GameMode.h"
+#include "platform/render/UiScale.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "support/WorldHarness.h"
+
+using engine::ui::Rect;
+using testing_support::WorldHarness;
+
+namespace {
+
+// The window in reference units, as the window sets it each frame.
+Rect AreaOf(glm::vec2 pixels) {
+    const engine::render::UiScale scale(pixels);
+    const glm::vec2 a = scale.ToReference({0.0f, pixels.y});
+    const glm::vec2 b = scale.ToReference({pixels.x, 0.0f});
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr float kTouch = 1.0f;  // sharing an edge is no overlap
+    return a.min.x + kTouch < b.max.x && b.min.x + kTouch < a.max.x && a.min.y + kTouch < b.max.y &&
+           b.min.y + kTouch < a.max.y;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f &&
+           inner.max.x <= outer.max.x + 0.5f && inner.max.y <= outer.max.y + 0.5f;
+}
+
+struct Control {
+    std::string path;
+    Rect rect;
+};
+
+// The HUD's own controls (not the parts of a control), the minimap and the banner.
+std::vector<Control> Controls(WorldHarness& h) {
+    std::vector<Control> out;
+    auto add = [&](engine::GameObject* o) {
+        if (o && o->activeInHierarchy()) {
+            const Rect r = engine::ui::WorldRectOf(*o);
+            if (!r.Empty()) out.push_back({o->Path(), r});
+        }
+    };
+    for (const auto& child : h.Find("Canvas/MainGameUI")->children())
+        if (child->GetComponent<engine::ui::Button>()) add(child.get());
+    add(h.Find("Canvas/MainGameUI/StatsBack"));
+    add(h.Find("MiniMapCanvas/MiniMap"));
+    add(h.Find("AdViews/Banner"));
+    return out;
+}
+
+}  // namespace
+
+TEST(HudLayout, FitsEveryWindowShapeWithoutOverlaps) {
+    const glm::vec2 windows[] = {{1280, 720}, {1920, 1080}, {2560, 1080}, {1024, 768}, {720, 1280}};
+    for (const glm::vec2& window : windows) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        const Rect screen = AreaOf(window);
+        engine::ui::SetScreenArea(screen);
+        {
+            WorldHarness h;
+            h.prefs().SetInt("CurrentMode", game_mode::kCareerMode);
+            h.prefs().SetInt("LevelSelected", 1);
+            ASSERT_TRUE(h.LoadScene("MainGameCareer"));
+            h.StepFrames(3);
+            career_test::SkipOpeningCutScene(h);
+            EXPECT_EQ(h.Press("Canvas/ObjectivePanel/Box/CloseButton"), "");
+            career_test::CloseInterstitial(h);
+            h.StepSeconds(1.0f);
+            ASSERT_EQ(h.Press("Canvas/MainGameUI/PowerBar"), "");  // the powers out too
+            h.StepSeconds(1.0f);
+            const std::vector<Control> controls = Controls(h);
+            ASSERT_GE(controls.size(), 12u);
+            for (size_t i = 0; i < controls.size(); ++i) {
+                EXPECT_TRUE(Inside(controls[i].rect, screen)) << controls[i].path;
+                for (size_t j = i + 1; j < controls.size(); ++j)
+                    EXPECT_FALSE(Overlap(controls[i].rect, controls[j].rect))
+                        << controls[i].path << " and " << controls[j].path;
+            }
+            // The corners' controls are in the window's corners, whatever its shape.
+            auto near = [&](const char* path, glm::vec2 corner) {
+                const Rect r = engine::ui::WorldRectOf(*h.Find(path));
+                const glm::vec2 closest = glm::clamp(corner, r.min, r.max);
+                return glm::distance(closest, corner) < 160.0f;
+            };
+            EXPECT_TRUE(near("Canvas/MainGameUI/PauseButton", screen.max));
+            EXPECT_TRUE(near("Canvas/MainGameUI/AttackButton", {screen.max.x, screen.min.y}));
+            EXPECT_TRUE(near("MiniMapCanvas/MiniMap", screen.min));
+            EXPECT_TRUE(near("Canvas/MainGameUI/StatsBack", {screen.min.x, screen.max.y}));
+            if (engine::GameObject* banner = h.Find("AdViews/Banner");
+                banner && banner->activeInHierarchy()) {
+                const glm::vec2 size = engine::ui::WorldRectOf(*banner).size();
+                EXPECT_NEAR(size.x / size.y, 640.0f / 100.0f, 0.01f) << "never stretched";
+            } else {
+                ADD_FAILURE() << "no banner showing";
+            }
+        }
+        engine::ui::SetScreenArea({});
+    }
+}
