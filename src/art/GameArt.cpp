@@ -13,7 +13,8 @@ void RegisterGameArt(engine::render::ArtCatalog& catalog) {
           BuildCoin,   BuildPickup,   BuildAcaciaTree, BuildBush,   BuildGrassTuft})
         catalog.AddModel(build);
     // Primitives that stretch to their renderer's size, like the shapes of a level editor.
-    for (Model (*build)() : {BuildBox, BuildMazeWall, BuildBall, BuildRock, BuildTowerChunk})
+    for (Model (*build)() : {BuildBox, BuildMazeWall, BuildBall, BuildRock, BuildTowerChunk,
+                             BuildHill, BuildWaterhole})
         catalog.AddModel(build, true);
     catalog.fallbackModel = "Pickup";
     catalog.grassModel = "GrassTuft";

@@ -39,6 +39,8 @@ Model BuildPickup();  // anything collectable the game has no own model for
 Model BuildAcaciaTree();
 Model BuildBush();
 Model BuildRock();
+Model BuildHill();
+Model BuildWaterhole();
 Model BuildGrassTuft();
 
 }  // namespace art

@@ -1,6 +1,7 @@
 // The end of a play (won or lost, once), the fade, and the pause panel.
 #include "career/CareerLevelData.h"
 #include "career/GameManager.h"
+#include "career/HerdCap.h"
 #include "career/LevelManager_CareerMode.h"
 #include "career/PlayServices.h"
 #include "core/GameMode.h"
@@ -172,6 +173,7 @@ void GameManager::AI_AnimalsInstantiate() {
         return;
     }
     for (int i = 0; i < InstantiateNumber; ++i) {
+        if (!MakeRoomInHerd(AutoAttackAnimals, Player.Get(), HerdCap())) return;
         const auto& point = InstantiatePoints[static_cast<size_t>(
             engine::rng().Range(0, static_cast<int>(InstantiatePoints.size())))];
         const auto& animal = AI_Animals[static_cast<size_t>(

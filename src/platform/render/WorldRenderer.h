@@ -26,7 +26,7 @@ class WorldRenderer {
     void Draw(const FrameScene& scene, glm::ivec2 viewport);
 
     ModelLibrary& models() { return models_; }
-    Environment& environment() { return environment_; }
+    Environment& environment() { return ownEnvironment_; }
 
   private:
     struct GpuModel {
@@ -42,6 +42,7 @@ class WorldRenderer {
     void DrawSprites(const FrameScene& scene, const CameraMatrices& camera);
 
     Environment environment_;
+    Environment ownEnvironment_;  // what environment() sets; a scene's light replaces it
     ModelLibrary models_;
     std::map<const Model*, GpuModel> gpuModels_;
     Shader lit_, shadow_, sky_, sprite_;
