@@ -44,6 +44,7 @@ bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames) {
     engine.screenshot = [&window](const std::filesystem::path& file, std::string& why) {
         return window.Screenshot(file, why);
     };
+    engine.device.FollowWallClock();
     Uint64 last = SDL_GetPerformanceCounter();
     while (!engine.QuitRequested()) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "career/NewPlayerController.h"
+#include "core/FailCause.h"
 #include "platform/anim/MeshRenderer.h"
 #include "platform/animal/AnimalController.h"
 #include "platform/engine/Engine.h"
@@ -65,7 +67,10 @@ void BulletTarget::HitLion(engine::GameObject& lion) {
     if (auto* looks = gameObject().GetComponent<engine::MeshRenderer>()) looks->visible = false;
     for (auto* collider : gameObject().GetComponents<engine::Collider>())
         collider->SetEnabled(false);
+    auto* record = lion.GetComponent<NewPlayerController>();
+    if (record) record->lastHurtBy = fail_cause::kShot;  // a death now is the hunters' doing
     if (auto* animal = lion.GetComponent<engine::AnimalController>()) animal->TakeDamage(damage);
+    if (record) record->lastHurtBy = fail_cause::kFight;
     StartSequence(DestroyLater(kVanishSeconds));
 }
 

@@ -1,6 +1,7 @@
 // Automation commands of career play: kill an enemy (prey or hunter), walk the lion to an
 // object, strike.
 #include <cmath>
+#include <memory>
 
 #include "career/AI_HunterController.h"
 #include "career/EnemyDetails.h"
@@ -9,9 +10,12 @@
 #include "platform/animal/AnimalController.h"
 #include "platform/animal/AttackVolume.h"
 #include "platform/animal/LionController.h"
+#include "platform/automation/AxisSteering.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Hit.h"
 
 namespace {
@@ -19,7 +23,8 @@ namespace {
 using engine::ScriptCall;
 using engine::ScriptResult;
 
-constexpr float kWalkTimeout = 30.0f;  // real seconds before move-to gives up
+constexpr float kWalkTimeout = 30.0f;       // real seconds before move-to gives up
+constexpr float kMazeWalkTimeout = 120.0f;  // a maze's way is long
 
 // The first living enemy whose record names it, killed through its normal death path.
 ScriptResult Kill(ScriptCall& call) {
@@ -70,29 +75,56 @@ void SteerTowards(engine::Engine& engine, engine::GameObject& lion, const glm::v
     engine.input.SetAxis("Horizontal", glm::dot(to, right));
 }
 
+// Outside career play (a maze) the lion is the "Player" object: it walks the navmesh's way
+// and has reached the target once its own trigger touches one of the target's colliders, or
+// stands on it (a hole whose ball is in has no collider left).
+engine::GameObject* PlayerLion(engine::World& world) {
+    if (GameManager* gm = GameManager::instance.Get()) return gm->CurrentPlyer.Get();
+    return world.FindWithTag("Player");
+}
+
+bool TriggerTouches(engine::Engine& engine, engine::GameObject& lion, engine::GameObject& goal) {
+    glm::vec3 gap = goal.transform().position() - lion.transform().position();
+    gap.y = 0.0f;
+    if (glm::length(gap) < 1.0f) return true;
+    for (auto* own : lion.GetComponents<engine::Collider>()) {
+        if (!own->isTrigger) continue;
+        for (engine::Collider* other : engine::PhysicsWorld::Of(engine).TriggerContacts(*own))
+            for (engine::GameObject* o = &other->gameObject(); o; o = o->parent())
+                if (o == &goal) return true;
+    }
+    return false;
+}
+
 ScriptResult MoveTo(ScriptCall& call) {
     if (call.args.size() != 1) return ScriptResult::Fail("usage: move-to PATH");
     const std::string path = call.args[0];
     engine::Ref<engine::GameObject> target(call.engine.world.FindByPath(path));
     if (!target) return ScriptResult::Fail("not reached: " + path + " (no object at that path)");
     engine::Engine* engine = &call.engine;
+    auto walker = std::make_shared<engine::AxisWalker>();
     ScriptResult r;
-    r.waitUntil = [engine, target] {
-        GameManager* gm = GameManager::instance.Get();
-        engine::GameObject* lion = gm ? gm->CurrentPlyer.Get() : nullptr;
+    r.waitUntil = [engine, target, walker] {
+        const bool career = GameManager::instance.Get() != nullptr;
+        engine::GameObject* lion = PlayerLion(engine->world);
         engine::GameObject* goal = target.Get();
         // A checkpoint goes away when reached: gone counts as reached.
         const bool done =
-            !lion || !goal || !goal->activeInHierarchy() || Overlaps(NormalAttackVolume(), goal);
+            !lion || !goal || !goal->activeInHierarchy() ||
+            (career ? Overlaps(NormalAttackVolume(), goal) : TriggerTouches(*engine, *lion, *goal));
         if (done) {
             engine->input.SetAxis("Horizontal", 0.0f);
             engine->input.SetAxis("Vertical", 0.0f);
             return true;
         }
-        SteerTowards(*engine, *lion, goal->transform().position());
+        const glm::vec3 to = goal->transform().position();
+        if (career)
+            SteerTowards(*engine, *lion, to);
+        else
+            walker->Walk(*engine, *lion, to);
         return false;
     };
-    r.timeoutSeconds = kWalkTimeout;
+    r.timeoutSeconds = GameManager::instance ? kWalkTimeout : kMazeWalkTimeout;
     r.timeoutMessage = "not reached: " + path;
     return r;
 }

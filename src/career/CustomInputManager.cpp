@@ -1,12 +1,12 @@
 #include "career/CustomInputManager.h"
 
 #include "career/GameManager.h"
-#include "career/PlayServices.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Text.h"
+#include "services/LongLivedServices.h"
 #include "services/RewardDispatch.h"
 
 namespace {
@@ -75,7 +75,7 @@ void CustomInputManager::Action(std::string Type) {
     if (Type == "Attack") {
         if (engine::input().touchCount() > 1) return;
         Attacking = true;
-        play::AttackSound();
+        long_lived::AttackSoundIfOn();
         StartSequence(ReleaseAttack());
     } else if (Type == "Jump") {
         Jumping = true;
@@ -114,7 +114,7 @@ void CustomInputManager::MoveButton(int k) {
             UseMove(move, k);
         } else {
             this->*move.busy = true;
-            play::FetchAndCheckRewardedAd(move.reason, 0);
+            long_lived::FetchAndCheckRewardedAd(move.reason, 0);
         }
     }
     StartSequence(ReleaseAttack());
@@ -123,7 +123,7 @@ void CustomInputManager::MoveButton(int k) {
 void CustomInputManager::UseMove(const Move& move, int k) {
     engine::prefs().SetInt("SpecicalMove", kSpecialMoveMarker);
     if (k == 1) Attacking = true;
-    play::AttackSound();
+    long_lived::AttackSoundIfOn();
     this->*move.count = 0;
     ShowCount(move, 0);
     SwitchParticles(k - 1);
@@ -148,7 +148,7 @@ void CustomInputManager::GrantMove(int k) {
     this->*move.count = 1;
     engine::prefs().SetInt(move.key, 1);
     ShowCount(move, 1);
-    play::LogEventInGame("MainGame", "RewardedAdClick", move.grantLog);
+    long_lived::LogEventInGame("MainGame", "RewardedAdClick", move.grantLog);
 }
 
 void CustomInputManager::ShowCount(const Move& move, int value) {

@@ -1,5 +1,6 @@
 // The play start, the lion's stats on the HUD, and the level buttons.
 #include "career/GameManager.h"
+#include "core/FailCause.h"
 #include "core/GameMode.h"
 
 #include <cmath>
@@ -7,7 +8,6 @@
 #include "career/CareerLevelData.h"
 #include "career/LevelManager_CareerMode.h"
 #include "career/NewPlayerController.h"
-#include "career/PlayServices.h"
 #include "platform/anim/MeshRenderer.h"
 #include "platform/animal/AnimalController.h"
 #include "platform/audio/AudioSource.h"
@@ -19,6 +19,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Tween.h"
+#include "services/LongLivedServices.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     if (!CheckSavedSelection()) return;
-    play::RequestInterstitial(false);
+    engine::prefs().SetString(fail_cause::kKey, "");  // no cause from an earlier play
+    long_lived::RequestInterstitial(false);
     SetActive(AI_AnimalsParent, false);
     for (const auto& button : SpecialButtons)
         if (auto* b = button.Get())
@@ -55,13 +57,13 @@ void GameManager::Start() {
         LevelSetup();
         if (!lvlManger) return;  // LevelSetup went back to the menu
         ShowTask();
-        play::LogEventInGame(
+        long_lived::LogEventInGame(
             "LevelProgression", "LevelStarted",
             "Careerlevel" + std::to_string(engine::prefs().GetInt("LevelSelected")));
     } else if (mode == kFreeRoamMode) {
         StartFreeRoam();
     }
-    play::PauseMusic();
+    long_lived::PauseMusic();
     UpdateGameSceneAudioSource(engine::prefs().GetFloat("Sound"), true);
     if (auto* tween = engine::ui::TweenOf(powerbtnshadow)) tween->Pause();
     if (engine::prefs().GetInt("first_time_special") == 0) {
@@ -69,7 +71,7 @@ void GameManager::Start() {
         engine::prefs().Save();
         for (int power = 0; power < kSpecialPowerCount; ++power) UpdateSpecialPower(power);
     }
-    play::ShowBanner();
+    long_lived::ShowBanner();
     UpdateSpecialAttackText();
 }
 
@@ -142,7 +144,7 @@ void GameManager::StartFreeRoam() {
     SetActive(AI_AnimalsParent, true);
     AutoAttackers.assign(AutoAttackAnimals.size(), nullptr);
     SetActive(AutoAttackbtn, false);
-    play::LogEventInGame("LevelProgression", "LevelStarted", "FreeGamePlay");
+    long_lived::LogEventInGame("LevelProgression", "LevelStarted", "FreeGamePlay");
 }
 
 void GameManager::HealthBar(float healthvalue) {
@@ -191,7 +193,7 @@ void GameManager::UpdateSpecialAttackText() {
 }
 
 void GameManager::ButtonSound() {
-    play::ButtonSound();
+    long_lived::ButtonSound();
 }
 
 SAVANNA_REGISTER(GameManager) {

@@ -137,6 +137,9 @@ class GameManager : public engine::Component {
     // The end of a play.
     void CareerLevelComplete();
     void CareerLevelFailed();
+    // Lost for a reason the fail screen names: "shot", "fight", "partner" or "rival", saved in
+    // "LevelFailCause" for it.
+    void LevelFailedBecause(const std::string& cause);
     void StartDrink();
     void PlayEndingCutScene(bool faderneed);
     void playendingcutscene(bool faderneed);

@@ -6,7 +6,6 @@
 #include "career/LevelManager_CareerMode.h"
 #include "career/LionDouble.h"
 #include "career/NewPlayerController.h"
-#include "career/PlayServices.h"
 #include "career/TutorialScpt.h"
 #include "core/GameMode.h"
 #include "platform/animal/AnimalAI.h"
@@ -16,6 +15,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
+#include "services/LongLivedServices.h"
 #include "services/RewardDispatch.h"
 
 namespace {
@@ -46,7 +46,7 @@ void GameManager::ActiveAutoAttack() {
             if (auto* marker = MarkerIn(slot)) marker->ObjectHide_Show(false);
         SetActive(AutoAttackSelectImg, false);
         IsAutoAttackMarkerActivated = false;
-        if (engine::prefs().GetInt("LevelSelected") == kBannerLevel) play::ShowBanner();
+        if (engine::prefs().GetInt("LevelSelected") == kBannerLevel) long_lived::ShowBanner();
     } else if (engine::prefs().GetInt("AutoAttack") > 0) {
         // A use is spent only on a press that marks something.
         if (MarkTargets()) {
@@ -54,12 +54,12 @@ void GameManager::ActiveAutoAttack() {
             engine::prefs().Save();
             ShowAutoAttackUses();
             SetActive(AutoAttackSelectImg, true);
-            if (engine::prefs().GetInt("LevelSelected") == kBannerLevel) play::HideBanner();
+            if (engine::prefs().GetInt("LevelSelected") == kBannerLevel) long_lived::HideBanner();
         } else {
             engine::LogInfo("auto-attack: no living prey to mark; no use spent");
         }
     } else {
-        play::FetchAndCheckRewardedAd("AutoAttack", 0);
+        long_lived::FetchAndCheckRewardedAd("AutoAttack", 0);
     }
     if (mode == kCareerMode)
         if (auto* level = lvlManger.Get(); level && level->HaveTutorial)

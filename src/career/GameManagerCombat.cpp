@@ -6,7 +6,6 @@
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
 #include "career/NewPlayerController.h"
-#include "career/PlayServices.h"
 #include "core/GameMode.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/LegacyAnimation.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/Effects.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Tween.h"
+#include "services/LongLivedServices.h"
 #include "services/RewardDispatch.h"
 
 namespace {
@@ -104,7 +104,7 @@ void GameManager::SpecialPowerBtn(int number) {
     const int uses = engine::prefs().GetInt(key);
     // Only a count above 0 is a use: a store edited below 0 must not give endless powers.
     if (uses <= 0) {
-        play::FetchAndCheckRewardedAd("SpecialAttack", number);
+        long_lived::FetchAndCheckRewardedAd("SpecialAttack", number);
         return;
     }
     engine::prefs().SetInt(key, uses - 1);

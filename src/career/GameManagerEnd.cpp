@@ -3,12 +3,13 @@
 #include "career/GameManager.h"
 #include "career/HerdCap.h"
 #include "career/LevelManager_CareerMode.h"
-#include "career/PlayServices.h"
+#include "core/FailCause.h"
 #include "core/GameMode.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Tween.h"
+#include "services/LongLivedServices.h"
 
 namespace {
 
@@ -43,6 +44,12 @@ void GameManager::CareerLevelFailed() {
     outcome_ = Outcome::Lost;
     RunFader();
     StartSequence(LoadAfter(kFailLoadDelay, "LevelFailScene"));
+}
+
+void GameManager::LevelFailedBecause(const std::string& cause) {
+    if (outcome_ != Outcome::Open) return;
+    engine::prefs().SetString(fail_cause::kKey, cause);
+    CareerLevelFailed();
 }
 
 engine::Sequence GameManager::LoadAfter(float gameSeconds, std::string scene) {
@@ -103,43 +110,43 @@ engine::Sequence GameManager::RunFaderSequence() {
 }
 
 void GameManager::PausedLevl() {
-    play::RequestInterstitial(false);
+    long_lived::RequestInterstitial(false);
     engine::gameTime().timeScale = 0.0f;
     ButtonSound();
-    if (!play::HasAdManager()) {
+    if (!long_lived::HasAdManager()) {
         // Without an ad manager no interstitial step will ever open the panel: open it now.
         SetActive(PausePanel, true);
         return;
     }
-    play::SetLengthyLoadingPanel(true);
+    long_lived::ShowLongLoading(true);
     StartSequence(PauseAfterLoading());
 }
 
 engine::Sequence GameManager::PauseAfterLoading() {
     co_await engine::WaitReal(kPauseAdWaitSeconds);
-    if (!play::ShowInterstitialAfterBuffer(this, [this] { PauseAfterAd(); })) PauseAfterAd();
+    if (!long_lived::ShowInterstitialAfterBuffer(this, [this] { PauseAfterAd(); })) PauseAfterAd();
 }
 
 void GameManager::PauseAfterAd() {
-    play::SetLengthyLoadingPanel(false);
+    long_lived::ShowLongLoading(false);
     SetActive(PausePanel, true);
-    play::ShowBanner();
-    play::ShowMREC();
+    long_lived::ShowBanner();
+    long_lived::ShowMREC();
 }
 
 void GameManager::GameResume() {
     engine::gameTime().timeScale = 1.0f;
     ButtonSound();
-    play::ShowBanner();
-    play::HideMREC();
+    long_lived::ShowBanner();
+    long_lived::HideMREC();
     SetActive(PausePanel, false);
 }
 
 void GameManager::ReplayLevl() {
     engine::gameTime().timeScale = 1.0f;
     ButtonSound();
-    play::ShowBanner();
-    play::HideMREC();
+    long_lived::ShowBanner();
+    long_lived::HideMREC();
     const int mode = engine::prefs().GetInt("CurrentMode");
     if (mode == kCareerMode || mode == kFreeRoamMode) engine::scenes().LoadScene("MainGameCareer");
 }
@@ -147,8 +154,8 @@ void GameManager::ReplayLevl() {
 void GameManager::GoToMenu() {
     engine::gameTime().timeScale = 1.0f;
     ButtonSound();
-    play::ShowBanner();
-    play::HideMREC();
+    long_lived::ShowBanner();
+    long_lived::HideMREC();
     engine::prefs().SetInt("go_to_mode", 0);
     engine::scenes().LoadScene("MainMenu");
 }

@@ -3,7 +3,6 @@
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
 #include "career/NewPlayerController.h"
-#include "career/PlayServices.h"
 #include "career/TutorialScpt.h"
 #include "core/GameMode.h"
 #include "platform/camera/FollowCamera.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Tween.h"
+#include "services/LongLivedServices.h"
 
 namespace {
 
@@ -155,7 +155,8 @@ void GameManager::ShowObjectiveMessage(const std::string& message) {
 void GameManager::ObjectiveCloseBtn() {
     engine::gameTime().timeScale = 1.0f;
     SetActive(ObjectivePanel, false);
-    if (!play::ShowInterstitialAfterBuffer(this, [this] { closeObjective(); })) closeObjective();
+    if (!long_lived::ShowInterstitialAfterBuffer(this, [this] { closeObjective(); }))
+        closeObjective();
 }
 
 void GameManager::closeObjective() {
@@ -174,5 +175,5 @@ void GameManager::closeObjective() {
 
 engine::Sequence GameManager::PreloadInterstitialLater() {
     co_await engine::Wait(kInterstitialPreloadDelay);
-    play::RequestInterstitial(false);
+    long_lived::RequestInterstitial(false);
 }

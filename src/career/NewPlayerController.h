@@ -1,6 +1,7 @@
 #pragma once
 // The record on the lion object: its attack volumes, its double and camera for the
 // auto-attack, its special-power effects and its sounds.
+#include <string>
 #include <vector>
 
 #include "platform/object/Component.h"
@@ -22,6 +23,9 @@ class NewPlayerController : public engine::Component {
     std::vector<engine::Ref<engine::ParticleEffect>> SpecialAttackParticles;
     std::vector<engine::Ref<engine::AudioSource>> PlayerAudioSource;
     bool IsPlayerAlive = false;
+    // What hurt the lion last, for the fail screen: "shot" while a hunter's bullet lands,
+    // "fight" otherwise.
+    std::string lastHurtBy = "fight";
 
     void Start() override;
     void UpdatePlayerAudioSource(float SoundNum);

@@ -7,10 +7,8 @@
 #include "platform/registry/Registry.h"
 #include "platform/scene/World.h"
 #include "results/ResultSteps.h"
-#include "services/AdsInappManager.h"
+#include "services/LongLivedServices.h"
 #include "services/RewardDispatch.h"
-#include "ui/MusicManagerScript.h"
-#include "ui/PopUpScript.h"
 
 using namespace results;
 
@@ -55,7 +53,7 @@ void LevelCompleteManager::Start() {
     ShowLevelNumber(mode);
     ShowTotalCoins();
     if (const std::string level = LevelEventValue(mode);
-        !level.empty() && services::AdsInappManager::instance)
+        !level.empty() && long_lived::HasAdManager())
         LogProgression("LevelComplete", level);
     StartSequence(SoundDelay());
     DelayLvlComp();
@@ -97,17 +95,12 @@ void LevelCompleteManager::ShowTotalCoins() {
 
 engine::Sequence LevelCompleteManager::SoundDelay() {
     co_await engine::Wait(kMusicResumeDelaySeconds);
-    if (auto* music = MusicManagerScript::instance.Get()) music->resumeMusic();
+    long_lived::ResumeMusic();
 }
 
 void LevelCompleteManager::DelayLvlComp() {
-    auto* ads = services::AdsInappManager::instance.Get();
-    if (!ads) {
+    if (!long_lived::ShowInterstitialAfterBuffer(this, [this] { LevelCompleteAd(); }))
         engine::LogWarn("LevelCompleteManager: no ad manager; the result panel stays closed");
-        return;
-    }
-    ads->ShowInterstitialAfterBuffer(
-        true, services::AdCallback(this, [this] { LevelCompleteAd(); }), 0.0f);
 }
 
 void LevelCompleteManager::LevelCompleteAd() {
@@ -115,21 +108,20 @@ void LevelCompleteManager::LevelCompleteAd() {
 }
 
 engine::Sequence LevelCompleteManager::LevelCompleteAfterAd() {
-    ShowBannerAndMrec();
+    long_lived::ShowBanner();
+    long_lived::ShowMREC();
     co_await engine::Wait(kPanelDelaySeconds);
     if (completepanel) completepanel->SetActive(true);
-    PlayLevelCompletedSoundIfOn();
+    long_lived::LevelCompletedSoundIfOn();
 }
 
 void LevelCompleteManager::WatchRewarded() {
-    PlayButtonSound();
+    long_lived::ButtonSound();
     if (MoreThanOneFinger()) return;
-    auto* ads = services::AdsInappManager::instance.Get();
-    if (!ads) {
+    if (!long_lived::FetchAndCheckRewardedAd("CompleteRewarded", 0)) {
         engine::LogWarn("LevelCompleteManager: no ad manager; no double reward");
         return;
     }
-    ads->FetchAndCheckRewardedAd("CompleteRewarded", 0);
     LogProgression("ButtonClick", "2XRewarded");
 }
 
@@ -144,9 +136,7 @@ void LevelCompleteManager::WatchRewardedBefore() {
     engine::prefs().Save();
     ShowTotalCoins();
     if (RewardCoinstext) RewardCoinstext->SetText(std::to_string(2 * kLevelReward));
-    if (auto* popUp = PopUpScript::instance.Get())
-        popUp->levelcompleteRewardedBefore();
-    else
+    if (!long_lived::DoubleRewardPopUp())
         engine::LogInfo("LevelCompleteManager: no pop-up in this scene; doubled without notice");
     if (button2x) button2x->SetActive(false);
 }
@@ -157,18 +147,18 @@ void LevelCompleteManager::Next() {
 }
 
 engine::Sequence LevelCompleteManager::NextLoading() {
-    ShowLongLoading(true);
+    long_lived::ShowLongLoading(true);
     co_await engine::Wait(kLeaveDelaySeconds);
-    HideMrec();
+    long_lived::HideMREC();
     ResetLentLion();
     const char* scene = nullptr;
     if (const int mode = CurrentMode(); KeysOf(mode)) {
-        PlayButtonSoundIfOn();
+        long_lived::ButtonSoundIfOn();
         scene = AdvanceSelection(mode);
     }
     engine::prefs().Save();
     Leave(scene);
-    ShowLongLoading(false);
+    long_lived::ShowLongLoading(false);
 }
 
 // A lent lion is given back only when the player goes on to another level.
@@ -205,18 +195,18 @@ void LevelCompleteManager::Replay() {
 
 // The same level again: the selection stays, and so does a lent lion.
 engine::Sequence LevelCompleteManager::ReplayLoading() {
-    ShowLongLoading(true);
+    long_lived::ShowLongLoading(true);
     co_await engine::Wait(kLeaveDelaySeconds);
-    HideMrec();
-    PlayButtonSoundIfOn();
+    long_lived::HideMREC();
+    long_lived::ButtonSoundIfOn();
     Leave(PlaySceneOf(CurrentMode()));
-    ShowLongLoading(false);
+    long_lived::ShowLongLoading(false);
 }
 
 void LevelCompleteManager::Home() {
     if (MoreThanOneFinger()) return;
-    HideMrec();
-    PlayButtonSoundIfOn();
+    long_lived::HideMREC();
+    long_lived::ButtonSoundIfOn();
     engine::scenes().LoadScene(kMenuScene);
 }
 

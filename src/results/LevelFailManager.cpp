@@ -2,19 +2,20 @@
 
 #include <string>
 
+#include "core/FailCause.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/registry/Registry.h"
 #include "results/ResultSteps.h"
-#include "services/AdsInappManager.h"
-#include "ui/MusicManagerScript.h"
+#include "services/LongLivedServices.h"
 
 using namespace results;
 
 void LevelFailManager::Start() {
     const int mode = CurrentMode();
     FillLabels(mode);
-    PlayLevelFailedSoundIfOn();
+    ShowCause();
+    long_lived::LevelFailedSoundIfOn();
     if (const std::string level = LevelEventValue(mode); !level.empty())
         LogProgression("LevelFailed", level);
     StartSequence(SoundDelay());
@@ -32,19 +33,21 @@ void LevelFailManager::FillLabels(int mode) {
         Leveltext->SetText(std::to_string(prefs.GetInt("MazeLevelSelected") + 1));
 }
 
+void LevelFailManager::ShowCause() {
+    if (!Causetext) return;
+    const std::string cause = engine::prefs().GetString(fail_cause::kKey);
+    const auto it = causeLines.find(cause);
+    Causetext->SetText(it != causeLines.end() ? it->second : generalLine);
+}
+
 engine::Sequence LevelFailManager::SoundDelay() {
     co_await engine::Wait(kMusicResumeDelaySeconds);
-    if (auto* music = MusicManagerScript::instance.Get()) music->resumeMusic();
+    long_lived::ResumeMusic();
 }
 
 void LevelFailManager::DelayLvlFail() {
-    auto* ads = services::AdsInappManager::instance.Get();
-    if (!ads) {
+    if (!long_lived::ShowInterstitialAfterBuffer(this, [this] { LevelFailAd(); }))
         engine::LogWarn("LevelFailManager: no ad manager; the fail panel stays closed");
-        return;
-    }
-    ads->ShowInterstitialAfterBuffer(true, services::AdCallback(this, [this] { LevelFailAd(); }),
-                                     0.0f);
 }
 
 void LevelFailManager::LevelFailAd() {
@@ -52,10 +55,11 @@ void LevelFailManager::LevelFailAd() {
 }
 
 engine::Sequence LevelFailManager::levelfailAfterAd() {
-    ShowBannerAndMrec();
+    long_lived::ShowBanner();
+    long_lived::ShowMREC();
     co_await engine::Wait(kPanelDelaySeconds);
     if (levelfailpanel) levelfailpanel->SetActive(true);
-    PlayLevelFailedSoundIfOn();
+    long_lived::LevelFailedSoundIfOn();
 }
 
 void LevelFailManager::RePlayLevelCompelete() {
@@ -65,29 +69,26 @@ void LevelFailManager::RePlayLevelCompelete() {
 
 // The saved selection is unchanged, so the same level starts again.
 engine::Sequence LevelFailManager::ReplayLoading() {
-    ShowLongLoading(true);
+    long_lived::ShowLongLoading(true);
     co_await engine::Wait(kLeaveDelaySeconds);
-    HideMrec();
-    PlayButtonSoundIfOn();
+    long_lived::HideMREC();
+    long_lived::ButtonSoundIfOn();
     // An unknown scene is reported by the scene manager; the panel stays for Home.
     if (engine::scenes().LoadScene(PlaySceneOf(CurrentMode())) && levelfailpanel)
         levelfailpanel->SetActive(false);
-    ShowLongLoading(false);
+    long_lived::ShowLongLoading(false);
 }
 
 void LevelFailManager::Home() {
     if (MoreThanOneFinger()) return;
-    HideMrec();
-    PlayButtonSoundIfOn();
+    long_lived::HideMREC();
+    long_lived::ButtonSoundIfOn();
     engine::scenes().LoadScene(kMenuScene);
 }
 
 void LevelFailManager::MOregame() {
     if (MoreThanOneFinger()) return;
-    if (auto* ads = services::AdsInappManager::instance.Get())
-        ads->MoreGames();
-    else
-        engine::LogInfo("LevelFailManager: no ad manager; no more-games page");
+    long_lived::MoreGames();
 }
 
 SAVANNA_REGISTER(LevelFailManager) {

@@ -2,6 +2,9 @@
 // The level-fail screen: shows the number of the level lost, the coin balance and the kill
 // figure, logs the failure, lets the ad manager show an interstitial, then opens the fail
 // panel with Home, Replay and More games. It pays nothing and changes no progress.
+#include <map>
+#include <string>
+
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Text.h"
@@ -12,6 +15,11 @@ class LevelFailManager : public engine::Component {
     engine::Ref<engine::ui::Text> Killtext;   // "OnDeathlife"
     engine::Ref<engine::ui::Text> Coinstext;
     engine::Ref<engine::GameObject> levelfailpanel;
+    // Why the play was lost: the line for the saved "LevelFailCause", or generalLine when the
+    // key is absent or holds no cause of the table (scene texts).
+    engine::Ref<engine::ui::Text> Causetext;
+    std::map<std::string, std::string> causeLines;
+    std::string generalLine;
 
     void Start() override;
 
@@ -28,4 +36,5 @@ class LevelFailManager : public engine::Component {
 
   private:
     void FillLabels(int mode);
+    void ShowCause();
 };

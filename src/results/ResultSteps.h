@@ -1,6 +1,6 @@
 #pragma once
-// Steps both result screens share: the single-touch guard, the sounds they play, the ad
-// manager's overlay and advertisements, and the scenes a level leads back to.
+// Steps both result screens share: the single-touch guard, the saved mode and the scenes a
+// level leads back to. What they ask of the long-lived services goes through long_lived.
 #include <string>
 
 #include "core/GameMode.h"
@@ -26,17 +26,7 @@ int CurrentMode();
 // The play scene of a mode: the maze has its own, career and free roam share one.
 const char* PlaySceneOf(int mode);
 
-// When the sound manager exists.
-void PlayButtonSound();
-// The same, under the saved sound switch.
-void PlayButtonSoundIfOn();
-void PlayLevelCompletedSoundIfOn();
-void PlayLevelFailedSoundIfOn();
-
-// Each skipped with a log line when there is no ad manager.
-void ShowLongLoading(bool shown);
-void ShowBannerAndMrec();
-void HideMrec();
+// The result screens' analytics event, "LevelProgression" with a parameter and a value.
 void LogProgression(const std::string& parameter, const std::string& value);
 
 // The start event of a result screen: "CareerLevel5" or "MazeLevel2"; empty in free roam.

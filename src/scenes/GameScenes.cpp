@@ -3,6 +3,7 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/FlowScenes.h"
 #include "scenes/career/CareerScene.h"
+#include "scenes/maze/MazeScene.h"
 #include "scenes/menu/MenuScenes.h"
 #include "scenes/results/ResultScenes.h"
 
@@ -12,6 +13,7 @@ void RegisterGameScenes(engine::SceneManager& manager) {
     manager.RegisterScene("MainMenu", scenes::BuildMainMenuScene);
     manager.RegisterScene("Quit", scenes::BuildQuitScene);
     RegisterCareerScene(manager);
+    RegisterMazeScene(manager);
     manager.RegisterScene(scenes::kLevelCompleteScene, scenes::BuildLevelCompleteScene);
     manager.RegisterScene(scenes::kLevelFailScene, scenes::BuildLevelFailScene);
 }

@@ -16,13 +16,16 @@ namespace {
 
 namespace ui = engine::ui;
 
-// Typed one every 2 s, so each has to be short to be read whole before the next.
+// Typed one every 2 s: with the quick typewriter below each is typed whole within 1.8 s
+// (0.3 s + 30 characters x 0.05 s), so keep them to 30 characters.
 const std::vector<std::string> kTips = {
-    "Stalk low.",
-    "Bite hard!",
-    "Rest often",
-    "Big prey feeds the pride.",
+    "Hold SHIFT to sprint.",
+    "Prey tire: keep running!",
+    "F strikes. E opens powers.",
+    "Drag the mouse to look around.",
 };
+constexpr float kTipDelaySeconds = 0.3f;
+constexpr float kTipSecondsPerCharacter = 0.05f;
 
 // The bar is full a moment before the menu arrives, so the counter shows 100%.
 constexpr float kBarFillSeconds = SplashManager::kMenuDelaySeconds - 0.5f;
@@ -55,6 +58,8 @@ engine::GameObject* AddLoadingPanel(engine::GameObject* canvas) {
     loading->RandomText = kTips;
     loading->InitialLoading = true;
     loading->typewriter.leadingCharBeforeDelay = true;
+    loading->typewriter.delayBeforeStart = kTipDelaySeconds;
+    loading->typewriter.timeBtwChars = kTipSecondsPerCharacter;
     loading->typewriter.textObject =
         ui::CreateText(panel, "Tip", "", {0.0f, 40.0f}, {1500.0f, 120.0f}, 60.0f);
     ui::CreateText(panel, "Title", "LOADING", {0.0f, 300.0f}, {800.0f, 100.0f}, 72.0f,

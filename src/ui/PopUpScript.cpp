@@ -100,7 +100,7 @@ void PopUpScript::Reward2x() {
 }
 
 void PopUpScript::levelcompleteRewardedBefore() {
-    Open(kCongratulation, "youv'e double your reward", kStopsTime);
+    Open(kCongratulation, "You've doubled your reward", kStopsTime);
     SetNext(kNothingMore);
 }
 

@@ -8,27 +8,27 @@
 
 namespace {
 
-// Spelled as the levels have always shown them.
+// The levels' intro lines, with their typing slips mended.
 constexpr std::array<const char*, 20> kIntroLines = {
-    "EAT SOME MEAT TO BETTER UNDERS5TAND CONTROL!",
+    "EAT SOME MEAT TO BETTER UNDERSTAND CONTROL!",
     "LEARN HOW TO HUNT FOR SURVIVAL.",
-    "PICK YOUR PRAY AND TAKE IT TO YOUR PLACE.",
-    "NOW ITS TIME FOR SOME SERIOUS FIGHT.",
-    "REACH THE FINISH LINE BEFORE YOUE OPPONENT.",
+    "PICK YOUR PREY AND TAKE IT TO YOUR PLACE.",
+    "NOW IT'S TIME FOR SOME SERIOUS FIGHT.",
+    "REACH THE FINISH LINE BEFORE YOUR OPPONENT.",
     "Hunt only 3 Ibex to complete your tasks.",
-    "A lioness is in danger,Protect her.",
-    "Take your mate home safely and collect some points in your way.",
-    "Your baby lion is hungry.Bring some food for him.",
-    "Hunt some animals for your Family.",
+    "A lioness is in danger. Protect her.",
+    "Take your mate home safely and collect some points on your way.",
+    "Your baby lion is hungry. Bring some food for him.",
+    "Hunt some animals for your family.",
     "Hunt an Ibex and a big Elephant to impress your mate.",
-    "Hunt an Ibex, Deer and a rabbit to show your son how its done.",
-    "Its time for the baby lion to show his hunting skills.",
-    "pick your prey and show it to mom and dad",
-    "Let race with the family members",
-    "have some meat with the family to energize",
-    "have some meat and hunt the animals for lunch.",
-    "The baby lion have grown up its time to prove by hunting deers.",
-    "The future king of jungle with your mate is in danger save your kingdom",
+    "Hunt an Ibex, Deer and a rabbit to show your son how it's done.",
+    "It's time for the baby lion to show his hunting skills.",
+    "Pick your prey and show it to mom and dad.",
+    "Let's race with the family members.",
+    "Have some meat with the family to energize.",
+    "Have some meat and hunt the animals for lunch.",
+    "The baby lion has grown up. It's time to prove it by hunting deer.",
+    "The future king of the jungle and your mate are in danger. Save your kingdom!",
     "Celebrate your victory by hunting with family.",
 };
 
@@ -72,10 +72,21 @@ engine::Sequence TypingText::Typing() {
 }
 
 void TypingText::NexttextIfAny() {
-    if (StringIndex < static_cast<int>(InputText.size()))
+    if (StringIndex < static_cast<int>(InputText.size())) {
         StartSequence(Typing());
-    else
-        OnComplete.Invoke();
+        return;
+    }
+    OnComplete.Invoke();
+    if (hideAfterSeconds >= 0.0f) StartSequence(DelayDisappearText());
+}
+
+// The last text has been read: the label goes.
+engine::Sequence TypingText::DelayDisappearText() {
+    co_await engine::Wait(hideAfterSeconds);
+    if (auto* box = TextBox.Get()) {
+        box->SetText("");
+        box->gameObject().SetActive(false);
+    }
 }
 
 SAVANNA_REGISTER(TypingText) {

@@ -23,11 +23,14 @@ class TypingText : public engine::Component {
     engine::Ref<engine::ui::Button> NextButton;
     int StringIndex = 0;
     engine::Event<> OnComplete;
+    // Seconds after the last text until the label is hidden; below 0 it stays.
+    float hideAfterSeconds = -1.0f;
 
     void Start() override;
 
     engine::Sequence Typing();
     void NexttextIfAny();
+    engine::Sequence DelayDisappearText();
 };
 
 // The intro line of a career level, or nullptr outside 0..19.

@@ -57,8 +57,14 @@ TEST(CareerPlay, StartsTheSavedLevelWithItsTasksAndOnlyItsRecordAnswers) {
     EXPECT_TRUE(p.gm().TaskButton->activeSelf());  // the HUD shows once the objective closes
     EXPECT_TRUE(p.h.Active("Canvas/ObjectivePanel"));
     EXPECT_EQ(p.h.Text("Canvas/ObjectivePanel/Box/Message"), "Hunt only 3 Ibex");
-    p.h.StepSeconds(6.0f);
-    EXPECT_EQ(p.h.Text("Canvas/MainGameUI/IntroText"), "Hunt only 3 Ibex to complete your tasks.");
+    EXPECT_TRUE(p.h.StepUntil(
+        [&] {
+            return p.h.Text("Canvas/MainGameUI/IntroText") ==
+                   "Hunt only 3 Ibex to complete your tasks.";
+        },
+        6.0f));
+    p.h.StepSeconds(1.6f);  // read, then gone
+    EXPECT_FALSE(p.h.Active("Canvas/MainGameUI/IntroText"));
 }
 
 TEST(CareerPlay, ALevelWithoutTasksHidesTheTaskPanel) {

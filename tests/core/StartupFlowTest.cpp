@@ -63,7 +63,7 @@ TEST_F(StartupFixture, LogoForSixSecondsThenTheMenuTenSecondsAfterTheFirstTap) {
     EXPECT_EQ(h.SceneName(), "MainMenu");
 }
 
-TEST_F(StartupFixture, FourTipsTwoSecondsApartAndACounterThatReachesOneHundred) {
+TEST_F(StartupFixture, FourTipsTwoSecondsApart) {
     ReachSplash();
     ASSERT_EQ(h.Press(kTapToPlay), "");
     h.StepFrames(1);  // the loading panel starts
@@ -81,6 +81,20 @@ TEST_F(StartupFixture, FourTipsTwoSecondsApartAndACounterThatReachesOneHundred) 
         now = s.at;
         EXPECT_EQ(loading().LoadingIndex, s.loadingIndex);
         EXPECT_EQ(loading().typewriter.writer, tips[static_cast<size_t>(s.loadingIndex - 1)]);
+    }
+}
+
+TEST_F(StartupFixture, EachTipIsTypedWholeBeforeTheNextAndTheCounterReachesOneHundred) {
+    ReachSplash();
+    ASSERT_EQ(h.Press(kTapToPlay), "");
+    h.StepFrames(1);  // the loading panel starts
+    const std::vector<std::string> tips = loading().RandomText;
+    float now = 0.0f;
+    for (size_t i = 0; i + 1 < tips.size(); ++i) {
+        const float justBeforeTheNext = 2.0f * static_cast<float>(i + 1) - 0.05f;
+        h.StepSeconds(justBeforeTheNext - now);
+        now = justBeforeTheNext;
+        EXPECT_EQ(h.Text("SplashCanvas/LoadingPanel/Tip"), tips[i]) << "tip " << i;
     }
     // The counter only counts up, and shows 100% before the menu replaces the splash.
     int last = -1;

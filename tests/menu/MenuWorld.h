@@ -109,9 +109,9 @@ class MenuWorld {
     std::string HalfShown() {
         for (auto* tween : h.world().FindObjectsOfType<engine::ui::Tween>()) {
             const float p = tween->position();
-            // The background's slow zoom is no panel.
+            // The sun's slow swell behind the panels is no panel.
             if (tween->loops != 0 || p <= 0.0f || p >= 1.0f) continue;
-            if (tween->gameObject().name == "Background") continue;
+            if (tween->gameObject().name == "Sun") continue;
             return tween->gameObject().Path();
         }
         return "";

@@ -164,7 +164,7 @@ TEST_F(CompleteFixture, TheDoubleRewardPaysOnceAVisitAndIsSaved) {
     EXPECT_EQ(w.h.Text("Canvas/CompletePanel/Reward/Value"), "600");
     EXPECT_EQ(w.h.Text("Canvas/CompletePanel/Coins/Value"), "650");
     EXPECT_FALSE(w.h.Active(kButton2x));
-    EXPECT_EQ(w.h.Text("PopUp/PopUpPanel/Box/Message"), "youv'e double your reward");
+    EXPECT_EQ(w.h.Text("PopUp/PopUpPanel/Box/Message"), "You've doubled your reward");
     EXPECT_EQ(w.h.engine().time.timeScale, 0.0f);
     ASSERT_EQ(w.h.Press("PopUp/PopUpPanel/Box/Close"), "");
     EXPECT_EQ(w.h.engine().time.timeScale, 1.0f);
@@ -215,7 +215,7 @@ TEST_F(CompleteFixture, TwoFingersOnAnyButtonDoNothingButThe2xButtonStillClicks)
 // Until the maze mode exists, "MazeModeGame" is unknown: the engine says so, and the
 // panel stays for Home.
 TEST(LevelComplete, AnUnknownPlaySceneIsReportedAndThePanelStays) {
-    ResultsWorld w({.playScenes = false});
+    ResultsWorld w({.playScenes = false, .gameScenes = false});
     w.Enter(kScene, WonPlay(kMaze, 4, 4));
     ASSERT_TRUE(w.PanelOpensWithin(kCompletePanel, 8.0f));
     test::LogCapture log;

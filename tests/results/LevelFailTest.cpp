@@ -109,3 +109,22 @@ TEST(LevelFail, NoPanelWithoutAnAdManager) {
     EXPECT_EQ(w.h.Text("Canvas/LevelFailPanel/Level/Value"), "5");
     EXPECT_FALSE(w.PanelOpensWithin(kFailPanel, 10.0f));
 }
+
+TEST(LevelFail, SaysWhyThePlayWasLost) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"shot", "hunters shot"},
+        {"fight", "killed in a fight"},
+        {"partner", "lioness was lost"},
+        {"rival", "rival reached the finish"},
+        {"", "got away"},
+        {"eaten", "got away"},
+    };
+    for (const auto& [cause, words] : cases) {
+        SCOPED_TRACE(cause);
+        ResultsWorld w;
+        w.h.prefs().SetString("LevelFailCause", cause);
+        w.Enter(kScene, LostPlay(kCareer));
+        EXPECT_NE(w.h.Text("Canvas/LevelFailPanel/Message").find(words), std::string::npos)
+            << w.h.Text("Canvas/LevelFailPanel/Message");
+    }
+}

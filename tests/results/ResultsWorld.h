@@ -13,6 +13,7 @@
 #include "platform/sdk/Sdk.h"
 #include "platform/store/SavedState.h"
 #include "scenes/LongLivedControllers.h"
+#include "scenes/results/ResultScenes.h"
 #include "support/WorldHarness.h"
 
 namespace results_test {
@@ -26,11 +27,18 @@ inline constexpr const char* kLengthyPanel = "AdsInappManager/LenghtyLoadingPane
 struct WorldOptions {
     bool withAdManager = true;
     bool playScenes = true;  // stand-ins for "MainGameCareer" and "MazeModeGame"
+    bool gameScenes = true;  // false: only the result screens and a bare menu exist
 };
 
 class ResultsWorld {
   public:
-    explicit ResultsWorld(WorldOptions options = {}) {
+    explicit ResultsWorld(WorldOptions options = {})
+        : h(testing_support::HarnessOptions{.registerGameScenes = options.gameScenes}) {
+        if (!options.gameScenes) {
+            h.RegisterScene("LevelCompleteScene", scenes::BuildLevelCompleteScene);
+            h.RegisterScene("LevelFailScene", scenes::BuildLevelFailScene);
+            h.RegisterScene("MainMenu", [](engine::World&) {});
+        }
         if (options.playScenes) {
             h.RegisterScene("MainGameCareer", [](engine::World&) {});
             h.RegisterScene("MazeModeGame", [](engine::World&) {});

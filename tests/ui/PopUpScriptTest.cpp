@@ -71,7 +71,7 @@ TEST_F(PopUpFixture, EachOccasionShowsItsTextsSetsItsFlagsAndMayStopTime) {
         {"Reward2x", &PopUpScript::Reward2x, "CONGRATULATION", "Your Rewarded 100 Coins", kUnset, 5,
          true},
         {"levelcompleteRewardedBefore", &PopUpScript::levelcompleteRewardedBefore, "CONGRATULATION",
-         "youv'e double your reward", kUnset, 0, true},
+         "You've doubled your reward", kUnset, 0, true},
         {"MazeUnlockFreeGamePlay", &PopUpScript::MazeUnlockFreeGamePlay, "CONGRATULATION",
          "YOU HAVE UNLOCKED THE MAZE MODE", kUnset, 5, true},
         {"UnlockFreeGamePlay", &PopUpScript::UnlockFreeGamePlay, "CONGRATULATION",

@@ -42,7 +42,8 @@ TEST_F(TypingFixture, TheSelectedLevelsIntroLineComesFirst) {
         std::string firstText;
     };
     const std::vector<Case> cases = {
-        {0, "EAT SOME MEAT TO BETTER UNDERS5TAND CONTROL!"},
+        {0, "EAT SOME MEAT TO BETTER UNDERSTAND CONTROL!"},
+        {6, "A lioness is in danger. Protect her."},
         {5, "Hunt only 3 Ibex to complete your tasks."},
         {19, "Celebrate your victory by hunting with family."},
         {25, "from the scene"},
@@ -80,4 +81,15 @@ TEST_F(TypingFixture, AutoTypingFollowsOnRightAfterTheLastCharacter) {
     EXPECT_EQ(completed, 0);
     ASSERT_TRUE(h.StepUntil([&] { return box->text == "cd"; }, 1.0f));
     EXPECT_EQ(completed, 1);  // in the same frame as the last character
+}
+
+TEST_F(TypingFixture, TheLabelGoesSomeTimeAfterTheLastTextWhenAsked) {
+    Start(TypingType::autoTyping, {"ab"}, 40);
+    typing->hideAfterSeconds = 1.5f;
+    ASSERT_TRUE(h.StepUntil([&] { return completed == 1; }, kTypedSeconds));
+    h.StepSeconds(1.4f);
+    EXPECT_EQ(box->text, "ab");
+    EXPECT_TRUE(box->gameObject().activeSelf());
+    h.StepSeconds(0.2f);
+    EXPECT_FALSE(box->gameObject().activeSelf());
 }

@@ -140,7 +140,7 @@ glm::vec3 LionController::Walk(const glm::vec3& ground, const glm::vec3& step) c
 void LionController::UpdateJump(float dt) {
     const AnimalTuning& t = animal_->tuning;
     if (dt <= 0.0f) return;  // paused
-    if (isGrounded() && input().GetKeyDown("space")) {
+    if (canJump && isGrounded() && input().GetKeyDown("space")) {
         verticalSpeed_ = t.jumpSpeed;
         height_ = 1e-4f;
         if (Animator* a = animal_->animator()) a->SetTrigger("Jump");

@@ -23,6 +23,8 @@ class LionController : public Component {
     void SetCameraHeading(float yawDegrees) { heading_ = yawDegrees; }
     float cameraHeading() const;
 
+    bool canJump = true;  // off where the level has no use for a jump (the mazes)
+
     bool isGrounded() const { return height_ <= 0.0f; }
     bool isSprinting() const { return sprinting_; }
 

@@ -1,5 +1,6 @@
 #include "platform/device/Device.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -22,13 +23,28 @@ std::string ReadModelName() {
 Device::Device()
     : model(ReadModelName()), clockBase_(static_cast<std::int64_t>(std::time(nullptr))) {}
 
+double Device::Now() const {
+    return wallSeconds_ ? wallSeconds_() : realNow_;
+}
+
 std::int64_t Device::UnixSeconds() const {
-    return clockBase_ + static_cast<std::int64_t>(std::floor(realNow_ - realBase_));
+    return clockBase_ + static_cast<std::int64_t>(std::floor(Now() - realBase_));
 }
 
 void Device::SetClock(std::int64_t unixSeconds) {
     clockBase_ = unixSeconds;
-    realBase_ = realNow_;
+    realBase_ = Now();
+}
+
+void Device::FollowWallClock(std::function<double()> seconds) {
+    const std::int64_t reading = UnixSeconds();
+    if (!seconds)
+        seconds = [] {
+            const auto since = std::chrono::steady_clock::now().time_since_epoch();
+            return std::chrono::duration<double>(since).count();
+        };
+    wallSeconds_ = std::move(seconds);
+    SetClock(reading);
 }
 
 void Device::MoveClock(std::int64_t seconds) {

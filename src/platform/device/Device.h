@@ -24,6 +24,10 @@ class Device {
     void MoveClock(std::int64_t seconds);
     // Called by the engine every frame with the real clock since start.
     void AdvanceTo(double realtimeSinceStartup);
+    // In a window the clock follows the wall clock instead (seconds from any fixed point;
+    // the steady clock when not given): slow frames, whose real time the engine clamps,
+    // then cannot make it fall behind. The clock keeps its current reading.
+    void FollowWallClock(std::function<double()> seconds = nullptr);
 
     // The local culture's default date-and-time text ("12/23/2026 7:26:25 AM") and its parser.
     std::string LocalTimeText() const;
@@ -48,9 +52,11 @@ class Device {
     std::function<void()> quitHandler;
 
   private:
+    double Now() const;
     std::int64_t clockBase_ = 0;  // Unix seconds at realBase_
     double realBase_ = 0.0;
     double realNow_ = 0.0;
+    std::function<double()> wallSeconds_;  // set when following the wall clock
 };
 
 }  // namespace engine

@@ -8,9 +8,9 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxSearchNodes = 4096;
-constexpr int kMaxPathPolys = 512;
-constexpr int kMaxCorners = 512;
+constexpr int kMaxSearchNodes = 16384;  // a maze of 21 by 21 cells needs the room
+constexpr int kMaxPathPolys = 2048;
+constexpr int kMaxCorners = 1024;
 constexpr int kMaxVisited = 32;
 
 dtQueryFilter FilterFor(int areaMask) {

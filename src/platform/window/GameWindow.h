@@ -45,6 +45,7 @@ class GameWindow {
     // Queues a real left click (motion, press, release) at a point in reference pixels; the
     // next PollEvents handles it like the mouse's own.
     void QueueClick(glm::vec2 referencePoint);
+    void Resize(int width, int height) { window_.Resize(width, height); }
     int glErrorCount() const { return glErrors_; }
 
   private:

@@ -62,10 +62,30 @@ ScriptResult PressKey(ScriptCall& call) {
     return result;
 }
 
+ScriptResult WindowSize(ScriptCall& call) {
+    int size[2] = {0, 0};
+    for (size_t i = 0; i < 2 && call.args.size() == 2; ++i) {
+        const std::string& text = call.args[i];
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size[i]);
+        if (error != std::errc() || end != text.data() + text.size()) size[i] = 0;
+    }
+    if (size[0] < 64 || size[1] < 64 || size[0] > 8192 || size[1] > 8192)
+        return ScriptResult::Fail("usage: " + ScriptCommands::Get().Usage("window-size"));
+    ScriptResult result;
+    if (GameWindow* window = GameWindow::Open()) {
+        window->Resize(size[0], size[1]);
+        result.waitUntil = AfterOneFrame(call.engine);
+        result.timeoutSeconds = 5.0f;
+        result.timeoutMessage = "no frame ran after the resize";
+    }
+    return result;  // headless there is no window to size
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
     auto& commands = ScriptCommands::Get();
     commands.Register("click", "click X Y", Click);
     commands.Register("press-key", "press-key NAME", PressKey);
+    commands.Register("window-size", "window-size WIDTH HEIGHT", WindowSize);
     return true;
 }();
 

@@ -110,6 +110,10 @@ void Window::Close() {
     sdlStarted_ = false;
 }
 
+void Window::Resize(int width, int height) {
+    if (window_) SDL_SetWindowSize(window_, width, height);
+}
+
 void Window::ToggleFullscreen() {
     if (!window_) return;
     fullscreen_ = !fullscreen_;

@@ -27,6 +27,8 @@ class Window {
     bool isOpen() const { return window_ != nullptr; }
 
     void ToggleFullscreen();
+    // Sets the window's size in screen units (automation takes pictures at several sizes).
+    void Resize(int width, int height);
     bool fullscreen() const { return fullscreen_; }
 
     // Size in pixels of what OpenGL draws (differs from the window size on high-DPI screens).

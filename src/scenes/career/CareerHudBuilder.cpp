@@ -1,5 +1,6 @@
 #include "scenes/career/CareerHudBuilder.h"
 
+#include "career/FocusPause.h"
 #include "career/GameManager.h"
 #include "platform/registry/Registry.h"
 #include "platform/scene/World.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/Effects.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiBuilder.h"
+#include "platform/window/KeyShortcut.h"
 #include "scenes/CanvasOrder.h"
 #include "ui/TypingText.h"
 #include "ui/UseCountBadge.h"
@@ -202,11 +204,27 @@ void BuildControlsLegend(GameObject* hud) {
     legend->outline = true;
 }
 
+// The whole screen is the button that goes on.
+void BuildFocusPause(GameObject* canvas, GameManager& gm) {
+    auto* pause = gm.gameObject().AddComponent<FocusPause>();
+    GameObject* dim =
+        ui::CreatePanel(canvas, "FocusPausePanel", {0, 0}, {0, 0}, ui::Theme::kOverlay);
+    auto* button = dim->AddComponent<ui::Button>();
+    engine::BindOperation(button->onClick, pause, "FocusPause.Continue");
+    dim->AddComponent<engine::BackButton>();
+    ui::Text* line =
+        ui::CreateText(dim, "Text", "Paused \u2014 click to continue", {0, 0}, {1400, 120}, 64);
+    line->bold = true;
+    dim->SetActive(false);
+    pause->overlay = dim;
+}
+
 void BuildIntroLine(GameObject* hud) {
     ui::Text* line = ui::CreateText(hud, "IntroText", "", {0, 290}, {1200, 70}, 38);
     line->outline = true;
     auto* typing = hud->world().CreateObject("TypingText", hud)->AddComponent<TypingText>();
     typing->type = TypingType::autoTyping;
+    typing->hideAfterSeconds = 1.5f;
     typing->InputText = {""};
     typing->TextBox = line;
 }
@@ -253,4 +271,5 @@ void BuildCareerHud(engine::World& world, GameManager& gm) {
     BuildObjectivePanel(canvas, gm);
     BuildPausePanel(canvas, gm);
     BuildFades(canvas, gm);
+    BuildFocusPause(canvas, gm);
 }

@@ -25,10 +25,10 @@ void BuildCareerScene(engine::World& world) {
     const auto levels = BuildCareerLevels(world, *gm);
     BuildFreeRoamArea(world, *gm);
     BuildCareerHud(world, *gm);
-    BuildScriptHud(world, *gm);
-    BuildLevelTutorials(world, *gm, levels);
     WireLionToHud(*gm, lion);
     WireCombat(world, *gm, lion);
+    BuildScriptHud(world, *gm);  // after the fight's buttons, which the tutorial switches
+    BuildLevelTutorials(world, *gm, levels);
     scenes::AddPopUpScript(world);
     AddCareerKeyBindings(world);
 }

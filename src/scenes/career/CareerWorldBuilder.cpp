@@ -7,6 +7,7 @@
 #include "career/LevelManager_CareerMode.h"
 #include "career/LionDouble.h"
 #include "career/NewPlayerController.h"
+#include "core/FailCause.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/MeshRenderer.h"
 #include "platform/animal/AnimalAI.h"
@@ -247,5 +248,8 @@ void WireLionToHud(GameManager& gm, const LionParts& parts) {
         owner->StaminaBar(value);
         if (auto* bar = owner->STAMINABAR.Get()) bar->SetValue(value);
     });
-    engine::BindOperation(animal->died, owner, "GameManager.CareerLevelFailed");
+    engine::Ref<NewPlayerController> record = parts.lion->GetComponent<NewPlayerController>();
+    animal->died.AddListener(owner, [owner, record] {
+        owner->LevelFailedBecause(record ? record->lastHurtBy : std::string(fail_cause::kFight));
+    });
 }

@@ -18,7 +18,8 @@ using namespace menu_ui;
 const std::string kMenu = "MainMenuManager.";
 const std::string kRoster = "LionSelectionController.";
 constexpr glm::vec2 kStageAt{-330.0f, 40.0f};
-constexpr glm::vec2 kStageSize{820.0f, 560.0f};
+constexpr glm::vec2 kStageSize{700.0f, 560.0f};
+constexpr float kArrowX = 420.0f;
 constexpr glm::vec2 kCardAt{480.0f, 70.0f};
 constexpr glm::vec2 kCardSize{640.0f, 500.0f};
 constexpr float kActionY = -265.0f;
@@ -49,11 +50,11 @@ void AddStage(engine::GameObject* panel, MainMenuManager* menu, LionSelectionCon
     roster->LockImage = &lock->gameObject();
     menu->LockImage = roster->LockImage;
     ui::Button* left =
-        AddButton(panel, "Left", "", kStageAt + glm::vec2(-350.0f, 0.0f), {110.0f, 110.0f},
+        AddButton(panel, "Left", "", kStageAt + glm::vec2(-kArrowX, 0.0f), {110.0f, 110.0f},
                   ui::Theme::kButtonSecondary, menu, kMenu + "lionDecrement");
     left->gameObject().GetComponent<ui::Image>()->SetSprite("left");
     ui::Button* right =
-        AddButton(panel, "Right", "", kStageAt + glm::vec2(350.0f, 0.0f), {110.0f, 110.0f},
+        AddButton(panel, "Right", "", kStageAt + glm::vec2(kArrowX, 0.0f), {110.0f, 110.0f},
                   ui::Theme::kButtonSecondary, menu, kMenu + "lionIncrement");
     right->gameObject().GetComponent<ui::Image>()->SetSprite("right");
     menu->LeftBtn = &left->gameObject();
@@ -69,15 +70,15 @@ void AddStatRow(engine::GameObject* card, const std::string& name, const std::st
     row->GetComponent<ui::Image>()->raycastTarget = false;
     ui::CreateText(row, "Caption", caption, {-200.0f, 0.0f}, {170.0f, 60.0f}, 36.0f, kCaption);
     ui::Image* track =
-        ui::CreateImage(row, "Track", "", {60.0f, 0.0f}, {330.0f, 34.0f}, {0, 0, 0, 0.45f});
+        ui::CreateImage(row, "Track", "", {35.0f, 0.0f}, {290.0f, 34.0f}, {0, 0, 0, 0.45f});
     track->cornerRadius = 17.0f;
     ui::Image* bar =
-        ui::CreateImage(row, "Fill", "", {60.0f, 0.0f}, {330.0f, 34.0f}, ui::Theme::kButton);
+        ui::CreateImage(row, "Fill", "", {35.0f, 0.0f}, {290.0f, 34.0f}, ui::Theme::kButton);
     bar->cornerRadius = 17.0f;
     bar->type = ui::ImageType::Filled;
     bar->fillAmount = 0.0f;
     fill = bar;
-    percent = ui::CreateText(row, "Percent", "", {250.0f, 0.0f}, {110.0f, 60.0f}, 36.0f);
+    percent = ui::CreateText(row, "Percent", "", {245.0f, 0.0f}, {100.0f, 60.0f}, 36.0f);
 }
 
 void AddCard(engine::GameObject* panel, MainMenuManager* menu, LionSelectionController* roster) {
@@ -124,13 +125,14 @@ void AddActions(engine::GameObject* panel, MainMenuManager* menu, LionSelectionC
     roster->SelectBtn = &play->gameObject();
     menu->SelectBtn = roster->SelectBtn;
     ui::Button* buy =
-        AddIconButton(actions, "Buy", "BUY", "coin", {-165.0f, 0.0f}, {300.0f, 130.0f},
+        AddIconButton(actions, "Buy", "BUY", "coin", {-205.0f, 0.0f}, {230.0f, 130.0f},
                       ui::Theme::kButton, roster, kRoster + "BuyLion");
     roster->buy = &buy->gameObject();
     menu->BuyBtn = roster->buy;
     ui::Button* trial =
-        AddIconButton(actions, "Try", "WATCH AD · TRY ONCE", "video", {160.0f, 0.0f},
-                      {320.0f, 130.0f}, kAdBadge, roster, kRoster + "WatchAdTo_GetTrialOfLion");
+        AddIconButton(actions, "Try", "WATCH AD · TRY ONCE", "video", {120.0f, 0.0f},
+                      {400.0f, 130.0f}, kAdBadge, roster, kRoster + "WatchAdTo_GetTrialOfLion");
+    trial->gameObject().Find("Text")->GetComponent<ui::Text>()->fontSize = 34.0f;
     roster->UnlockLionFromReward = &trial->gameObject();
 }
 

@@ -19,14 +19,17 @@ constexpr glm::vec4 kSelectedColor{1.0f, 0.84f, 0.3f, 1.0f};
 constexpr glm::vec4 kUnavailableColor{0.5f, 0.42f, 0.38f, 1.0f};
 
 void AddBackground(engine::GameObject* canvas, MainMenuManager* menu) {
-    // A dark full-screen panel is drawn as the evening savanna.
-    engine::GameObject* bg = ui::CreatePanel(canvas, "Background", {}, {}, {0.1f, 0.07f, 0.05f, 1});
-    auto* breathe = bg->AddComponent<ui::Tween>();
-    breathe->property = ui::TweenProperty::Scale;
-    breathe->from = glm::vec3(1.08f);
-    breathe->to = glm::vec3(1.0f);
-    breathe->duration = 1.2f;
-    menu->bg1 = bg;
+    // A dark full-screen panel is drawn as the evening savanna; a low sun glows over it and
+    // swells as the player moves on.
+    ui::CreatePanel(canvas, "Background", {}, {}, {0.1f, 0.07f, 0.05f, 1});
+    ui::Image* sun = ui::CreateImage(canvas, "Sun", "glow", {0.0f, 120.0f}, {1500.0f, 900.0f},
+                                     {1.0f, 0.7f, 0.35f, 0.22f});
+    auto* swell = sun->gameObject().AddComponent<ui::Tween>();
+    swell->property = ui::TweenProperty::Scale;
+    swell->from = glm::vec3(0.85f);
+    swell->to = glm::vec3(1.0f);
+    swell->duration = 1.2f;
+    menu->bg1 = &sun->gameObject();
 }
 
 void SetTransitions(MainMenuManager* menu) {

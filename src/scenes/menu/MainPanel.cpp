@@ -16,8 +16,8 @@ namespace {
 namespace ui = engine::ui;
 using namespace menu_ui;
 
-constexpr glm::vec2 kSmallButton{360.0f, 110.0f};
-constexpr float kRowStep = 400.0f;
+constexpr glm::vec2 kSmallButton{390.0f, 110.0f};
+constexpr float kRowStep = 415.0f;
 // Dialogs that show beside the medium rectangle (bottom left) keep to its right.
 constexpr glm::vec2 kBesideMrec{180.0f, 20.0f};
 constexpr glm::vec2 kDialogSize{1080.0f, 620.0f};
@@ -62,7 +62,7 @@ void AddMainPanel(engine::GameObject* canvas, MainMenuManager* menu) {
     engine::GameObject* first =
         AddButtonRow(panel, menu, "Row1", -200.0f,
                      {{"Shop", "SHOP", "shop", "OpenStore"},
-                      {"FreeCoins", "+100 FREE", "video", "WatchRewardedGetinto100Coins"},
+                      {"FreeCoins", "FREE +100", "video", "WatchRewardedGetinto100Coins"},
                       {"Achievements", "TROPHIES", "trophy", "OpenAcheivement"},
                       {"RateUs", "RATE US", "star", "ShowOpenRateus"}});
     engine::GameObject* second = AddButtonRow(panel, menu, "Row2", -350.0f,

@@ -1,5 +1,7 @@
 #include "scenes/menu/MenuWidgets.h"
 
+#include <algorithm>
+
 #include "platform/object/GameObject.h"
 #include "platform/registry/Registry.h"
 #include "platform/scene/World.h"
@@ -97,7 +99,9 @@ ui::Button* AddIconButton(engine::GameObject* parent, const std::string& name,
                     {side, side}, ui::Theme::kText);
     if (auto* text = button->gameObject().Find("Text")) {
         if (auto* rect = text->GetComponent<ui::RectTransform>())
-            rect->Place({side * 0.5f + 8.0f, 0.0f}, {size.x - side - 50.0f, size.y});
+            rect->Place({side * 0.5f + 12.0f, 0.0f}, {size.x - side - 40.0f, size.y});
+        if (auto* label = text->GetComponent<ui::Text>())
+            label->fontSize = std::min(label->fontSize, size.y * 0.34f);
     }
     return button;
 }

@@ -18,14 +18,16 @@ const std::string kSettings = "SettingsScript.";
 
 engine::GameObject* AddFreeCoinsCard(engine::GameObject* box, SettingsScript* settings) {
     engine::GameObject* card =
-        ui::CreatePanel(box, "FreeCoins", {0.0f, -10.0f}, {560.0f, 430.0f}, ui::Theme::kPanel);
+        ui::CreatePanel(box, "FreeCoins", {0.0f, -30.0f}, {620.0f, 400.0f}, ui::Theme::kPanel);
     card->GetComponent<ui::Image>()->cornerRadius = ui::Theme::kCorner;
-    ui::CreateImage(card, "Coins", "coin", {0.0f, 110.0f}, {170.0f, 170.0f});
-    ui::Text* amount = ui::CreateText(card, "Amount", "+100", {0.0f, -20.0f}, {400.0f, 90.0f},
-                                      72.0f, ui::Theme::kGold);
+    ui::CreateImage(card, "Coins", "coin", {-110.0f, 75.0f}, {150.0f, 150.0f});
+    ui::Text* amount = ui::CreateText(card, "Amount", "+100", {90.0f, 75.0f}, {260.0f, 100.0f},
+                                      80.0f, ui::Theme::kGold);
     amount->bold = true;
-    AddIconButton(card, "Watch", "WATCH AD · GET 100", "video", {0.0f, -140.0f}, {480.0f, 120.0f},
-                  kAdBadge, settings, kSettings + "WatchAdToGetCoins");
+    ui::Button* watch =
+        AddIconButton(card, "Watch", "WATCH AD · GET 100", "video", {0.0f, -110.0f},
+                      {540.0f, 120.0f}, kAdBadge, settings, kSettings + "WatchAdToGetCoins");
+    watch->gameObject().Find("Text")->GetComponent<ui::Text>()->fontSize = 36.0f;
     auto* tween = AddPopIn(card, 0.1f);
     tween->id = "storebtn";
     return card;
@@ -39,7 +41,7 @@ void AddStorePanel(engine::GameObject* settingsRoot, SettingsScript* settings) {
         AddDialog(settingsRoot, "StorePanel", {0.0f, -20.0f}, {1200.0f, 820.0f}, &panel);
     settings->storePanel = panel;
     AddTitle(box, "COIN SHOP", {0.0f, 330.0f}, 84.0f, 900.0f);
-    ui::Text* balance = AddCoinCounter(box, "Balance", {0.0f, 230.0f});
+    ui::Text* balance = AddCoinCounter(box, "Balance", {0.0f, 235.0f});
     settings->alltextcoins = balance;
     settings->Storetext = balance;
     settings->StoreAnimation.push_back(AddFreeCoinsCard(box, settings));

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/FailCause.h"
 #include "platform/registry/Registry.h"
 #include "platform/scene/World.h"
 #include "platform/window/KeyShortcut.h"
@@ -26,7 +27,14 @@ void AddFailPanel(engine::GameObject* canvas, LevelFailManager* screen) {
     screen->Leveltext = results_ui::AddFigure(card, "Level", "LEVEL", "-", Column::Left);
     screen->Killtext = results_ui::AddFigure(card, "Kills", "KILLS", "0", Column::Middle);
     screen->Coinstext = results_ui::AddFigure(card, "Coins", "COINS", "0", Column::Right);
-    results_ui::AddMessage(card, "Message", "The prey got away this time. Try again!");
+    screen->Causetext = results_ui::AddMessage(card, "Message", "");
+    screen->generalLine = "The prey got away this time. Try again!";
+    screen->causeLines = {
+        {fail_cause::kShot, "The hunters shot you down. Keep out of their sight!"},
+        {fail_cause::kFight, "You were killed in a fight. Pick your fights with care!"},
+        {fail_cause::kPartner, "The lioness was lost. Stay close and protect her!"},
+        {fail_cause::kRival, "Your rival reached the finish first. Be quicker!"},
+    };
     ui::Button* home =
         results_ui::AddRowButton(card, "Home", "HOME", Column::Left, ui::Theme::kButtonDanger);
     Bind(home, screen, "Home");

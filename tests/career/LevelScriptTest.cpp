@@ -1,0 +1,248 @@
+// The level mechanics of the level files on a small play: checkpoints and their chains, a
+// prey carried to its den, a rival racer, a protected lioness, and an ending cutscene's shots.
+#include <gtest/gtest.h>
+
+#include "career/CarriedPrey.h"
+#include "career/EnemyDetails.h"
+#include "career/GameManager.h"
+#include "career/LevelManager_CareerMode.h"
+#include "career/NewPlayerController.h"
+#include "platform/animal/AnimalController.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/object/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/UiBuilder.h"
+#include "scenes/AnimalFactory.h"
+#include "scenes/career/CareerCombatBuilder.h"
+#include "scenes/career/CareerWorldBuilder.h"
+#include "scenes/career/LevelScriptBuilder.h"
+#include "scenes/career/OpponentFactory.h"
+#include "support/WorldHarness.h"
+
+namespace {
+
+struct ScriptWorld {
+    testing_support::WorldHarness h{testing_support::EngineOnly()};
+    GameManager* gm = nullptr;
+    LevelManager_CareerMode* level = nullptr;
+    engine::GameObject* lion = nullptr;
+    int completeLoads = 0;
+    int failLoads = 0;
+
+    explicit ScriptWorld(CareerLevelData data) {
+        h.RegisterScene("LevelCompleteScene", [this](engine::World&) { ++completeLoads; });
+        h.RegisterScene("LevelFailScene", [this](engine::World&) { ++failLoads; });
+        RegisterOpponentTemplates(h.engine().scenes);
+        h.prefs().SetInt("CurrentMode", 0);
+        h.prefs().SetInt("LevelSelected", data.index);
+        h.RegisterScene("Script", [this, data](engine::World& w) { Build(w, data); });
+        h.LoadScene("Script");
+        h.StepFrames(2);
+    }
+
+    engine::GameObject* Find(const std::string& path) { return h.Find("Level/" + path); }
+    EnemyDetails* Record(const std::string& path) {
+        return Find(path)->GetComponent<EnemyDetails>();
+    }
+    engine::AnimalController& Animal(const std::string& path) {
+        return *Find(path)->GetComponent<engine::AnimalController>();
+    }
+    void PlaceLion(glm::vec3 at) {
+        lion->transform().SetPosition(at);
+        h.StepFrames(3);
+    }
+
+  private:
+    void Build(engine::World& w, const CareerLevelData& data) {
+        gm = w.CreateObject("GameManager")->AddComponent<GameManager>();
+        LionParts parts = BuildLion(w, *gm);
+        lion = parts.lion;
+        engine::GameObject* levelObject = w.CreateObject("Level");
+        levelObject->SetActive(false);
+        level = levelObject->AddComponent<LevelManager_CareerMode>();
+        for (const TaskData& t : data.tasks)
+            level->taskdetail.push_back(
+                TaskDetail{t.number, false, t.enemyName, t.required, 0, ""});
+        level->PlayerSpawnPos = w.CreateObject("PlayerSpawnPos", levelObject);
+        SceneryData flat;
+        flat.groundSize = 80.0f;
+        BuildGround(w, levelObject, flat, "script test " + std::to_string(data.index));
+        engine::GameObject* animals = w.CreateObject("Animals", levelObject);
+        for (const EnemyPlacement& e : data.enemies) {
+            engine::GameObject* animal = CreateAnimal(w, e.kind, e.name, e.enemyName, e.position,
+                                                      e.heading, animals, e.deathStateId);
+            level->TaskObjects.emplace_back(animal);
+            level->RequiredAnimals.emplace_back(animal);
+        }
+        BuildLevelOpponents(w, levelObject, *level, data);
+        BuildLevelScript(w, levelObject, *level, data, *gm);
+        gm->Levels.assign(kCareerLevelCount, nullptr);
+        gm->Levels[static_cast<size_t>(data.index)] = levelObject;
+        engine::GameObject* canvas = engine::ui::CreateCanvas(w, "Canvas");
+        gm->TaskPanel = engine::ui::CreatePanel(canvas, "TaskPanel", {0, 0}, {100, 100});
+        gm->TaskButton =
+            &engine::ui::CreateButton(canvas, "TaskButton", "", {0, 0}, {50, 50})->gameObject();
+        WireLionToHud(*gm, parts);
+        WireCombat(w, *gm, parts);
+    }
+};
+
+CareerLevelData Level(int index) {
+    CareerLevelData data;
+    data.index = index;
+    return data;
+}
+
+CheckpointPlacement Checkpoint(const std::string& name, glm::vec3 at, const std::string& next = "",
+                               bool startsOn = true) {
+    CheckpointPlacement c;
+    c.name = c.enemyName = name;
+    c.position = at;
+    c.next = next;
+    c.startsOn = startsOn;
+    return c;
+}
+
+}  // namespace
+
+TEST(LevelScript, ACheckpointCountsTheLionOnlyAndSwitchesOnTheNextOfItsChain) {
+    CareerLevelData data = Level(4);
+    data.tasks = {{1, "Checkpoint", 1, 0, ""}, {2, "Finish", 1, 0, ""}};
+    data.checkpoints = {Checkpoint("Checkpoint", {0, 0, 12}, "Finish"),
+                        Checkpoint("Finish", {0, 0, 24}, "", false)};
+    data.partners.push_back({"Lioness", "Lioness", {0, 0, -6}, 0.0f, false, {0, 0, 12}, 0.5f});
+    ScriptWorld w(data);
+    w.PlaceLion({20, 0, -20});
+    EXPECT_FALSE(w.Find("Checkpoints/Finish")->activeSelf()) << "B waits for A";
+
+    // The partner walks right through the first checkpoint: nothing happens.
+    w.h.StepSeconds(8.0f);
+    EXPECT_TRUE(w.Find("Checkpoints/Checkpoint")->activeSelf());
+    EXPECT_EQ(w.level->taskdetail[0].TotalEnemyDead, 0);
+
+    w.PlaceLion({0, 0, 12});
+    EXPECT_FALSE(w.Find("Checkpoints/Checkpoint")->activeSelf());
+    EXPECT_TRUE(w.Find("Checkpoints/Finish")->activeSelf());
+    EXPECT_EQ(w.level->taskdetail[0].TotalEnemyDead, 1);
+    EXPECT_EQ(w.completeLoads, 0);
+    w.PlaceLion({0, 0, 24});
+    EXPECT_EQ(w.level->taskdetail[1].TotalEnemyDead, 1);
+    w.h.StepSeconds(1.5f);
+    EXPECT_EQ(w.completeLoads, 1);
+}
+
+TEST(LevelScript, APreyIsCarriedToItsDenAndLaidDownThere) {
+    CareerLevelData data = Level(2);
+    data.tasks = {{1, "Deer", 1, 0, ""}, {2, "Den", 1, 0, ""}};
+    EnemyPlacement deer;
+    deer.kind = deer.name = deer.enemyName = "Deer";
+    deer.position = {0, 0, 6};
+    deer.openOnDeath = "Den";
+    deer.carry = true;
+    data.enemies = {deer};
+    data.checkpoints = {Checkpoint("Den", {-20, 0, -20}, "", false)};
+    ScriptWorld w(data);
+    w.PlaceLion({0, 0, 3});
+    EXPECT_FALSE(w.Find("Checkpoints/Den")->activeSelf());
+
+    w.Animal("Animals/Deer").TakeDamage(1000.0f);
+    w.h.StepFrames(2);
+    EXPECT_TRUE(w.Find("Checkpoints/Den")->activeSelf()) << "opened by the deer's death";
+    engine::Ref<engine::GameObject> body(w.Find("Animals/Deer"));
+    ASSERT_TRUE(CarriedPrey::IsCarried(*body));
+    w.PlaceLion({10, 0, 10});
+    w.h.StepSeconds(12.0f);
+    ASSERT_TRUE(body) << "a carried body is not removed";
+    EXPECT_LT(glm::distance(body->transform().position(), glm::vec3(10, 0, 10)), 2.5f)
+        << "in the lion's jaws";
+    EXPECT_EQ(w.completeLoads, 0);
+
+    w.PlaceLion({-20, 0, -20});
+    EXPECT_FALSE(CarriedPrey::IsCarried(*body));
+    EXPECT_LT(glm::distance(body->transform().position(), glm::vec3(-20, 0, -20)), 0.5f);
+    w.h.StepSeconds(2.0f);
+    EXPECT_EQ(w.completeLoads, 1);
+}
+
+TEST(LevelScript, ARivalFirstAtTheFinishLosesThePlayButNotAfterTheLion) {
+    for (bool lionFirst : {false, true}) {
+        CareerLevelData data = Level(4);
+        data.tasks = {{1, "Finish", 1, 0, ""}};
+        data.checkpoints = {Checkpoint("Point", {0, 0, 10}), Checkpoint("Finish", {0, 0, 20})};
+        data.rival = RivalPlacement{"Lion", "Rival", {3, 0, 0}, 0.0f, 8.0f, {"Point", "Finish"}};
+        ScriptWorld w(data);
+        w.PlaceLion({-30, 0, -30});
+        if (lionFirst) w.PlaceLion({0, 0, 20});
+        w.h.StepSeconds(8.0f);
+        EXPECT_EQ(w.failLoads, lionFirst ? 0 : 1) << "lion first: " << lionFirst;
+        EXPECT_EQ(w.completeLoads, lionFirst ? 1 : 0) << "lion first: " << lionFirst;
+        if (!lionFirst) {
+            EXPECT_EQ(w.h.prefs().GetString("LevelFailCause"), "rival");
+        }
+    }
+}
+
+TEST(LevelScript, TheProtectedLionessTakesBulletsNeverTheLionsStrikesAndHerDeathLoses) {
+    CareerLevelData data = Level(6);
+    data.tasks = {{1, "Hunter", 1, 0, ""}};
+    PartnerPlacement her{"Lioness", "Lioness", {0, 0, 1.2f}, 0.0f, true, {}, 3.0f, true};
+    data.partners = {her};
+    HunterPlacement hunter;
+    hunter.position = {0, 0, 16};
+    hunter.alertRadius = 40.0f;
+    hunter.attackDistance = 40.0f;  // shoots from where he stands
+    hunter.bulletDamage = 30.0f;
+    hunter.path = {};
+    data.hunters = {hunter};
+    ScriptWorld w(data);
+    w.PlaceLion({0, 0, -8});  // she is nearer the hunter than the lion
+    auto& lioness = w.Animal("Partners/Lioness");
+    auto& lion = *w.lion->GetComponent<engine::AnimalController>();
+    EXPECT_EQ(w.gm->ProtectedPartner.Get(), w.Find("Partners/Lioness"));
+
+    // The lion strikes with her in front of it: she is not hurt.
+    w.lion->transform().SetPosition(lioness.transform().position() - glm::vec3(0, 0, 1.0f));
+    w.lion->transform().SetEulerAngles({0, 0, 0});
+    w.h.StepFrames(3);
+    lion.Strike();
+    w.h.StepFrames(1);
+    EXPECT_FLOAT_EQ(lioness.health(), 1.0f);
+
+    w.PlaceLion({0, 0, -12});
+    ASSERT_TRUE(w.h.StepUntil([&] { return lioness.health() < 1.0f; }, 15.0f))
+        << "the hunter shoots the nearer of the two";
+    EXPECT_FLOAT_EQ(lion.health(), 1.0f);
+    ASSERT_TRUE(w.h.StepUntil([&] { return w.failLoads > 0; }, 40.0f));
+    EXPECT_EQ(w.h.prefs().GetString("LevelFailCause"), "partner");
+}
+
+TEST(LevelScript, AnEndingCutsceneRanksItsShotsAndWinsAtItsEnd) {
+    CareerLevelData data = Level(4);
+    data.tasks = {{1, "Deer", 1, 0, ""}};
+    EnemyPlacement deer;
+    deer.kind = deer.name = deer.enemyName = "Deer";
+    deer.position = {0, 0, 30};
+    data.enemies = {deer};
+    CutSceneData ending;
+    ending.delay = 2;
+    for (int i = 0; i < 3; ++i) ending.shots.push_back({{float(i), 3, 0}, {0, 0, 10}, 50.0f});
+    data.endCutScene = ending;
+    data.haveEndCutScene = true;
+    ScriptWorld w(data);
+    w.level->HaveEndCutScene = true;
+    std::vector<engine::VirtualCamera*> shots;
+    for (int i = 1; i <= 3; ++i)
+        shots.push_back(
+            w.Find("EndCutScene/Shot" + std::to_string(i))->GetComponent<engine::VirtualCamera>());
+    w.gm->PlayEndingCutScene(false);
+    w.h.StepFrames(1);
+    EXPECT_EQ(shots[0]->priority, 5);
+    w.h.StepSeconds(2.05f);
+    EXPECT_EQ(shots[1]->priority, 10);
+    w.h.StepSeconds(2.0f);
+    EXPECT_EQ(shots[2]->priority, 20);
+    w.h.StepSeconds(1.8f);
+    EXPECT_EQ(w.completeLoads, 0);
+    w.h.StepSeconds(0.3f + 1.0f);  // the last shot ends at 6 s; the scene loads 1 s later
+    EXPECT_EQ(w.completeLoads, 1);
+}
