@@ -12,7 +12,7 @@
 namespace engine {
 class Camera;
 class GameObject;
-class SceneEvent;
+struct SceneEvent;
 namespace ui {
 class Button;
 class Image;
