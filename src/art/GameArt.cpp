@@ -7,14 +7,16 @@ namespace art {
 
 void RegisterGameArt(engine::render::ArtCatalog& catalog) {
     for (Model (*build)() :
-         {BuildLion,   BuildLioness,  BuildCub,        BuildDeer,   BuildZebra,
-          BuildIbex,   BuildElephant, BuildRhino,      BuildRabbit, BuildCrocodile,
-          BuildHunter, BuildTower,    BuildBullet,     BuildHole,   BuildDoor,
-          BuildCoin,   BuildPickup,   BuildAcaciaTree, BuildBush,   BuildGrassTuft})
+         {BuildLion,        BuildLioness,  BuildCub,        BuildDeer,   BuildZebra,
+          BuildIbex,        BuildElephant, BuildRhino,      BuildRabbit, BuildCrocodile,
+          BuildHunter,      BuildTower,    BuildBullet,     BuildHole,   BuildDoor,
+          BuildCoin,        BuildPickup,   BuildAcaciaTree, BuildBush,   BuildGrassTuft,
+          BuildSweeperPost, BuildGoalStar})
         catalog.AddModel(build);
     // Primitives that stretch to their renderer's size, like the shapes of a level editor.
-    for (Model (*build)() : {BuildBox, BuildMazeWall, BuildBall, BuildRock, BuildTowerChunk,
-                             BuildHill, BuildWaterhole})
+    for (Model (*build)() :
+         {BuildBox, BuildMazeWall, BuildBall, BuildRock, BuildTowerChunk, BuildMazeFloor,
+          BuildGateFrame, BuildGateBars, BuildSweeperArm, BuildHill, BuildWaterhole})
         catalog.AddModel(build, true);
     catalog.fallbackModel = "Pickup";
     catalog.grassModel = "GrassTuft";

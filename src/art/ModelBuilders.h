@@ -36,6 +36,13 @@ Model BuildDoor();
 Model BuildCoin();
 Model BuildPickup();  // anything collectable the game has no own model for
 
+Model BuildMazeFloor();
+Model BuildGateFrame();
+Model BuildGateBars();
+Model BuildSweeperPost();
+Model BuildSweeperArm();
+Model BuildGoalStar();
+
 Model BuildAcaciaTree();
 Model BuildBush();
 Model BuildRock();

@@ -128,6 +128,31 @@ engine::AudioClipRef Pop() {
     return clip;
 }
 
+engine::AudioClipRef Swipe() {
+    static const auto clip = [] {
+        Voice air{Wave::Noise, 0.0f, 0.22f, 1.0f, 1.0f, 0.7f, 0.03f, 0.16f};
+        air.seed = 9;
+        return ClipBuilder("swipe", 0.25f)
+            .Add(air)
+            .Add({Wave::Sine, 0.0f, 0.2f, 900.0f, 300.0f, 0.2f, 0.02f, 0.15f})
+            .LowPass(3000.0f)
+            .Build(0.7f);
+    }();
+    return clip;
+}
+
+engine::AudioClipRef Impact() {
+    static const auto clip = [] {
+        Voice crack{Wave::Noise, 0.0f, 0.06f, 1.0f, 1.0f, 0.6f, 0.0f, 0.05f};
+        crack.seed = 13;
+        return ClipBuilder("impact", 0.3f)
+            .Add({Wave::Sine, 0.0f, 0.28f, 140.0f, 50.0f, 0.9f, 0.002f, 0.25f})
+            .Add(crack)
+            .Build(0.8f);
+    }();
+    return clip;
+}
+
 engine::AudioClipRef Death() {
     static const auto clip = [] {
         Voice moan{Wave::Saw, 0.0f, 1.4f, 180.0f, 45.0f, 0.6f, 0.05f, 0.9f, 4.0f, 0.04f};

@@ -13,6 +13,10 @@ engine::AudioClipRef CoinChime();
 // Three roars, so repeated attacks do not all sound the same.
 const std::vector<engine::AudioClipRef>& AttackRoars();
 engine::AudioClipRef Pop();
+// A claw's swish through the air, at every strike.
+engine::AudioClipRef Swipe();
+// A strike landing.
+engine::AudioClipRef Impact();
 engine::AudioClipRef Death();
 // A 16 s loop for the menu.
 engine::AudioClipRef MenuSong();

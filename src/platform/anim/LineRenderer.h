@@ -16,6 +16,11 @@ class LineRenderer : public Component {
     glm::vec4 color{1.0f};
     bool useWorldSpace = true;
     std::string material;  // empty: none set
+    // Drawn as dashes of dashLength with gaps of gapLength, marching along the line at
+    // scrollSpeed metres a second; dashLength 0 draws it whole.
+    float dashLength = 0.0f;
+    float gapLength = 0.0f;
+    float scrollSpeed = 0.0f;
 
     int positionCount() const { return static_cast<int>(points.size()); }
     void SetPositionCount(int count) { points.resize(count > 0 ? count : 0); }

@@ -113,8 +113,12 @@ void AnimalController::HurtAnimalsInVolumes(float amount) {
     // Collected first: a death handler may switch volumes or destroy objects.
     std::vector<Ref<AnimalController>> targets;
     for (AnimalController* animal : AnimalsInVolumes()) targets.emplace_back(animal);
-    for (const auto& target : targets)
-        if (AnimalController* animal = target.Get()) animal->TakeDamage(amount);
+    for (const auto& target : targets) {
+        AnimalController* animal = target.Get();
+        if (!animal || animal->isDead()) continue;
+        animal->TakeDamage(amount);
+        if (AnimalController* still = target.Get()) landed.Invoke(&still->gameObject());
+    }
 }
 
 void AnimalController::ForceState(int id) {

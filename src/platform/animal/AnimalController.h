@@ -19,6 +19,7 @@
 namespace engine {
 
 class Animator;
+class GameObject;
 class AttackVolume;
 
 class AnimalController : public Component {
@@ -34,7 +35,8 @@ class AnimalController : public Component {
     Event<float> healthChanged;   // 0..1
     Event<float> staminaChanged;  // 0..1
     Event<> died;                 // once
-    Event<> struck;               // at each strike
+    Event<> struck;               // at each strike, hit or miss
+    Event<GameObject*> landed;    // for each animal a strike (or special strike) hurt
     Event<> specialStruck;
     Event<int> stateChanged;   // the new state id
     Event<bool> alertChanged;  // an AI noticed a predator (true) or calmed down (false)

@@ -11,6 +11,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/nav/Navigation.h"
 #include "platform/object/GameObject.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/registry/Registry.h"
 
 namespace engine {
@@ -20,6 +22,9 @@ constexpr float kDeadZone = 0.1f;
 constexpr float kMovedFromOutside = 1e-3f;
 constexpr float kSprintRecovery = 0.2f;  // an exhausted lion sprints again from this stamina
 constexpr float kKeysChanged = 0.25f;    // of the movement axes: a new direction asked for
+constexpr float kDefaultBodyRadius = 0.5f;
+constexpr float kLargestOtherBody = 1.6f;  // an elephant's radius
+constexpr float kBodyProbeHeight = 0.7f;
 
 float Yaw(const glm::vec3& direction) {
     return glm::degrees(std::atan2(direction.x, direction.z));
@@ -106,7 +111,7 @@ void LionController::Update() {
         const float wanted = (sprinting_ ? animal_->tuning.runSpeed : animal_->tuning.walkSpeed) *
                              std::min(amount, 1.0f);
         const glm::vec3 before = ground_;
-        ground_ = Walk(ground_, direction * wanted * dt);
+        ground_ = KeepApart(Walk(ground_, direction * wanted * dt));
         const glm::vec3 moved = ground_ - before;
         speed = glm::length(glm::vec2(moved.x, moved.z)) / dt;
     }
@@ -129,6 +134,31 @@ void LionController::Turn(const glm::vec3& direction, float dt) {
     const float maxTurn = animal_->tuning.turnSpeed * dt;
     delta = std::clamp(delta, -maxTurn, maxTurn);
     transform().SetRotation(glm::angleAxis(glm::radians(current + delta), glm::vec3(0, 1, 0)));
+}
+
+// Animals are solid to the lion: it stops at their bodies instead of walking through them.
+glm::vec3 LionController::KeepApart(const glm::vec3& ground) const {
+    Engine* engine = Engine::Current();
+    if (!engine) return ground;
+    auto* own = gameObject().GetComponent<CapsuleCollider>();
+    const float radius = own ? own->radius : kDefaultBodyRadius;
+    QueryFilter filter;
+    filter.ignore = &gameObject();
+    glm::vec3 at = ground;
+    const glm::vec3 centre = ground + glm::vec3(0.0f, kBodyProbeHeight, 0.0f);
+    for (GameObject* other : PhysicsWorld::Of(*engine).OverlapSphere(
+             centre, radius + kLargestOtherBody, kAllLayers, filter)) {
+        auto* animal = other->GetComponent<AnimalController>();
+        if (!animal || animal == animal_ || animal->isDead()) continue;
+        auto* body = other->GetComponent<CapsuleCollider>();
+        const float apart = radius + (body ? body->radius : kDefaultBodyRadius);
+        glm::vec3 away = at - other->transform().position();
+        away.y = 0.0f;
+        const float distance = glm::length(away);
+        if (distance >= apart || distance < 1e-4f) continue;
+        at += away / distance * (apart - distance);
+    }
+    return at;
 }
 
 glm::vec3 LionController::Walk(const glm::vec3& ground, const glm::vec3& step) const {

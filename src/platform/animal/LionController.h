@@ -38,6 +38,7 @@ class LionController : public Component {
     void UpdateStamina(float dt);
     void Turn(const glm::vec3& direction, float dt);
     glm::vec3 Walk(const glm::vec3& ground, const glm::vec3& step) const;
+    glm::vec3 KeepApart(const glm::vec3& ground) const;
     void UpdateJump(float dt);
     void UpdateLooks(float speed);
 

@@ -1,5 +1,8 @@
 #include "platform/render/SceneCollector.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/anim/Animator.h"
@@ -69,7 +72,7 @@ void SceneCollector::Collect(const World& world, ModelLibrary& models, float del
     out.environment.reset();
     if (const SceneLight* light = SceneLight::current.Get()) out.environment = light->environment;
     CollectMeshes(world, models, deltaTime, time, out);
-    CollectLines(world, out);
+    CollectLines(world, time, out);
     CollectParticles(world, deltaTime, out);
 }
 
@@ -94,7 +97,42 @@ void SceneCollector::CollectMeshes(const World& world, ModelLibrary& models, flo
     poses_.EndFrame();
 }
 
-void SceneCollector::CollectLines(const World& world, FrameScene& out) const {
+namespace {
+
+// The point at distance d along a polyline whose corner distances are in along.
+glm::vec3 PointAt(const std::vector<glm::vec3>& points, const std::vector<float>& along, float d) {
+    for (size_t i = 1; i < points.size(); ++i) {
+        if (d > along[i]) continue;
+        const float span = along[i] - along[i - 1];
+        const float t = span > 1e-6f ? (d - along[i - 1]) / span : 0.0f;
+        return points[i - 1] + (points[i] - points[i - 1]) * t;
+    }
+    return points.back();
+}
+
+// The dashes of a line, each a line of its own, the pattern moved offset metres along it.
+void AddDashes(const LineDraw& whole, float dash, float gap, float offset,
+               std::vector<LineDraw>& out) {
+    const std::vector<glm::vec3>& points = whole.points;
+    std::vector<float> along{0.0f};
+    for (size_t i = 1; i < points.size(); ++i)
+        along.push_back(along.back() + glm::distance(points[i - 1], points[i]));
+    const float length = along.back();
+    const float period = dash + gap;
+    for (float from = std::fmod(offset, period) - period; from < length; from += period) {
+        const float a = std::max(from, 0.0f), b = std::min(from + dash, length);
+        if (b <= a) continue;
+        LineDraw piece{{PointAt(points, along, a)}, whole.width, whole.startColor, whole.endColor};
+        for (size_t i = 1; i + 1 < points.size(); ++i)
+            if (along[i] > a && along[i] < b) piece.points.push_back(points[i]);
+        piece.points.push_back(PointAt(points, along, b));
+        out.push_back(std::move(piece));
+    }
+}
+
+}  // namespace
+
+void SceneCollector::CollectLines(const World& world, float time, FrameScene& out) const {
     for (const LineRenderer* line : world.FindObjectsOfType<LineRenderer>()) {
         if (!line->IsEnabled() || line->points.size() < 2) continue;
         LineDraw draw;
@@ -104,7 +142,10 @@ void SceneCollector::CollectLines(const World& world, FrameScene& out) const {
         for (const glm::vec3& p : line->points)
             draw.points.push_back(line->useWorldSpace ? p
                                                       : glm::vec3(toWorld * glm::vec4(p, 1.0f)));
-        out.lines.push_back(std::move(draw));
+        if (line->dashLength > 0.0f && line->gapLength > 0.0f)
+            AddDashes(draw, line->dashLength, line->gapLength, time * line->scrollSpeed, out.lines);
+        else
+            out.lines.push_back(std::move(draw));
     }
 }
 

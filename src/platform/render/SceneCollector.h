@@ -33,7 +33,7 @@ class SceneCollector {
   private:
     void CollectMeshes(const World& world, ModelLibrary& models, float deltaTime, float time,
                        FrameScene& out);
-    void CollectLines(const World& world, FrameScene& out) const;
+    void CollectLines(const World& world, float time, FrameScene& out) const;
     void CollectParticles(const World& world, float deltaTime, FrameScene& out);
 
     PoseTracker poses_;

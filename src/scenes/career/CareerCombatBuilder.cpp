@@ -20,6 +20,7 @@
 #include "scenes/career/CareerHudBuilder.h"
 #include "scenes/career/CareerWorldBuilder.h"
 #include "scenes/career/OpponentFactory.h"
+#include "ui/GameClips.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ using engine::GameObject;
 
 constexpr int kSpecialPowers = 3;
 constexpr int kMoves = 5;
+constexpr float kImpactSeconds = 0.35f;
+constexpr float kImpactHeight = 0.9f;  // about the middle of a prey's body
 
 void AddTower(engine::World& world, GameObject* level, LevelManager_CareerMode& record,
               const TowerPlacement& placement) {
@@ -113,9 +116,58 @@ void AddLionEffects(engine::World& world, GameObject* lion, NewPlayerController&
                                        "glow", powerColors[i]);
         record.SpecialAttackParticles.emplace_back(effect->GetComponent<engine::ParticleEffect>());
     }
+    // Each move looks like itself.
+    struct MoveLook {
+        const char* kind;
+        glm::vec4 color;
+    };
+    const MoveLook moveLooks[kMoves] = {{"sparks", ui::Theme::kGold},
+                                        {"glow", {0.3f, 0.9f, 1.0f, 1.0f}},
+                                        {"dust", {0.85f, 0.6f, 0.3f, 1.0f}},
+                                        {"blood", {0.9f, 0.15f, 0.1f, 1.0f}},
+                                        {"sparks", {0.7f, 0.4f, 1.0f, 1.0f}}};
     for (int k = 0; k < kMoves; ++k)
-        input.Particles.emplace_back(AddEffect(
-            world, lion, "SpecialMoveEffect" + std::to_string(k + 1), "sparks", ui::Theme::kGold));
+        input.Particles.emplace_back(AddEffect(world, lion,
+                                               "SpecialMoveEffect" + std::to_string(k + 1),
+                                               moveLooks[k].kind, moveLooks[k].color));
+}
+
+engine::AudioSource* AddLionSound(engine::World& world, GameObject* lion,
+                                  NewPlayerController& record, const std::string& name,
+                                  engine::AudioClipRef clip) {
+    GameObject* object = world.CreateObject(name, lion);
+    auto* source = object->AddComponent<engine::AudioSource>();
+    source->clip = std::move(clip);
+    record.PlayerAudioSource.emplace_back(source);  // its volume follows "Sound"
+    return source;
+}
+
+// Every strike swishes, hit or miss; one that lands thuds and throws up a puff where it hit.
+void WireStrikeLooks(engine::World& world, GameObject* lion, engine::AnimalController& animal,
+                     NewPlayerController& record) {
+    engine::Ref<engine::AudioSource> swipe =
+        AddLionSound(world, lion, record, "SwipeSound", GameClips::Swipe());
+    engine::Ref<engine::AudioSource> thud =
+        AddLionSound(world, lion, record, "ImpactSound", GameClips::Impact());
+    GameObject* impact = world.CreateObject("StrikeImpact");
+    auto* puff = impact->AddComponent<engine::ParticleEffect>();
+    puff->kind = "dust";
+    puff->color = {1.0f, 0.95f, 0.8f, 1.0f};
+    puff->duration = kImpactSeconds;
+    impact->SetActive(false);
+    engine::Ref<GameObject> effect = impact;
+    animal.struck.AddListener(&animal, [swipe] {
+        if (auto* s = swipe.Get()) s->Play();
+    });
+    animal.landed.AddListener(&animal, [thud, effect](GameObject* victim) {
+        if (auto* s = thud.Get()) s->Play();
+        GameObject* puffObject = effect.Get();
+        if (!puffObject || !victim) return;
+        puffObject->transform().SetPosition(victim->transform().position() +
+                                            glm::vec3(0.0f, kImpactHeight, 0.0f));
+        puffObject->SetActive(true);
+        if (auto* p = puffObject->GetComponent<engine::ParticleEffect>()) p->Play();
+    });
 }
 
 // A special power's event makes the lion strike its special strike; the strike's events
@@ -180,4 +232,5 @@ void WireCombat(engine::World& world, GameManager& gm, const LionParts& lion) {
     if (!animal || !record) return;
     AddLionEffects(world, lionObject, *record, *input);
     WireStrikes(gm, lionObject, *animal);
+    WireStrikeLooks(world, lionObject, *animal, *record);
 }

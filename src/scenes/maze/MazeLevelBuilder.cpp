@@ -59,7 +59,7 @@ void BuildFloorAndWalls(engine::World& world, GameObject* level, const MazeData&
     const float extent = maze.Extent();
     GameObject* floor = world.CreateObject("Floor", level);
     floor->layer = kMazeGroundLayer;
-    Looks(floor, "MazeFloor", {extent + 4.0f, 1.0f, extent + 4.0f});
+    Looks(floor, "MazeFloor", {extent + 4.0f, 0.02f, extent + 4.0f});
     auto* ground = floor->AddComponent<engine::BoxCollider>();
     ground->size = {extent + 4.0f, 1.0f, extent + 4.0f};
     ground->center = {0.0f, -0.5f, 0.0f};

@@ -108,6 +108,9 @@ MazeLion BuildLion(engine::World& world, engine::FollowCamera& camera, LevelMana
     auto* ribbon = line->AddComponent<engine::LineRenderer>();
     ribbon->width = 0.45f;
     ribbon->color = kGuideGold;
+    ribbon->dashLength = 0.9f;
+    ribbon->gapLength = 0.5f;
+    ribbon->scrollSpeed = 1.4f;  // the dashes march on towards the way out
     parts.guide = line->AddComponent<NavmeshPathDraw>();
     parts.guide->groundLayers = engine::LayerBit(kMazeGroundLayer);
     parts.guideInputs = world.CreateObject("GuideInputs")->AddComponent<DrawAndStopInputs>();
