@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "menu/MenuFocus.h"
 #include "menu/MenuWorld.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
@@ -240,4 +241,33 @@ TEST(MainMenu, SettingsOpenAndCloseBringTheMainPanelBack) {
     EXPECT_FALSE(w.Active(kCover));
     EXPECT_EQ(w.HalfShown(), "");
     EXPECT_EQ(w.h.Press(kMenuPanel + "/Play"), "");
+}
+
+TEST(MainMenu, ArrowsMoveAVisibleFocusAndEnterPressesIt) {
+    MenuWorld w;
+    w.Enter();
+    auto* focus = w.h.world().FindObjectOfType<MenuFocus>();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_FALSE(w.Active("MenuFocus/Frame"));
+    auto key = [&](const char* name) {
+        w.h.engine().input.SetKey(name, true);
+        w.h.StepFrames(1);
+        w.h.engine().input.SetKey(name, false);
+        w.h.StepFrames(1);
+    };
+    key("down");
+    ASSERT_NE(focus->focused(), nullptr);
+    EXPECT_TRUE(w.Active("MenuFocus/Frame"));
+    // The first key takes PLAY, down reaches the first row, left moves along it, up returns.
+    EXPECT_EQ(focus->focused()->Path(), kMenuPanel + "/Play");
+    key("down");
+    EXPECT_EQ(focus->focused()->parent()->Path(), kMenuPanel + "/Row1");
+    for (int i = 0; i < 4; ++i) key("left");  // past the row's end it stays
+    EXPECT_EQ(focus->focused()->Path(), kRow1 + "Shop");
+    key("up");
+    EXPECT_EQ(focus->focused()->Path(), kMenuPanel + "/Play");
+    key("return");
+    EXPECT_TRUE(w.WaitFor(kModePanel));
+    // The focus never rests on a button that has gone.
+    EXPECT_FALSE(w.Active("MenuFocus/Frame"));
 }

@@ -1,4 +1,5 @@
 #include "menu/MainMenuManager.h"
+#include "menu/MenuFocus.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/CanvasOrder.h"
@@ -50,6 +51,31 @@ void SetFaces(MainMenuManager* menu) {
     menu->Empty = "star_empty";
 }
 
+// A gold frame of four bars; the focus moves it over the focused button.
+void AddKeyboardFocus(engine::World& world) {
+    engine::GameObject* canvas = ui::CreateCanvas(world, "MenuFocus", CanvasOrder::kDialog + 1);
+    auto* focus = canvas->AddComponent<MenuFocus>();
+    focus->ignoredRoots = {"AdViews"};  // the banner is no menu button
+    engine::GameObject* frame = AddScreen(canvas, "Frame", false);
+    constexpr float kBar = 8.0f;
+    struct Side {
+        const char* name;
+        glm::vec2 anchorMin, anchorMax, size;
+    };
+    for (const Side& side :
+         {Side{"Top", {0, 1}, {1, 1}, {0, kBar}}, Side{"Bottom", {0, 0}, {1, 0}, {0, kBar}},
+          Side{"Left", {0, 0}, {0, 1}, {kBar, 0}}, Side{"Right", {1, 0}, {1, 1}, {kBar, 0}}}) {
+        ui::Image* bar = ui::CreateImage(frame, side.name, "", {}, {}, ui::Theme::kGold);
+        auto* rect = bar->gameObject().GetComponent<ui::RectTransform>();
+        rect->anchorMin = side.anchorMin;
+        rect->anchorMax = side.anchorMax;
+        rect->anchoredPosition = {0.0f, 0.0f};
+        rect->sizeDelta = side.size;
+        bar->cornerRadius = kBar * 0.5f;
+    }
+    focus->frame = frame;
+}
+
 }  // namespace
 
 void BuildMainMenuScene(engine::World& world) {
@@ -67,6 +93,7 @@ void BuildMainMenuScene(engine::World& world) {
     menu->AllCoinsTxt.push_back(AddCoinCounter(canvas, "Coins", {740.0f, 470.0f}));
     AddMenuDialogs(canvas, menu);
     AddPopUpScript(world);
+    AddKeyboardFocus(world);
     world.CreateObject("RatingManager")->AddComponent<RatingManager>();
 }
 
