@@ -109,7 +109,7 @@ int RunGame(const Options& given) {
     };
     if (options.headless) {
         RunHeadless(engine, betweenFrames, monkey ? &*monkey : nullptr);
-    } else if (!RunWindowed(engine, betweenFrames)) {
+    } else if (!RunWindowed(engine, betweenFrames, options.frameStats)) {
         std::cerr << "savanna: no window could be opened; use --headless to run without one\n";
         return 1;
     }

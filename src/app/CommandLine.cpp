@@ -35,6 +35,8 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--offline", o.offline, "the network is unreachable");
     cli.add_option("--remote-config", remoteConfig, "remote configuration values (JSON)");
     cli.add_option("--ad-outcomes", adOutcomes, "advertisement outcomes per format (JSON)");
+    cli.add_flag("--frame-stats", o.frameStats,
+                 "print what the frames of each scene cost when the game ends");
     int monkey = 0;
     auto* monkeyOpt =
         cli.add_option("--monkey", monkey, "press, tap and hold keys at random N times, checking")

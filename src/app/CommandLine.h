@@ -18,6 +18,7 @@ struct Options {
     bool offline = false;
     std::optional<std::filesystem::path> remoteConfig;
     std::optional<std::filesystem::path> adOutcomes;
+    bool frameStats = false;
     // --monkey N: N random actions over every scene with checks after each (docs/testing.md).
     std::optional<int> monkey;
 };

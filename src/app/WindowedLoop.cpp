@@ -3,10 +3,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/render/FrameStats.h"
 #include "platform/window/GameWindow.h"
 
 namespace app {
@@ -17,6 +19,7 @@ constexpr float kLongestFrame = 0.1f;
 // Without vsync (some X servers) the loop would spin; it waits out the rest of a 60 Hz frame.
 constexpr float kShortestFrame = 1.0f / 60.0f;
 constexpr Uint32 kBackgroundNap = 50;  // milliseconds per frame while minimised
+constexpr const char* kGraphicsQualityKey = "GraphicsQuality";
 
 float SecondsSince(Uint64& last) {
     const Uint64 now = SDL_GetPerformanceCounter();
@@ -34,10 +37,12 @@ void WaitOutFrame(Uint64 frameStart) {
 
 }  // namespace
 
-bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames) {
+bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames, bool frameStats) {
     engine::GameWindow window(engine);
     std::string error;
-    if (!window.Open(engine::WindowOptions{}, error)) {
+    engine::WindowOptions options;
+    options.qualityKey = kGraphicsQualityKey;
+    if (!window.Open(options, error)) {
         engine::LogError("no window: {} (run with --headless where there is no display)", error);
         return false;
     }
@@ -45,6 +50,10 @@ bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames) {
         return window.Screenshot(file, why);
     };
     engine.device.FollowWallClock();
+    engine::render::FrameStats stats;
+    // A frame's CPU runs from its start to the next one's, so what the GL driver's threads do
+    // while the loop waits is counted too.
+    double cpuAtFrameStart = engine::render::FrameStats::ProcessCpuMs();
     Uint64 last = SDL_GetPerformanceCounter();
     while (!engine.QuitRequested()) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -52,15 +61,32 @@ bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames) {
         if (engine.QuitRequested()) break;
         const float delta = std::min(SecondsSince(last), kLongestFrame);
         engine.Tick(delta);
+        const std::string scene = engine.scenes.ActiveSceneName();
+        double drawMs = 0.0;
+        bool drawn = false;
         if (window.minimized()) {
             SDL_Delay(kBackgroundNap);
         } else {
-            window.DrawFrame(delta);
+            const double drawStart = engine::render::FrameStats::ProcessCpuMs();
+            drawn = window.DrawFrame(delta);
             window.Present();
+            drawMs = engine::render::FrameStats::ProcessCpuMs() - drawStart;
         }
-        if (betweenFrames && !betweenFrames()) break;
+        const bool goOn = !betweenFrames || betweenFrames();
+        Uint64 workEnd = frameStart;
+        window.FrameDone(SecondsSince(workEnd));
         WaitOutFrame(frameStart);
+        const double cpuNow = engine::render::FrameStats::ProcessCpuMs();
+        const Uint64 frameEnd = SDL_GetPerformanceCounter();
+        if (frameStats)
+            stats.Add(scene, cpuNow - cpuAtFrameStart, drawMs,
+                      static_cast<double>(frameEnd - frameStart) * 1e3 /
+                          static_cast<double>(SDL_GetPerformanceFrequency()),
+                      drawn);
+        cpuAtFrameStart = cpuNow;
+        if (!goOn) break;
     }
+    if (frameStats) std::cout << stats.Report() << std::flush;
     engine.screenshot = nullptr;
     engine.FlushSavedState();
     return true;

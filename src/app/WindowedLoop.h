@@ -12,7 +12,9 @@ namespace app {
 using BetweenFrames = std::function<bool()>;
 
 // Runs the game in a window until it quits or betweenFrames says stop. False, after one log
-// line, when no window can be opened.
-bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames);
+// line, when no window can be opened. With frameStats it prints, at the end, what the frames
+// of each scene cost (see render::FrameStats).
+bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames,
+                 bool frameStats = false);
 
 }  // namespace app

@@ -96,7 +96,16 @@ ImDrawList* ImGuiLayer::drawList() const {
 }
 
 void ImGuiLayer::EndFrame() {
+    FinishFrame();
+    RenderFrame();
+}
+
+ImDrawData* ImGuiLayer::FinishFrame() {
     ImGui::Render();
+    return ImGui::GetDrawData();
+}
+
+void ImGuiLayer::RenderFrame() {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 struct ImDrawList;
+struct ImDrawData;
 struct ImFont;
 struct ImGuiContext;
 
@@ -25,6 +26,9 @@ class ImGuiLayer {
     void BeginFrame(glm::vec2 displayPixels, float deltaTime, float uiScale);
     ImDrawList* drawList() const;
     void EndFrame();
+    // EndFrame in two steps: the finished draw data, then drawing it.
+    ImDrawData* FinishFrame();
+    void RenderFrame();
 
     // The font of that weight rasterised nearest above `pixels` (the largest when none is).
     ImFont* Font(bool bold, float pixels) const;

@@ -72,12 +72,15 @@ uniform vec4 uTint;
 uniform float uFlash;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
+uniform int uShadowFilter;  // 0 no shadows, 1 one filtered lookup, 3 a 3x3 average
 out vec4 fragColor;
 
 float Sunlit(float slope) {
+    if (uShadowFilter == 0) return 1.0;
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = 0.0015 + 0.003 * slope;
+    if (uShadowFilter == 1) return texture(uShadowMap, vec3(p.xy, p.z - bias));
     float lit = 0.0;
     for (int x = -1; x <= 1; ++x)
         for (int y = -1; y <= 1; ++y)

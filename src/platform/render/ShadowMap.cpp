@@ -14,6 +14,9 @@ ShadowMap::~ShadowMap() {
 }
 
 bool ShadowMap::Create(int size) {
+    if (depth_) glDeleteTextures(1, &depth_);
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    depth_ = framebuffer_ = 0;
     size_ = size;
     glGenTextures(1, &depth_);
     glBindTexture(GL_TEXTURE_2D, depth_);

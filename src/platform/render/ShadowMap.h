@@ -21,6 +21,7 @@ class ShadowMap {
 
     const glm::mat4& lightViewProj() const { return lightViewProj_; }
     float texel() const { return 1.0f / static_cast<float>(size_); }
+    int size() const { return size_; }
 
   private:
     unsigned framebuffer_ = 0, depth_ = 0;

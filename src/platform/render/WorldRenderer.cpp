@@ -13,13 +13,11 @@
 namespace engine::render {
 namespace {
 
-constexpr int kShadowMapSize = 2048;
-constexpr float kGroundHalfExtent = 300.0f;
 constexpr float kGroundCell = 3.0f;
-constexpr float kGrassRadius = 42.0f;
-constexpr float kGrassCell = 1.6f;
-constexpr float kMaxViewDistance = 600.0f;
 constexpr int kShadowUnit = 1;
+// Parts swing out of their rest pose (legs, tails, a body falling over): the culling sphere
+// is this much larger than the model at rest.
+constexpr float kPoseMargin = 1.35f;
 
 glm::mat3 NormalMatrix(const glm::mat4& model) {
     return glm::transpose(glm::inverse(glm::mat3(model)));
@@ -40,6 +38,12 @@ glm::vec3 Focus(const CameraMatrices& camera, float radius) {
     return ahead;
 }
 
+float LargestScale(const glm::mat4& m) {
+    return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])),
+                               glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                               glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
+}
+
 }  // namespace
 
 bool WorldRenderer::Init(const ArtCatalog& art, std::string& error) {
@@ -49,25 +53,49 @@ bool WorldRenderer::Init(const ArtCatalog& art, std::string& error) {
         !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
         !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error))
         return false;
-    if (!shadowMap_.Create(kShadowMapSize)) {
-        error = "the shadow map framebuffer is incomplete";
-        return false;
-    }
-    ground_.Upload(BuildGround(kGroundHalfExtent, kGroundCell));
+    // The ground's pattern repeats every kGroundPeriod metres: one tile, drawn where it shows.
+    groundTile_.Upload(BuildGround(kGroundPeriod * 0.5f, kGroundCell));
     hasGrass_ = models_.Has(art.grassModel) && !models_.Find(art.grassModel).parts.empty();
     if (hasGrass_) grass_.Upload(models_.Find(art.grassModel).parts.front().mesh);
     glGenVertexArrays(1, &emptyVao_);
+    SetQuality(quality_);
+    if (quality_.shadowMapSize > 0 && shadowMap_.size() == 0) {
+        error = "the shadow map framebuffer is incomplete";
+        return false;
+    }
     return true;
+}
+
+void WorldRenderer::SetQuality(const RenderQuality& quality) {
+    quality_ = quality;
+    if (quality_.shadowMapSize > 0 && shadowMap_.size() != quality_.shadowMapSize &&
+        !shadowMap_.Create(quality_.shadowMapSize)) {
+        // Without a shadow map the world is still drawn, only flatter.
+        quality_.shadowMapSize = 0;
+    }
+    shadowShown_.Clear();
+}
+
+float WorldRenderer::FogEnd() const {
+    return std::min(environment_.fogEnd, quality_.drawDistance);
 }
 
 const WorldRenderer::GpuModel& WorldRenderer::Upload(const Model& model) {
     auto it = gpuModels_.find(&model);
     if (it != gpuModels_.end()) return it->second;
     GpuModel& gpu = gpuModels_[&model];
+    Bounds all{glm::vec3(1e9f), glm::vec3(-1e9f)};
     for (const ModelPart& part : model.parts) {
         auto mesh = std::make_unique<GpuMesh>();
         mesh->Upload(part.mesh);
         gpu.parts.push_back(std::move(mesh));
+        const Bounds b = MeasureBounds(part.mesh);
+        all.min = glm::min(all.min, b.min + part.joint);
+        all.max = glm::max(all.max, b.max + part.joint);
+    }
+    if (!model.parts.empty()) {
+        gpu.center = (all.min + all.max) * 0.5f;
+        gpu.radius = glm::length(all.max - all.min) * 0.5f * kPoseMargin;
     }
     return gpu;
 }
@@ -82,12 +110,15 @@ void WorldRenderer::Draw(const FrameScene& scene, glm::ivec2 viewport) {
     }
     const float aspect =
         static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
-    const CameraMatrices camera = MakeCameraMatrices(scene.view, aspect, kMaxViewDistance);
-    shadowMap_.Aim(Focus(camera, environment_.shadowRadius), environment_.sunDirection,
-                   environment_.shadowRadius);
-    DrawShadows(scene, camera);
+    const CameraMatrices camera = MakeCameraMatrices(scene.view, aspect, FogEnd() * 1.05f);
+    SelectVisible(scene, camera);
+    UpdateShadows(scene, camera);
 
-    glViewport(0, 0, viewport.x, viewport.y);
+    const glm::ivec2 scaled =
+        glm::max(glm::ivec2(glm::vec2(viewport) * quality_.renderScale), glm::ivec2(1));
+    const bool offScreen = scaled != viewport && target_.Bind(scaled);
+    const glm::ivec2 size = offScreen ? scaled : viewport;
+    glViewport(0, 0, size.x, size.y);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawSky(camera);
     glEnable(GL_DEPTH_TEST);
@@ -95,16 +126,73 @@ void WorldRenderer::Draw(const FrameScene& scene, glm::ivec2 viewport) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    SetLighting(camera, scene.time);
+    // Near to far where it matters: models (mostly close) before the wide ground, so the
+    // ground's hidden pixels fail the depth test instead of being shaded twice.
+    DrawModels(scene, inView_, lit_, true);
+    DrawGround(camera);
+    DrawGrass(camera, lit_);
+    // Then everything see-through in one blended pass: faded models, ribbons, particles.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     SetLighting(camera, scene.time);
-    DrawGround(camera);
-    DrawModels(scene, lit_, true);
-    DrawGrass(camera, lit_);
+    DrawModels(scene, faded_, lit_, true);
     DrawSprites(scene, camera);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
+    if (offScreen) target_.BlitToWindow(viewport);
+    glViewport(0, 0, viewport.x, viewport.y);
+}
+
+void WorldRenderer::SelectVisible(const FrameScene& scene, const CameraMatrices& camera) {
+    const Frustum view(camera.viewProj);
+    inView_.clear();
+    faded_.clear();
+    counts_.meshesCulled = 0;
+    for (int i = 0; i < static_cast<int>(scene.meshes.size()); ++i) {
+        const MeshDraw& draw = scene.meshes[static_cast<size_t>(i)];
+        if (!draw.model) continue;
+        const GpuModel& gpu = Upload(*draw.model);
+        const glm::vec3 center = glm::vec3(draw.transform * glm::vec4(gpu.center, 1.0f));
+        const float radius = gpu.radius * LargestScale(draw.transform);
+        if (!view.MayShow(center, radius))
+            ++counts_.meshesCulled;
+        else if (draw.tint.a < 0.999f)
+            faded_.push_back(i);
+        else
+            inView_.push_back(i);
+    }
+    counts_.meshesInView = static_cast<int>(inView_.size() + faded_.size());
+}
+
+void WorldRenderer::UpdateShadows(const FrameScene& scene, const CameraMatrices& camera) {
+    if (quality_.shadowMapSize == 0) return;
+    shadowMap_.Aim(Focus(camera, environment_.shadowRadius), environment_.sunDirection,
+                   environment_.shadowRadius);
+    const Frustum sun(shadowMap_.lightViewProj());
+    casting_.clear();
+    shadowNext_.Clear();
+    shadowNext_.Add(shadowMap_.lightViewProj());
+    for (int i = 0; i < static_cast<int>(scene.meshes.size()); ++i) {
+        const MeshDraw& draw = scene.meshes[static_cast<size_t>(i)];
+        if (!draw.model) continue;
+        const GpuModel& gpu = Upload(*draw.model);
+        const glm::vec3 center = glm::vec3(draw.transform * glm::vec4(gpu.center, 1.0f));
+        if (!sun.MayShow(center, gpu.radius * LargestScale(draw.transform))) continue;
+        casting_.push_back(i);
+        shadowNext_.Add(draw.model);
+        shadowNext_.Add(draw.transform);
+        shadowNext_.Add(draw.pose);
+    }
+    // Swaying tufts move their shadows every frame.
+    if (quality_.grassShadows && hasGrass_) shadowNext_.Add(scene.time);
+    // The sun's picture is kept while nothing in it moved.
+    if (shadowNext_ == shadowShown_) return;
+    std::swap(shadowShown_, shadowNext_);
+    DrawShadows(scene, camera);
+    ++counts_.shadowPasses;
 }
 
 void WorldRenderer::DrawShadows(const FrameScene& scene, const CameraMatrices& camera) {
@@ -113,8 +201,8 @@ void WorldRenderer::DrawShadows(const FrameScene& scene, const CameraMatrices& c
     glDisable(GL_CULL_FACE);
     shadow_.Use();
     shadow_.Set("uLightViewProj", shadowMap_.lightViewProj());
-    DrawModels(scene, shadow_, false);
-    DrawGrass(camera, shadow_);
+    DrawModels(scene, casting_, shadow_, false);
+    if (quality_.grassShadows) DrawGrass(camera, shadow_);
     shadowMap_.EndPass();
 }
 
@@ -135,6 +223,9 @@ void WorldRenderer::DrawSky(const CameraMatrices& camera) {
 
 void WorldRenderer::SetLighting(const CameraMatrices& camera, float time) {
     const Environment& e = environment_;
+    // A shorter view pulls the whole fog in with it, so the far edge always melts away.
+    const float fogEnd = FogEnd();
+    const float fogStart = e.fogStart * fogEnd / std::max(e.fogEnd, 1.0f);
     lit_.Use();
     lit_.Set("uViewProj", camera.viewProj);
     lit_.Set("uLightViewProj", shadowMap_.lightViewProj());
@@ -143,35 +234,51 @@ void WorldRenderer::SetLighting(const CameraMatrices& camera, float time) {
     lit_.Set("uSkyColor", e.skyAmbient);
     lit_.Set("uGroundColor", e.groundAmbient);
     lit_.Set("uFogColor", e.fog);
-    lit_.Set("uFogStart", e.fogStart);
-    lit_.Set("uFogEnd", e.fogEnd);
+    lit_.Set("uFogStart", fogStart);
+    lit_.Set("uFogEnd", fogEnd);
     lit_.Set("uCameraPosition", camera.position);
     lit_.Set("uTime", time);
     lit_.Set("uShadowTexel", shadowMap_.texel());
     lit_.Set("uShadowMap", kShadowUnit);
+    lit_.Set("uShadowFilter", quality_.shadowMapSize > 0 ? quality_.shadowFilter : 0);
     shadowMap_.Bind(kShadowUnit);
     glActiveTexture(GL_TEXTURE0);
 }
 
 void WorldRenderer::DrawGround(const CameraMatrices& camera) {
-    // The floor follows the camera in whole pattern periods, so it never ends in view.
-    const glm::vec2 snapped =
-        glm::floor(glm::vec2(camera.position.x, camera.position.z) / kGroundPeriod) * kGroundPeriod;
-    const glm::mat4 model = glm::translate(glm::mat4(1.0f), {snapped.x, 0.0f, snapped.y});
     lit_.Set("uInstanced", 0);
-    lit_.Set("uModel", model);
     lit_.Set("uNormalMatrix", glm::mat3(1.0f));
     lit_.Set("uCoat", glm::vec3(1.0f));
     lit_.Set("uAccent", glm::vec3(1.0f));
     lit_.Set("uTint", glm::vec4(1.0f));
     lit_.Set("uFlash", 0.0f);
-    ground_.Draw();
+    // Tiles on the pattern's grid, within the view distance and inside the view.
+    const Frustum view(camera.viewProj);
+    const float reach = FogEnd();
+    const float half = kGroundPeriod * 0.5f;
+    const glm::ivec2 from(
+        glm::floor((glm::vec2(camera.position.x, camera.position.z) - reach) / kGroundPeriod));
+    const glm::ivec2 to(
+        glm::ceil((glm::vec2(camera.position.x, camera.position.z) + reach) / kGroundPeriod));
+    for (int x = from.x; x <= to.x; ++x)
+        for (int z = from.y; z <= to.y; ++z) {
+            const glm::vec3 center(x * kGroundPeriod, 0.0f, z * kGroundPeriod);
+            const glm::vec2 nearest = glm::clamp(glm::vec2(camera.position.x, camera.position.z),
+                                                 glm::vec2(center.x, center.z) - half,
+                                                 glm::vec2(center.x, center.z) + half);
+            if (glm::distance(nearest, glm::vec2(camera.position.x, camera.position.z)) > reach)
+                continue;
+            if (!view.MayShow(center, half * 1.4143f)) continue;
+            lit_.Set("uModel", glm::translate(glm::mat4(1.0f), center));
+            groundTile_.Draw();
+        }
 }
 
 void WorldRenderer::DrawGrass(const CameraMatrices& camera, Shader& shader) {
     if (!hasGrass_) return;
-    const glm::vec3 center = camera.position + camera.forward * (kGrassRadius * 0.5f);
-    grass_.SetInstances(ScatterGrass({center.x, center.z}, kGrassRadius, kGrassCell));
+    const float radius = quality_.grassRadius;
+    const glm::vec3 center = camera.position + camera.forward * (radius * 0.5f);
+    grass_.SetInstances(ScatterGrass({center.x, center.z}, radius, quality_.grassCell));
     shader.Set("uInstanced", 1);
     shader.Set("uCoat", environment_.grassDry);
     shader.Set("uAccent", environment_.grassGreen);
@@ -181,10 +288,11 @@ void WorldRenderer::DrawGrass(const CameraMatrices& camera, Shader& shader) {
     shader.Set("uInstanced", 0);
 }
 
-void WorldRenderer::DrawModels(const FrameScene& scene, Shader& shader, bool lit) {
+void WorldRenderer::DrawModels(const FrameScene& scene, const std::vector<int>& which,
+                               Shader& shader, bool lit) {
     shader.Set("uInstanced", 0);
-    for (const MeshDraw& draw : scene.meshes) {
-        if (!draw.model) continue;
+    for (int index : which) {
+        const MeshDraw& draw = scene.meshes[static_cast<size_t>(index)];
         const GpuModel& gpu = Upload(*draw.model);
         PoseModel(*draw.model, draw.pose, partMatrices_);
         if (lit) {
@@ -214,7 +322,7 @@ void WorldRenderer::DrawSprites(const FrameScene& scene, const CameraMatrices& c
     sprite_.Set("uViewProj", camera.viewProj);
     sprite_.Set("uFogColor", environment_.fog);
     sprite_.Set("uFogStart", environment_.fogStart);
-    sprite_.Set("uFogEnd", environment_.fogEnd);
+    sprite_.Set("uFogEnd", FogEnd());
     sprite_.Set("uCameraPosition", camera.position);
     sprites_.Draw();
     glDepthMask(GL_TRUE);

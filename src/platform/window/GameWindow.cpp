@@ -64,6 +64,8 @@ bool GameWindow::Open(const WindowOptions& options, std::string& error) {
     if (!window_.Open(options, error)) return false;
     if (!imgui_.Init(error) || !world_.Init(engine_.art, error)) return false;
     ui_.SetPictures(engine_.art.paintPicture);
+    quality_.emplace(engine_.prefs.get(), options.qualityKey);
+    world_.SetQuality(render::RenderQuality::ForLevel(quality_->level()));
     collector_.particles().SetLooks(engine_.art.particleLook);
     render::DrainGlErrors("start-up");
     gOpenWindow = this;
@@ -96,6 +98,10 @@ void GameWindow::PollEvents() {
 
 void GameWindow::HandleWindowEvent(int windowEvent) {
     switch (windowEvent) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            exposed_ = true;
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
             lifecycle_.Handle(WindowSignal::Minimized);
             break;
@@ -118,21 +124,42 @@ void GameWindow::HandleWindowEvent(int windowEvent) {
     }
 }
 
-void GameWindow::DrawFrame(float realDelta) {
+bool GameWindow::DrawFrame(float realDelta) {
     realTime_ += realDelta;
+    worldTime_ += engine_.time.deltaTime();
     const glm::ivec2 size = window_.DrawableSize();
-    collector_.Collect(engine_.world, world_.models(), engine_.time.deltaTime(), realTime_, scene_);
-    world_.Draw(scene_, size);
+    collector_.Collect(engine_.world, world_.models(), engine_.time.deltaTime(), worldTime_,
+                       scene_);
+    // The UI is laid out first (cheap, no drawing), so the whole frame can be compared with
+    // the one on screen before any pixel is drawn.
     const render::UiScale scale = CurrentScale();
     imgui_.BeginFrame(glm::vec2(size), realDelta, scale.scale());
     ui_.Draw(engine_.world, scale, imgui_.drawList(), imgui_, realTime_, ViewYaw(scene_));
-    imgui_.EndFrame();
+    const ImDrawData* ui = imgui_.FinishFrame();
+    next_.Clear();
+    next_.AddViewport(size);
+    next_.AddWorld(scene_);
+    next_.AddUi(ui);
+    drewThisFrame_ = exposed_ || framesDrawn_ < kFramesBeforeScreenshot || !(next_ == shown_);
+    if (!drewThisFrame_) return false;
+    std::swap(shown_, next_);
+    exposed_ = false;
+    world_.Draw(scene_, size);
+    imgui_.RenderFrame();
     glErrors_ += render::DrainGlErrors("frame " + std::to_string(framesDrawn_));
     ++framesDrawn_;
+    return true;
 }
 
 void GameWindow::Present() {
-    window_.Swap();
+    if (drewThisFrame_) window_.Swap();
+}
+
+void GameWindow::FrameDone(float workSeconds) {
+    if (!quality_ || !quality_->choosing() || !drewThisFrame_ || !scene_.hasView) return;
+    quality_->AddWorldFrame(workSeconds);
+    if (quality_->level() != world_.quality().level)
+        world_.SetQuality(render::RenderQuality::ForLevel(quality_->level()));
 }
 
 bool GameWindow::Screenshot(const std::filesystem::path& file, std::string& error) {
@@ -141,7 +168,7 @@ bool GameWindow::Screenshot(const std::filesystem::path& file, std::string& erro
         DrawFrame(0.0f);
         Present();
     }
-    collector_.Collect(engine_.world, world_.models(), 0.0f, realTime_, scene_);
+    collector_.Collect(engine_.world, world_.models(), 0.0f, worldTime_, scene_);
     const glm::ivec2 size = window_.DrawableSize();
     world_.Draw(scene_, size);
     const render::UiScale scale = CurrentScale();

@@ -4,10 +4,13 @@
 // screenshots.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/render/FrameScene.h"
+#include "platform/render/FrameSignature.h"
 #include "platform/render/ImGuiLayer.h"
+#include "platform/render/QualityChooser.h"
 #include "platform/render/SceneCollector.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/render/WorldRenderer.h"
@@ -31,9 +34,15 @@ class GameWindow {
 
     // Handles every waiting window and input event, then sets the frame's axes.
     void PollEvents();
-    // Draws the world and the UI into the back buffer. realDelta is this frame's real time.
-    void DrawFrame(float realDelta);
+    // Draws the world and the UI into the back buffer, unless the frame would look exactly
+    // like the one on screen (a still menu, a paused panel). realDelta is this frame's real
+    // time. True when it drew.
+    bool DrawFrame(float realDelta);
+    // Shows what DrawFrame drew; a still frame leaves the screen as it is.
     void Present();
+    // The frame's work took workSeconds (before waiting for the next frame): while the
+    // graphics quality is being chosen, frames that drew the world are measured.
+    void FrameDone(float workSeconds);
     // Draws the current frame again and writes it as a PNG. Fails when a GL error was
     // reported since the last screenshot, so a broken frame never passes as a picture.
     bool Screenshot(const std::filesystem::path& file, std::string& error);
@@ -47,6 +56,9 @@ class GameWindow {
     void QueueClick(glm::vec2 referencePoint);
     void Resize(int width, int height) { window_.Resize(width, height); }
     int glErrorCount() const { return glErrors_; }
+    // Frames drawn anew since the window opened (a still screen is not drawn again).
+    int framesDrawn() const { return framesDrawn_; }
+    const render::WorldRenderer& worldRenderer() const { return world_; }
 
   private:
     void HandleWindowEvent(int windowEvent);
@@ -61,7 +73,12 @@ class GameWindow {
     render::UiRenderer ui_;
     render::SceneCollector collector_;
     render::FrameScene scene_;
+    render::FrameSignature shown_, next_;
+    bool drewThisFrame_ = false;
+    std::optional<render::QualityChooser> quality_;
+    bool exposed_ = true;  // the screen lost its picture (first showing, uncovered, resized)
     float realTime_ = 0.0f;
+    float worldTime_ = 0.0f;  // game time: the wind and idle sways stop while paused
     int framesDrawn_ = 0;
     int glErrors_ = 0;
     int glErrorsAtLastShot_ = 0;

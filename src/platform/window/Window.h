@@ -13,6 +13,9 @@ struct WindowOptions {
     std::string title = "Savanna Hunt";
     int width = 1280;
     int height = 720;
+    // Where the graphics quality is saved (an int 0..2); absent, the first run chooses it.
+    // Empty: the quality is chosen anew every run and never saved.
+    std::string qualityKey;
 };
 
 class Window {

@@ -1,0 +1,42 @@
+#pragma once
+// What each frame cost, by the scene it showed: the frames presented, how many of them were
+// drawn anew (a still screen is shown again without drawing), and the process's CPU time per
+// frame and inside drawing (mean and 95th percentile, in milliseconds). `--frame-stats` prints
+// it when the game ends.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace engine::render {
+
+class FrameStats {
+  public:
+    struct Summary {
+        std::string scene;
+        size_t frames = 0;
+        size_t drawn = 0;
+        double cpuMean = 0.0, cpuP95 = 0.0;
+        double drawMean = 0.0, drawP95 = 0.0;
+        double fps = 0.0;  // frames presented per second of real time
+    };
+
+    void Add(const std::string& scene, double cpuMs, double drawMs, double realMs, bool drawn);
+    // In the order the scenes were first shown.
+    std::vector<Summary> Summaries() const;
+    // One "frame-stats scene=... frames=..." line per scene.
+    std::string Report() const;
+
+    // CPU time of the whole process (every thread, the GL driver's included), in ms.
+    static double ProcessCpuMs();
+
+  private:
+    struct Samples {
+        std::string scene;
+        std::vector<double> cpu, draw;
+        size_t drawn = 0;
+        double realMs = 0.0;
+    };
+    std::vector<Samples> scenes_;
+};
+
+}  // namespace engine::render
