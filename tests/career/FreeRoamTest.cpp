@@ -2,8 +2,11 @@
 // and rivals that keep coming until the spawner's total.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
 #include <string>
 
+#include "career/EnemyDetails.h"
 #include "career/FreeModeManager.h"
 #include "career/GameManager.h"
 #include "career/HerdCap.h"
@@ -165,4 +168,30 @@ TEST(FreeRoam, EachRivalsDeathCallsTheNextUntilTheTotal) {
     }
     EXPECT_EQ(spawner->CurrentEnemies, spawner->TotalEnemies);
     EXPECT_EQ(spawner->TotalEnemies, 12);
+}
+
+// A seeded 20-minute hunt takes every kind free roam has: the herd's four and the four rivals.
+TEST(FreeRoam, ASeededTwentyMinuteHuntKillsEveryKind) {
+    Roam roam;
+    std::set<std::string> killed;
+    std::mt19937 random(3);
+    for (int second = 0; second < 20 * 60; ++second) {
+        if (second % 10 == 0) {
+            std::vector<engine::AnimalController*> living;
+            for (auto* animal : roam.h.world().FindObjectsOfType<engine::AnimalController>())
+                if (!animal->isDead() && animal->gameObject().name != "Player" &&
+                    animal->gameObject().GetComponent<EnemyDetails>())
+                    living.push_back(animal);
+            if (!living.empty()) {
+                auto* prey =
+                    living[std::uniform_int_distribution<size_t>(0, living.size() - 1)(random)];
+                killed.insert(prey->gameObject().GetComponent<EnemyDetails>()->EnemyName);
+                prey->TakeDamage(prey->tuning.maxHealth * 10.0f);
+            }
+        }
+        roam.h.StepFrames(60);
+    }
+    for (const char* kind :
+         {"Deer", "Zebra", "Ibex", "Rabbit", "Lioness", "Crocodile", "Rhino", "Elephant"})
+        EXPECT_TRUE(killed.count(kind)) << kind;
 }

@@ -104,13 +104,30 @@ void AddDaylight(engine::World& world, engine::GameObject* area) {
     day->dayLength = kDayMinutes * 60.0f;
 }
 
-void AddInstantiatePoints(engine::World& world, engine::GameObject* area, GameManager& gm) {
-    for (int i = 0; i < 24; ++i) {
+// Whether a spot stands clear of the scenery, so an animal put there is on the navmesh.
+bool Clear(const SceneryData& scenery, const glm::vec3& at) {
+    const auto near = [&](const std::vector<glm::vec3>& pieces, float reach, bool sized) {
+        for (const glm::vec3& p : pieces) {
+            const float r = reach + (sized ? p.y : 0.0f);
+            if (glm::distance(glm::vec2(p.x, p.z), glm::vec2(at.x, at.z)) < r) return true;
+        }
+        return false;
+    };
+    return !near(scenery.trees, 3.0f, false) && !near(scenery.rocks, 3.0f, true) &&
+           !near(scenery.water, 3.0f, true) && !near(scenery.hills, 3.0f, true);
+}
+
+void AddInstantiatePoints(engine::World& world, engine::GameObject* area,
+                          const SceneryData& scenery, GameManager& gm) {
+    for (int candidate = 0, made = 0; made < 24 && candidate < 200; ++candidate) {
+        const glm::vec3 at = Scatter(candidate + 100, 20.0f, 100.0f);
+        if (!Clear(scenery, at)) continue;
         engine::GameObject* point =
-            world.CreateObject("InstantiatePoint" + std::to_string(i), area);
-        point->transform().SetPosition(Scatter(i + 100, 20.0f, 110.0f));
-        point->transform().SetEulerAngles({0.0f, static_cast<float>(i * 47 % 360), 0.0f});
+            world.CreateObject("InstantiatePoint" + std::to_string(made), area);
+        point->transform().SetPosition(at);
+        point->transform().SetEulerAngles({0.0f, static_cast<float>(made * 47 % 360), 0.0f});
         gm.InstantiatePoints.emplace_back(point);
+        ++made;
     }
 }
 
@@ -160,9 +177,10 @@ engine::GameObject* CreateRival(engine::World& world, const std::string& kind,
 
 void BuildFreeRoamArea(engine::World& world, GameManager& gm) {
     engine::GameObject* area = world.CreateObject("AI_AnimalsParent");
-    BuildGround(world, area, FreeRoamScenery(), "free roam");
+    const SceneryData scenery = FreeRoamScenery();
+    BuildGround(world, area, scenery, "free roam");
     AddDaylight(world, area);
-    AddInstantiatePoints(world, area, gm);
+    AddInstantiatePoints(world, area, scenery, gm);
     AddHerd(world, area, gm);
     AddRivalSpawner(world, area);
     gm.AI_AnimalsParent = area;
