@@ -56,6 +56,11 @@ const char* CustomInputManager::MoveReason(int k) {
     return move ? move->reason : "";
 }
 
+void CustomInputManager::Awake() {
+    for (int k = 1; k <= kMoveCount; ++k)
+        rewardGrants_.Connect(*this, MoveReason(k), [this, k](int) { GrantMove(k); });
+}
+
 void CustomInputManager::Start() {
     auto& prefs = engine::prefs();
     if (prefs.GetInt("OneTimeGIven") == 0) {
@@ -162,26 +167,6 @@ CustomInputManager* PlayInput() {
     GameManager* gm = GameManager::instance.Get();
     return gm ? gm->gameObject().GetComponent<CustomInputManager>() : nullptr;
 }
-
-// A watched advertisement for a move gives that move its use back.
-[[maybe_unused]] const bool kGrantsConnected = [] {
-    for (int k = 1; k <= kMoveCount; ++k) {
-        services::RewardDispatch::Connect(CustomInputManager::MoveReason(k), [k](int) {
-            CustomInputManager* input = PlayInput();
-            if (!input) {
-                engine::LogInfo("reward for special move {}: no play to grant it in", k);
-                return;
-            }
-            using Grant = void (CustomInputManager::*)();
-            static const Grant kGrants[kMoveCount] = {
-                &CustomInputManager::SpecicalFrist, &CustomInputManager::SpecicalSecond,
-                &CustomInputManager::SpecicalThird, &CustomInputManager::SpecicalFourth,
-                &CustomInputManager::SpecicalFifth};
-            (input->*kGrants[k - 1])();
-        });
-    }
-    return true;
-}();
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "services/RewardDispatch.h"
 
 namespace engine {
 class GameObject;
@@ -43,6 +44,7 @@ class CustomInputManager : public engine::Component {
     std::vector<engine::Ref<engine::GameObject>> Particles;  // one effect per move
     engine::Ref<GameManager> GM;
 
+    void Awake() override;
     void Start() override;
 
     // "Attack", "Jump", "Sleep".
@@ -80,4 +82,6 @@ class CustomInputManager : public engine::Component {
     engine::Sequence ReleaseJump();
     engine::Sequence ReleaseOther();
     engine::Sequence ParticlesOffLater();
+
+    services::RewardGrants rewardGrants_;  // a watched advertisement gives a move its use back
 };

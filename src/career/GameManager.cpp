@@ -38,6 +38,15 @@ std::string Percent(float value) {
 
 void GameManager::Awake() {
     instance = this;
+    ConnectRewards();
+}
+
+// What a watched advertisement brings to the play: a special power or the auto-attack's uses
+// filled up again.
+void GameManager::ConnectRewards() {
+    rewardGrants_.Connect(*this, "SpecialAttack",
+                          [this](int number) { UpdateSpecialPower(number); });
+    rewardGrants_.Connect(*this, "AutoAttack", [this](int) { AutoAttackPowerUpdate(); });
 }
 
 void GameManager::Start() {

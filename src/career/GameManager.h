@@ -8,6 +8,7 @@
 #include "platform/animal/SceneEvent.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "services/RewardDispatch.h"
 
 namespace engine {
 class AnimalController;
@@ -202,6 +203,7 @@ class GameManager : public engine::Component {
   private:
     enum class Outcome { Open, Won, Lost };
 
+    void ConnectRewards();
     bool CheckSavedSelection();
     void LevelSetup();
     void StartFreeRoam();
@@ -228,4 +230,5 @@ class GameManager : public engine::Component {
     Outcome outcome_ = Outcome::Open;
     bool completing_ = false;  // the won play's fade and load have begun
     engine::SequenceId autoClose_ = 0;
+    services::RewardGrants rewardGrants_;
 };

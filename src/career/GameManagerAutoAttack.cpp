@@ -161,18 +161,3 @@ void GameManager::StopAuto_Attack() {
     SetActive(MiniMapCanvas, true);
     IsAutoAttackActivated = false;
 }
-
-namespace {
-
-// A watched advertisement for the auto-attack fills its uses up again.
-[[maybe_unused]] const bool kAutoAttackRefillConnected = [] {
-    services::RewardDispatch::Connect("AutoAttack", [](int) {
-        if (GameManager* gm = GameManager::instance.Get())
-            gm->AutoAttackPowerUpdate();
-        else
-            engine::LogInfo("auto-attack refill: no play to grant it in");
-    });
-    return true;
-}();
-
-}  // namespace

@@ -191,18 +191,3 @@ void GameManager::SpecialPowerDecreasePowerHealth() {
     if (levelIndex != kTowerLevelIndex) return;
     if (auto* tower = TowerDestructionScpt.Get()) tower->SpecialPowerDecreaseForPowerHealth();
 }
-
-namespace {
-
-// A watched advertisement for a special power refills it.
-[[maybe_unused]] const bool kRefillConnected = [] {
-    services::RewardDispatch::Connect("SpecialAttack", [](int number) {
-        if (GameManager* gm = GameManager::instance.Get())
-            gm->UpdateSpecialPower(number);
-        else
-            engine::LogInfo("special power refill: no play to grant it in");
-    });
-    return true;
-}();
-
-}  // namespace

@@ -41,6 +41,7 @@ void HoldRange(const char* key, int low, int high, std::optional<int> fallback =
 
 void MainMenuManager::Awake() {
     instance = this;
+    ConnectRewards();
 }
 
 void MainMenuManager::Start() {

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Tween.h"
+#include "services/RewardDispatch.h"
 
 // A level button's face: its picture (empty: the plain button face) and colour.
 struct LevelFace {
@@ -179,6 +180,7 @@ class MainMenuManager : public engine::Component {
 
   private:
     struct LevelGrid;
+    void ConnectRewards();
     LevelGrid CareerGrid();
     LevelGrid MazeGrid();
     void RepairSavedValues();
@@ -188,4 +190,6 @@ class MainMenuManager : public engine::Component {
     void ShowAlert(const std::string& text, bool offersAdvertisement);
     void SetLionPanelShown(bool shown);
     void StartCarouselSelection();
+
+    services::RewardGrants rewardGrants_;
 };

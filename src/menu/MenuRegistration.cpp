@@ -81,35 +81,22 @@ SAVANNA_REGISTER(LionSelectionController) {
         .SAVANNA_OP(WatchAdTo_GetTrialOfLion);
 }
 
-namespace {
-
-// A menu reward reaches the menu of the current scene; elsewhere it is lost with a log line.
-void GrantInMenu(const char* reason, void (*grant)(MainMenuManager&, int), int argument) {
-    if (MainMenuManager* menuManager = MainMenuManager::instance.Get())
-        grant(*menuManager, argument);
-    else
-        engine::LogInfo("reward \"{}\": no menu in this scene; lost", reason);
-}
-
-void Connect(const char* reason, void (*grant)(MainMenuManager&, int)) {
-    services::RewardDispatch::Connect(
-        reason, [reason, grant](int argument) { GrantInMenu(reason, grant, argument); });
-}
-
-[[maybe_unused]] const bool kMenuRewardsConnected = [] {
-    Connect("MenuRewarded100Coins", [](MainMenuManager& m, int) { m.LionsSelectionFromWatch(); });
-    Connect("UnlockLevelsAd", [](MainMenuManager& m, int level) { m.WatchAdToUnlock(level); });
-    Connect("PlayLevelsAd", [](MainMenuManager& m, int level) { m.WatchAdToPlay(level); });
-    Connect("MazeUnlockLevelsAd",
+// What a watched advertisement brings to the menu.
+void MainMenuManager::ConnectRewards() {
+    auto connect = [this](const char* reason, void (*grant)(MainMenuManager&, int)) {
+        rewardGrants_.Connect(*this, reason,
+                              [this, grant](int argument) { grant(*this, argument); });
+    };
+    connect("MenuRewarded100Coins", [](MainMenuManager& m, int) { m.LionsSelectionFromWatch(); });
+    connect("UnlockLevelsAd", [](MainMenuManager& m, int level) { m.WatchAdToUnlock(level); });
+    connect("PlayLevelsAd", [](MainMenuManager& m, int level) { m.WatchAdToPlay(level); });
+    connect("MazeUnlockLevelsAd",
             [](MainMenuManager& m, int level) { m.MazeWatchAdToUnlock(level); });
-    Connect("MazePlayLevelsAd", [](MainMenuManager& m, int level) { m.MazeWatchAdToPlay(level); });
-    Connect("ModeRewarded", [](MainMenuManager& m, int) { m.ModeFormRewarded(); });
+    connect("MazePlayLevelsAd", [](MainMenuManager& m, int level) { m.MazeWatchAdToPlay(level); });
+    connect("ModeRewarded", [](MainMenuManager& m, int) { m.ModeFormRewarded(); });
     // The lion on show is lent for one level, though it stays locked.
-    Connect("watch_ad_lion_trial", [](MainMenuManager& m, int) {
+    connect("watch_ad_lion_trial", [](MainMenuManager& m, int) {
         m.lionOnTrial = true;
         m.GoToGameplay();
     });
-    return true;
-}();
-
-}  // namespace
+}

@@ -36,8 +36,7 @@ services::AdsInappManager* Ads(const char* step) {
 }
 
 void ShowLoadingCover(bool shown) {
-    if (auto* ads = services::AdsInappManager::instance.Get())
-        engine::SetActive(ads->lenghtyLoadingPanel, shown);
+    if (auto* ads = services::AdsInappManager::instance.Get()) ads->ShowLongLoading(shown);
 }
 
 void LogMenuEvent(const std::string& category, const std::string& action,

@@ -46,6 +46,11 @@ void AddCoins(int amount) {
 
 }  // namespace
 
+// The double reward's advertisement pays on this screen.
+void LevelCompleteManager::Awake() {
+    rewardGrants_.Connect(*this, "CompleteRewarded", [this](int) { WatchRewardedBefore(); });
+}
+
 void LevelCompleteManager::Start() {
     DelayLoadingText();
     const int mode = CurrentMode();
@@ -219,18 +224,3 @@ SAVANNA_REGISTER(LevelCompleteManager) {
         .SAVANNA_OP(Replay)
         .SAVANNA_OP(Home);
 }
-
-namespace {
-
-// The advertisement's reward reaches the screen of the current scene, if there is one.
-[[maybe_unused]] const bool kDoubleRewardConnected = [] {
-    services::RewardDispatch::Connect("CompleteRewarded", [](int) {
-        if (auto* screen = engine::world().FindObjectOfType<LevelCompleteManager>())
-            screen->WatchRewardedBefore();
-        else
-            engine::LogInfo("double reward: no level-complete screen in this scene; lost");
-    });
-    return true;
-}();
-
-}  // namespace

@@ -10,6 +10,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Text.h"
+#include "services/RewardDispatch.h"
 #include "ui/CaretTypewriter.h"
 
 class LevelCompleteManager : public engine::Component {
@@ -26,6 +27,7 @@ class LevelCompleteManager : public engine::Component {
     CaretTypewriter typewriter;               // textObject, delays, caret and writer
     engine::Ref<engine::ui::Text> Leveltext;  // the 1-based number of the level won
 
+    void Awake() override;
     void Start() override;
 
     void DelayLoadingText();
@@ -56,4 +58,5 @@ class LevelCompleteManager : public engine::Component {
     void Leave(const char* scene);
 
     bool rewardDoubled_ = false;
+    services::RewardGrants rewardGrants_;
 };

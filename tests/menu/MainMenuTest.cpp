@@ -117,14 +117,16 @@ TEST(MainMenu, EachHundredCoinRewardPaysOnceAndShowsItsPopUp) {
 }
 
 TEST(MainMenu, TheMenusRewardRowsAreConnected) {
+    MenuWorld w;
+    w.Enter();
     for (const char* key :
          {"MenuRewarded100Coins", "UnlockLevelsAd", "PlayLevelsAd", "MazeUnlockLevelsAd",
           "MazePlayLevelsAd", "ModeRewarded", "watch_ad_lion_trial"})
         EXPECT_TRUE(services::RewardDispatch::IsConnected(key)) << key;
     // Outside the menu a menu reward is skipped, not a crash.
-    testing_support::WorldHarness h;
+    w.h.LoadScene("MainGameCareer");
     EXPECT_TRUE(services::RewardDispatch::Dispatch("UnlockLevelsAd", 3));
-    EXPECT_EQ(h.prefs().GetInt("LevelUnlocked"), 0);
+    EXPECT_EQ(w.Pref("LevelUnlocked"), 0);
 }
 
 TEST(MainMenu, TheShopReturnsToThePanelItWasOpenedFrom) {

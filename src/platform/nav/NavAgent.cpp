@@ -168,10 +168,15 @@ void NavAgent::ApplyMoveRequest(NavCrowd& crowd) {
 void NavAgent::PostStep(NavCrowd& crowd, float dt) {
     if (crowdIndex_ < 0) return;
     const glm::vec3 position = crowd.Position(crowdIndex_);
-    transform().SetPosition(position);
-    lastWritten_ = transform().position();
     velocity_ = crowd.Velocity(crowdIndex_);
-    if (updateRotation) TurnTowards(velocity_, dt);
+    // The new heading comes from the old one, so it is worked out before the pose is written,
+    // and the pose is written once.
+    Transform& t = transform();
+    const std::optional<glm::quat> heading =
+        updateRotation ? TurnedTowards(t.rotation(), velocity_, dt) : std::nullopt;
+    t.SetPosition(position);
+    if (heading) t.SetRotation(*heading);
+    lastWritten_ = position;
     if (moving_ && requested_) CheckArrival(crowd);
 }
 
@@ -185,14 +190,15 @@ void NavAgent::CheckArrival(NavCrowd& crowd) {
     velocity_ = glm::vec3(0.0f);
 }
 
-void NavAgent::TurnTowards(const glm::vec3& velocity, float dt) {
+std::optional<glm::quat> NavAgent::TurnedTowards(const glm::quat& rotation,
+                                                 const glm::vec3& velocity, float dt) const {
     const glm::vec3 flat{velocity.x, 0.0f, velocity.z};
-    if (glm::length(flat) < kTurnMinSpeed) return;
-    const float current = YawDegrees(transform().forward());
+    if (glm::length(flat) < kTurnMinSpeed) return std::nullopt;
+    const float current = YawDegrees(rotation * glm::vec3(0.0f, 0.0f, 1.0f));
     const float wanted = YawDegrees(flat);
     const float maxTurn = angularSpeed * dt;
     const float turn = std::clamp(DeltaAngle(current, wanted), -maxTurn, maxTurn);
-    transform().SetRotation(glm::angleAxis(glm::radians(current + turn), glm::vec3(0, 1, 0)));
+    return glm::angleAxis(glm::radians(current + turn), glm::vec3(0, 1, 0));
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/nav/NavCrowd.h"
 #include "platform/object/Component.h"
@@ -72,7 +73,9 @@ class NavAgent : public Component {
     bool Join(NavCrowd& crowd, const glm::vec3& position);
     void ApplyMoveRequest(NavCrowd& crowd);
     void CheckArrival(NavCrowd& crowd);
-    void TurnTowards(const glm::vec3& velocity, float dt);
+    // The world rotation after turning towards velocity for dt; nothing when too slow to turn.
+    std::optional<glm::quat> TurnedTowards(const glm::quat& rotation, const glm::vec3& velocity,
+                                           float dt) const;
     void CrowdReset() { crowdIndex_ = -1, requested_ = false; }
     float PathLengthFrom(const glm::vec3& from) const;
 

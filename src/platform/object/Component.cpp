@@ -25,6 +25,7 @@ const std::string& Component::name() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    owner_->world().Refresh(*this);
     if (destroying_ || !owner_->activeInHierarchy()) return;
     if (enabled)
         owner_->world().Activate(*this);

@@ -2,6 +2,7 @@
 // A behaviour attached to a GameObject. Hooks mirror the object's life:
 // Awake (first activation) -> OnEnable -> Start (before its first Update) -> Update/LateUpdate
 // -> OnDisable -> OnDestroy.
+#include <cstdint>
 #include <string>
 
 #include "platform/object/Ref.h"
@@ -50,6 +51,7 @@ class Component : public Object {
     friend class World;
 
     GameObject* owner_ = nullptr;
+    std::uint64_t serial_ = 0;  // creation order in the world
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

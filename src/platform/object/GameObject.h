@@ -1,6 +1,7 @@
 #pragma once
 // A node of the scene: name, tag, layer, active flag, transform, components and children.
 // The World owns every GameObject; everyone else holds a Ref.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,6 +80,9 @@ class GameObject : public Object {
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added to this object or taken out of it, so that
+    // what a component found on its object can be kept until then.
+    std::uint64_t componentsVersion() const { return componentsVersion_; }
 
     GameObject* parent() const { return parent_; }
     // Moves this object under another (nullptr: to the roots). With keepWorld the world
@@ -110,6 +114,7 @@ class GameObject : public Object {
     bool activeSelf_ = true;
     bool destroying_ = false;
     bool persistent_ = false;
+    std::uint64_t componentsVersion_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -8,12 +8,38 @@
 namespace engine {
 namespace {
 
-const Transform* ParentTransform(const GameObject& object) {
-    GameObject* parent = object.parent();
+std::uint64_t gPoseVersions = 0;
+
+}  // namespace
+
+const Transform* Transform::Parent() const {
+    GameObject* parent = owner_.parent();
     return parent ? &parent->transform() : nullptr;
 }
 
-}  // namespace
+bool Transform::Stale(const Transform* parent) const {
+    return version_ == 0 || parent != madeFromParent_ ||
+           (parent ? parent->version_ : 0) != madeFromParentVersion_ ||
+           localPosition != madeFromPosition_ || localRotation != madeFromRotation_ ||
+           localScale != madeFromScale_;
+}
+
+void Transform::Refresh() const {
+    const Transform* parent = Parent();
+    if (parent) parent->Refresh();
+    if (!Stale(parent)) return;
+    const glm::mat4 local = LocalMatrix();
+    world_ = parent ? parent->world_ * local : local;
+    worldRotation_ = parent ? parent->worldRotation_ * localRotation : localRotation;
+    worldScale_ = parent ? parent->worldScale_ * localScale : localScale;
+    inverseCurrent_ = false;
+    madeFromPosition_ = localPosition;
+    madeFromRotation_ = localRotation;
+    madeFromScale_ = localScale;
+    madeFromParent_ = parent;
+    madeFromParentVersion_ = parent ? parent->version_ : 0;
+    version_ = ++gPoseVersions;
+}
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
@@ -22,27 +48,27 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-    const Transform* parent = ParentTransform(owner_);
-    return parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    Refresh();
+    return world_;
 }
 
 glm::vec3 Transform::position() const {
-    const Transform* parent = ParentTransform(owner_);
-    return parent ? parent->TransformPoint(localPosition) : localPosition;
+    Refresh();
+    return glm::vec3(world_[3]);
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    const Transform* parent = ParentTransform(owner_);
+    const Transform* parent = Parent();
     localPosition = parent ? parent->InverseTransformPoint(world) : world;
 }
 
 glm::quat Transform::rotation() const {
-    const Transform* parent = ParentTransform(owner_);
-    return parent ? parent->rotation() * localRotation : localRotation;
+    Refresh();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-    const Transform* parent = ParentTransform(owner_);
+    const Transform* parent = Parent();
     localRotation = parent ? glm::inverse(parent->rotation()) * world : world;
 }
 
@@ -55,8 +81,8 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    const Transform* parent = ParentTransform(owner_);
-    return parent ? parent->lossyScale() * localScale : localScale;
+    Refresh();
+    return worldScale_;
 }
 
 glm::vec3 Transform::forward() const {
@@ -70,11 +96,17 @@ glm::vec3 Transform::up() const {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+    Refresh();
+    return glm::vec3(world_ * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
+    Refresh();
+    if (!inverseCurrent_) {
+        inverse_ = glm::inverse(world_);
+        inverseCurrent_ = true;
+    }
+    return glm::vec3(inverse_ * glm::vec4(world, 1.0f));
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {

@@ -1,5 +1,12 @@
 #pragma once
 // Position, rotation and scale of a GameObject, relative to its parent.
+//
+// The world pose is kept with the local values and the parent's pose it was worked out from,
+// and worked out again only once one of them changed (the local fields may be written
+// directly, so every read compares them), so reading a position deep in a hierarchy costs a
+// few comparisons instead of a matrix product per parent.
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -39,7 +46,25 @@ class Transform {
     GameObject& gameObject() const { return owner_; }
 
   private:
+    const Transform* Parent() const;
+    // Brings the world pose up to date with the local values and the parents'.
+    void Refresh() const;
+    bool Stale(const Transform* parent) const;
+
     GameObject& owner_;
+    // The world pose and what it was made from; version_ is 0 until the first read and new
+    // (unique across transforms) every time the pose is worked out again.
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::mat4 inverse_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
+    mutable glm::vec3 madeFromPosition_{0.0f};
+    mutable glm::quat madeFromRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 madeFromScale_{1.0f};
+    mutable const Transform* madeFromParent_ = nullptr;
+    mutable std::uint64_t madeFromParentVersion_ = 0;
+    mutable std::uint64_t version_ = 0;
+    mutable bool inverseCurrent_ = false;
 };
 
 }  // namespace engine

@@ -40,7 +40,7 @@ BodyMode WantedMode(Collider& c, Rigidbody*& driver) {
     if (c.isTrigger) return BodyMode::Trigger;
     Rigidbody* rb = c.attachedRigidbody();
     if (!rb || rb->isKinematic || !c.CanBeDynamic()) return BodyMode::Static;
-    for (Collider* other : c.gameObject().GetComponents<Collider>()) {
+    for (Collider* other : c.collidersOnObject()) {
         if (!other->InPhysics() || other->isTrigger || !other->CanBeDynamic()) continue;
         if (other != &c) return BodyMode::Static;
         driver = rb;
@@ -180,8 +180,10 @@ void DestroyBody(BulletBody& b, btDiscreteDynamicsWorld& world) {
     b.shape = ShapeBundle{};
 }
 
-void WriteBack(BulletBody& b) {
+void WriteBack(BulletBody& b, btDiscreteDynamicsWorld& world) {
     if (b.mode != BodyMode::Dynamic || !b.body) return;
+    // Only bodies still awake moved in the step; their box follows once.
+    if (b.body->isActive()) world.updateSingleAabb(b.body.get());
     const btTransform& pose = b.body->getWorldTransform();
     const glm::quat rot = glm::normalize(ToGlm(pose.getRotation()));
     Transform& t = b.collider.transform();

@@ -13,7 +13,8 @@ class BulletBody;
 void SyncBody(BulletBody& body, btDiscreteDynamicsWorld& world, const glm::vec3& gravity);
 // Takes the body out of Bullet and lets go of its Rigidbody.
 void DestroyBody(BulletBody& body, btDiscreteDynamicsWorld& world);
-// A dynamic body's pose after the step, written to its object's transform.
-void WriteBack(BulletBody& body);
+// A dynamic body's pose after the step, written to its object's transform; its broadphase
+// box follows it.
+void WriteBack(BulletBody& body, btDiscreteDynamicsWorld& world);
 
 }  // namespace engine

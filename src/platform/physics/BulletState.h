@@ -11,6 +11,15 @@ class PairFilter : public btOverlapFilterCallback {
                                  btBroadphaseProxy* proxy1) const override;
 };
 
+// Bullet's world, except that it leaves the broadphase boxes alone while stepping: each box is
+// refreshed where its body moves (the sync for moves from the transform, the write-back for
+// moves by the solver), so a moved body's box is worked out once a step, not three times.
+class SteppedWorld : public btDiscreteDynamicsWorld {
+  public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {}
+};
+
 struct BulletState {
     BulletState();
     ~BulletState();
@@ -20,7 +29,7 @@ struct BulletState {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     PairFilter filter;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 }  // namespace engine

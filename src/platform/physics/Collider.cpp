@@ -13,8 +13,21 @@ Collider::~Collider() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    Rigidbody* body = gameObject().GetComponent<Rigidbody>();
-    return body && body->IsActiveAndEnabled() ? body : nullptr;
+    FindNeighbours();
+    return rigidbody_ && rigidbody_->IsActiveAndEnabled() ? rigidbody_ : nullptr;
+}
+
+const std::vector<Collider*>& Collider::collidersOnObject() const {
+    FindNeighbours();
+    return colliders_;
+}
+
+void Collider::FindNeighbours() const {
+    const GameObject& object = gameObject();
+    if (neighboursVersion_ == object.componentsVersion()) return;
+    neighboursVersion_ = object.componentsVersion();
+    rigidbody_ = object.GetComponent<Rigidbody>();
+    colliders_ = object.GetComponents<Collider>();
 }
 
 bool Collider::IsDynamic() const {

@@ -8,6 +8,7 @@
 // destroying it, forgets its pairs without any exit; switching it back on raises enter again
 // for whatever it overlaps at the next step.
 #include <cstdint>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -31,6 +32,8 @@ class Collider : public Component {
 
     // The enabled Rigidbody on this object, if any (kinematic or dynamic).
     Rigidbody* attachedRigidbody() const;
+    // Every collider on this object, this one included, in the order they were added.
+    const std::vector<Collider*>& collidersOnObject() const;
     // True while a dynamic Rigidbody moves this collider.
     bool IsDynamic() const;
     // Registered with the physics world (enabled on an active object).
@@ -57,10 +60,15 @@ class Collider : public Component {
     friend class Rigidbody;
 
     void Leave();
+    // Finds the object's Rigidbody and colliders again once its components changed.
+    void FindNeighbours() const;
 
     PhysicsWorld* physics_ = nullptr;
     BulletBody* body_ = nullptr;  // owned by physics_
     std::uint64_t serial_ = 0;
+    mutable std::uint64_t neighboursVersion_ = ~std::uint64_t{0};
+    mutable Rigidbody* rigidbody_ = nullptr;  // the first on the object, enabled or not
+    mutable std::vector<Collider*> colliders_;
 };
 
 }  // namespace engine

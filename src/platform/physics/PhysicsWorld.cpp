@@ -49,8 +49,6 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       bullet_(std::make_unique<BulletState>()),
       contacts_(std::make_unique<ContactTracker>()) {
     bullet_->world.setGravity(ToBt(gravity_));
-    // Resting colliders keep their boxes; every move refreshes its own (see BodySync).
-    bullet_->world.setForceUpdateAllAabbs(false);
     Registry().push_back({&engine, this});
 }
 
@@ -133,10 +131,8 @@ void PhysicsWorld::SyncIfStale() {
 void PhysicsWorld::Step(float dt) {
     SyncTransforms();
     bullet_->world.stepSimulation(dt, 0);
-    for (auto& body : bodies_) WriteBack(*body);
+    for (auto& body : bodies_) WriteBack(*body, bullet_->world);
     for (Rigidbody* rigidbody : rigidbodies_) rigidbody->FlyFree(dt, gravity_);
-    // Bodies moved by the step: their broadphase boxes must be current for exact tests.
-    bullet_->world.updateAabbs();
     std::vector<PendingContact> events;
     contacts_->UpdateTriggers(FindTriggerPairs(), events);
     contacts_->UpdateCollisions(FindCollisionPairs(), events);

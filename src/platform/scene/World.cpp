@@ -85,7 +85,49 @@ bool World::Eligible(const Component& c, bool includeInactive) {
 }
 
 void World::Register(Component* component) {
+    component->serial_ = nextComponentSerial_++;
     components_.push_back(component);
+    Refresh(*component);
+}
+
+std::size_t World::NextTypeSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+const std::vector<Component*>& World::Enabled(std::size_t slot,
+                                              bool (*isA)(const Component&)) const {
+    if (slot >= typeLists_.size()) typeLists_.resize(slot + 1);
+    if (!typeLists_[slot]) {
+        ++componentScans_;
+        auto list = std::make_unique<TypeList>(TypeList{isA, {}});
+        for (Component* c : components_)
+            if (c && Eligible(*c, false) && isA(*c)) list->members.push_back(c);
+        liveTypeLists_.push_back(list.get());
+        typeLists_[slot] = std::move(list);
+    }
+    return typeLists_[slot]->members;
+}
+
+void World::Refresh(Component& c) {
+    const bool eligible = Eligible(c, false);
+    const auto bySerial = [](const Component* a, const Component* b) {
+        return a->serial_ < b->serial_;
+    };
+    for (TypeList* list : liveTypeLists_) {
+        auto& members = list->members;
+        auto it = std::lower_bound(members.begin(), members.end(), &c, bySerial);
+        const bool present = it != members.end() && *it == &c;
+        if (eligible && !present && list->isA(c))
+            members.insert(it, &c);
+        else if (!eligible && present)
+            members.erase(it);
+    }
+}
+
+void World::RefreshTree(GameObject& object) {
+    for (const auto& c : object.components_) Refresh(*c);
+    for (const auto& child : object.children_) RefreshTree(*child);
 }
 
 void World::Activate(Component& c) {
@@ -117,6 +159,7 @@ void World::OnHierarchyActiveChanged(GameObject& object, bool nowActive) {
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (nowActive != object.activeInHierarchy()) return;  // a hook flipped it back
+        Refresh(c);
         if (nowActive)
             Activate(c);
         else
@@ -177,6 +220,7 @@ void World::TakeOut(GameObject& object) {
     const bool wasActive = object.activeInHierarchy();
     object.destroying_ = true;
     if (wasActive) OnHierarchyActiveChanged(object, false);  // OnDisable for the subtree
+    RefreshTree(object);  // whatever the hooks switched on meanwhile leaves the type lists
     // Children first, then this object's own components.
     for (size_t i = 0; i < object.children_.size(); ++i) TakeOut(*object.children_[i]);
     for (size_t i = 0; i < object.components_.size(); ++i) {
@@ -198,6 +242,8 @@ void World::TakeOut(Component& c) {
     if (c.destroying_) return;
     Deactivate(c);
     c.destroying_ = true;
+    ++c.owner_->componentsVersion_;
+    Refresh(c);
     c.OnDestroy();
     c.MarkDead();
     needsCompact_ = true;

@@ -1,9 +1,11 @@
 #pragma once
 // Owns every GameObject and runs their components' hooks in frame order.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/object/GameObject.h"
@@ -54,25 +56,73 @@ class World {
     void ForEachObject(const std::function<void(GameObject&)>& visit,
                        bool includeInactive = true) const;
 
+    // Enabled components on active objects come from per-type lists that change as
+    // components are switched on and off, so these cost nothing like a walk over the world;
+    // asking for inactive ones as well walks every component.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && Eligible(*c, includeInactive)) return t;
-        return nullptr;
+        if (includeInactive) {
+            ++componentScans_;
+            for (Component* c : components_)
+                if (auto* t = dynamic_cast<T*>(c); t && Eligible(*c, true)) return t;
+            return nullptr;
+        }
+        const std::vector<Component*>& members = Enabled(TypeSlot<T>(), &IsA<T>);
+        return members.empty() ? nullptr : Cast<T>(members.front());
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && Eligible(*c, includeInactive)) out.push_back(t);
+        if (includeInactive) {
+            ++componentScans_;
+            for (Component* c : components_)
+                if (auto* t = dynamic_cast<T*>(c); t && Eligible(*c, true)) out.push_back(t);
+            return out;
+        }
+        const std::vector<Component*>& members = Enabled(TypeSlot<T>(), &IsA<T>);
+        out.reserve(members.size());
+        for (Component* c : members) out.push_back(Cast<T>(c));
         return out;
     }
     const std::vector<Component*>& components() const { return components_; }
+    // How many times a lookup walked every component of the world (a type's list being made,
+    // or a search that includes inactive components). A steady frame adds none.
+    size_t componentScans() const { return componentScans_; }
     size_t ObjectCount() const;
 
   private:
     friend class GameObject;
     friend class Component;
+
+    // The enabled components on active objects of one type, in creation order.
+    struct TypeList {
+        bool (*isA)(const Component&);
+        std::vector<Component*> members;
+    };
+
+    static std::size_t NextTypeSlot();
+    template <class T>
+    static std::size_t TypeSlot() {
+        static const std::size_t slot = NextTypeSlot();
+        return slot;
+    }
+    template <class T>
+    static bool IsA(const Component& c) {
+        return dynamic_cast<const T*>(&c) != nullptr;
+    }
+    template <class T>
+    static T* Cast(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(c);
+        else
+            return dynamic_cast<T*>(c);
+    }
+    // The list of a type, made on first use by one walk over the world.
+    const std::vector<Component*>& Enabled(std::size_t slot, bool (*isA)(const Component&)) const;
+    // Puts the component into (or takes it out of) every type list it belongs to, by whether
+    // it is enabled on an active object now.
+    void Refresh(Component& component);
+    void RefreshTree(GameObject& object);
 
     static bool Eligible(const Component& c, bool includeInactive);
     void Register(Component* component);
@@ -92,6 +142,10 @@ class World {
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    mutable std::vector<std::unique_ptr<TypeList>> typeLists_;  // by type slot
+    mutable std::vector<TypeList*> liveTypeLists_;
+    mutable size_t componentScans_ = 0;
+    std::uint64_t nextComponentSerial_ = 1;
     int batchDepth_ = 0;
     bool needsCompact_ = false;
 };

@@ -1,0 +1,103 @@
+// Lookups by type come from lists kept as components are switched on and off: they must
+// always hold exactly what a walk over every component would find, in the same order, and a
+// steady frame of a real level must not walk the world at all.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/WorldHarness.h"
+
+using engine::Component;
+using engine::GameObject;
+using testing_support::EngineOnly;
+using testing_support::WorldHarness;
+
+namespace {
+
+class Marker : public Component {};
+class SpecialMarker : public Marker {};
+
+// What the lookup found before it had lists: every enabled Marker on an active object.
+std::vector<Marker*> Walked(const engine::World& world) {
+    std::vector<Marker*> out;
+    for (Component* c : world.components())
+        if (auto* m = dynamic_cast<Marker*>(c); m && c->IsActiveAndEnabled()) out.push_back(m);
+    return out;
+}
+
+struct Scene {
+    GameObject* parent;
+    GameObject* child;
+    GameObject* loose;
+    Marker* onParent;
+    Marker* onChild;
+    SpecialMarker* special;
+};
+
+struct Change {
+    std::string what;
+    std::function<void(WorldHarness&, Scene&)> apply;
+};
+
+}  // namespace
+
+TEST(TypeLists, HoldWhatAWalkOverEveryComponentFinds) {
+    WorldHarness h(EngineOnly());
+    Scene s;
+    s.parent = h.world().CreateObject("parent");
+    s.child = h.world().CreateObject("child", s.parent);
+    s.loose = h.world().CreateObject("loose");
+    s.onParent = s.parent->AddComponent<Marker>();
+    s.onChild = s.child->AddComponent<Marker>();
+    s.special = s.loose->AddComponent<SpecialMarker>();
+    const std::vector<Change> changes = {
+        {"nothing", [](WorldHarness&, Scene&) {}},
+        {"a component switched off", [](WorldHarness&, Scene& s) { s.onChild->SetEnabled(false); }},
+        {"the parent switched off", [](WorldHarness&, Scene& s) { s.parent->SetActive(false); }},
+        {"the component on again under an inactive parent",
+         [](WorldHarness&, Scene& s) { s.onChild->SetEnabled(true); }},
+        {"a component added under the inactive parent",
+         [](WorldHarness&, Scene& s) { s.child->AddComponent<SpecialMarker>(); }},
+        {"the child moved out to an active object",
+         [](WorldHarness&, Scene& s) { s.child->SetParent(s.loose); }},
+        {"the child moved back under the inactive parent",
+         [](WorldHarness&, Scene& s) { s.child->SetParent(s.parent); }},
+        {"the parent on again", [](WorldHarness&, Scene& s) { s.parent->SetActive(true); }},
+        {"a component destroyed at the end of the frame",
+         [](WorldHarness& h, Scene& s) {
+             h.world().Destroy(s.onParent);
+             h.StepFrames(1);
+         }},
+        {"an object destroyed at once",
+         [](WorldHarness& h, Scene& s) { h.world().DestroyImmediate(s.loose); }},
+        {"an object made during a batch",
+         [](WorldHarness& h, Scene&) {
+             h.world().BeginBatch();
+             h.world().CreateObject("batched")->AddComponent<Marker>();
+             h.world().EndBatch();
+         }},
+    };
+    for (const Change& change : changes) {
+        change.apply(h, s);
+        EXPECT_EQ(h.world().FindObjectsOfType<Marker>(), Walked(h.world())) << change.what;
+        const std::vector<Marker*> walked = Walked(h.world());
+        EXPECT_EQ(h.world().FindObjectOfType<Marker>(), walked.empty() ? nullptr : walked.front())
+            << change.what;
+    }
+}
+
+TEST(TypeLists, ASteadyCareerFrameWalksNoComponents) {
+    WorldHarness h;
+    h.prefs().SetInt("CurrentMode", 0);
+    h.prefs().SetInt("LevelSelected", 0);
+    ASSERT_TRUE(h.LoadScene("MainGameCareer"));
+    h.StepSeconds(4.0f);  // the consent form and the objective panel come and settle
+    h.Press("Canvas/ObjectivePanel/Box/CloseButton");
+    h.StepSeconds(1.0f);
+    ASSERT_EQ(h.SceneName(), "MainGameCareer");
+    const size_t before = h.world().componentScans();
+    h.StepFrames(60);
+    EXPECT_EQ(h.world().componentScans(), before);
+}
