@@ -14,8 +14,9 @@ void RegisterGameArt(engine::render::ArtCatalog& catalog) {
           BuildSweeperPost, BuildGoalStar})
         catalog.AddModel(build);
     // Primitives that stretch to their renderer's size, like the shapes of a level editor.
-    for (Model (*build)() : {BuildBox, BuildMazeWall, BuildBall, BuildRock, BuildTowerChunk,
-                             BuildMazeFloor, BuildGateFrame, BuildGateBars, BuildSweeperArm})
+    for (Model (*build)() :
+         {BuildBox, BuildMazeWall, BuildBall, BuildRock, BuildTowerChunk, BuildMazeFloor,
+          BuildGateFrame, BuildGateBars, BuildSweeperArm, BuildHill, BuildWaterhole})
         catalog.AddModel(build, true);
     catalog.fallbackModel = "Pickup";
     catalog.grassModel = "GrassTuft";

@@ -46,6 +46,8 @@ Model BuildGoalStar();
 Model BuildAcaciaTree();
 Model BuildBush();
 Model BuildRock();
+Model BuildHill();
+Model BuildWaterhole();
 Model BuildGrassTuft();
 
 }  // namespace art

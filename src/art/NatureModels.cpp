@@ -65,6 +65,26 @@ Model BuildRock() {
     return Still("Rock", m.Build(), 0.9f);
 }
 
+Model BuildHill() {
+    MeshBuilder m;
+    // A grassy mound with a dry crest, one unit wide and high: the renderer stretches it.
+    m.SetColor(glm::vec3(0.66f, 0.6f, 0.36f), ColorSlot::Coat);
+    m.Lump({0.0f, 0.2f, 0.0f}, {0.5f, 0.45f, 0.5f}, 51, 0.22f);
+    m.SetColor(glm::vec3(0.74f, 0.66f, 0.42f), ColorSlot::Coat);
+    m.Lump({0.12f, 0.55f, -0.08f}, {0.3f, 0.35f, 0.28f}, 57, 0.3f);
+    return Still("Hill", m.Build(), 1.0f);
+}
+
+Model BuildWaterhole() {
+    MeshBuilder m;
+    // A muddy rim around still water, one unit across: the renderer stretches it.
+    m.SetColor(glm::vec3(0.45f, 0.36f, 0.24f), ColorSlot::Coat);
+    m.Disc({0.0f, 0.02f, 0.0f}, 0.5f, 20);
+    m.SetColor(glm::vec3(0.22f, 0.42f, 0.5f), ColorSlot::Coat);
+    m.Disc({0.0f, 0.05f, 0.0f}, 0.43f, 20);
+    return Still("Waterhole", m.Build(), 0.05f);
+}
+
 Model BuildGrassTuft() {
     MeshBuilder m;
     // A fan of blades leaning out from the root, thin enough to read as grass from afar.

@@ -124,6 +124,8 @@ struct SceneryData {
     std::vector<glm::vec3> trees;
     std::vector<glm::vec3> rocks;  // x, z and size in y
     std::vector<glm::vec3> bushes;
+    std::vector<glm::vec3> hills;  // x, z and radius in y: mounds nothing walks over
+    std::vector<glm::vec3> water;  // x, z and radius in y: waterholes nothing walks into
 };
 
 struct CareerLevelData {

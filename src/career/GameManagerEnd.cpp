@@ -1,6 +1,7 @@
 // The end of a play (won or lost, once), the fade, and the pause panel.
 #include "career/CareerLevelData.h"
 #include "career/GameManager.h"
+#include "career/HerdCap.h"
 #include "career/LevelManager_CareerMode.h"
 #include "core/FailCause.h"
 #include "core/GameMode.h"
@@ -184,6 +185,7 @@ void GameManager::AI_AnimalsInstantiate() {
         return;
     }
     for (int i = 0; i < InstantiateNumber; ++i) {
+        if (!MakeRoomInHerd(AutoAttackAnimals, Player.Get(), HerdCap())) return;
         const auto& point = InstantiatePoints[static_cast<size_t>(
             engine::rng().Range(0, static_cast<int>(InstantiatePoints.size())))];
         const auto& animal = AI_Animals[static_cast<size_t>(

@@ -24,7 +24,7 @@ struct RemoteKey {
     const char* text;  // booleans: "true" / "false"
 };
 
-constexpr std::array<RemoteKey, 21> kRemoteKeys{{
+constexpr std::array<RemoteKey, 22> kRemoteKeys{{
     {"appopen_splash_delay_count", KeyType::Integer, 2, ""},
     {"interstitial_after_attempt", KeyType::Integer, 0, ""},
     {"rewarded_ad_retry_delay", KeyType::Integer, 20, ""},
@@ -46,17 +46,19 @@ constexpr std::array<RemoteKey, 21> kRemoteKeys{{
     {"cross_promo_game_id", KeyType::String, 0, "NAN"},
     {"cross_promo_game_image", KeyType::String, 0, "NAN"},
     {"device_model", KeyType::String, 0, "NAN"},
+    {"free_roam_max_animals", KeyType::Integer, 48, ""},
 }};
 
 // The saved mirror, in the order it is written.
 constexpr std::array<const char*, 6> kMirroredSwitches{
     "show_banner_ad",           "show_appopen_ad",      "show_mrec_ad",
     "Stop_Ads_After_10_Clicks", "show_interstitial_ad", "show_rewarded_ad"};
-constexpr std::array<const char*, 12> kMirroredNumbers{
+constexpr std::array<const char*, 13> kMirroredNumbers{
     "interstitial_after_attempt", "banner_ad_retry_delay",        "interstitial_ad_retry_delay",
     "rewarded_ad_retry_delay",    "mrec_ad_retry_delay",          "appopenad_retry_delay",
     "banner_ad_refresh_rate",     "interstitial_ad_refresh_rate", "rewarded_ad_refresh_rate",
-    "mrec_ad_refresh_rate",       "appopenad_refresh_rate",       "appopen_splash_delay_count"};
+    "mrec_ad_refresh_rate",       "appopenad_refresh_rate",       "appopen_splash_delay_count",
+    "free_roam_max_animals"};
 constexpr std::array<const char*, 3> kMirroredTexts{"cross_promo_game_id", "cross_promo_game_image",
                                                     "device_model"};
 
@@ -86,8 +88,10 @@ float UsableNumber(const std::string& key, const sdk::ConfigValue& value) {
     // Tested as the float the mirror stores: 1e-50 is 0 there, so it is no usable delay.
     const bool inRange = number && std::fabs(*number) <= FLT_MAX;
     const float stored = inRange ? static_cast<float>(*number) : 0.0f;
-    const bool usable =
-        inRange && std::isfinite(stored) && !(RemoteConfig::IsDelayOrRate(key) && stored <= 0.0f);
+    const auto range = RemoteConfig::AcceptedRange(key);
+    const bool usable = inRange && std::isfinite(stored) &&
+                        !(RemoteConfig::IsDelayOrRate(key) && stored <= 0.0f) &&
+                        !(range && (stored < range->first || stored > range->second));
     if (usable) return stored;
     engine::LogWarn("remote config: \"{}\" = \"{}\" is not a usable value; using {}", key,
                     value.StringValue(), fallback);
@@ -100,6 +104,11 @@ std::optional<double> RemoteConfig::RegisteredNumber(const std::string& key) {
     const RemoteKey* found = FindKey(key);
     if (!found || found->type != KeyType::Integer) return std::nullopt;
     return found->number;
+}
+
+std::optional<std::pair<double, double>> RemoteConfig::AcceptedRange(const std::string& key) {
+    if (key == "free_roam_max_animals") return std::pair{8.0, 500.0};
+    return std::nullopt;
 }
 
 bool RemoteConfig::IsDelayOrRate(const std::string& key) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/object/Component.h"
 #include "platform/sdk/RemoteConfigSdk.h"
@@ -26,6 +27,8 @@ class RemoteConfig : public engine::Component {
     static std::optional<double> RegisteredNumber(const std::string& key);
     // Retry delays and refresh rates, which must stay above 0.
     static bool IsDelayOrRate(const std::string& key);
+    // The numbers a key accepts, for keys that have a range ("free_roam_max_animals": 8-500).
+    static std::optional<std::pair<double, double>> AcceptedRange(const std::string& key);
     // The key of the service for a plain key on this platform: "ios_" on iPhone, except for
     // "device_model"; nothing on platforms without remote values.
     static std::optional<std::string> ServiceKey(const std::string& key);

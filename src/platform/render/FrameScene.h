@@ -1,11 +1,13 @@
 #pragma once
 // Everything the world renderer draws in one frame, gathered from the scene first so that the
 // drawing code never walks game objects.
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/render/Environment.h"
 #include "platform/render/Model.h"
 #include "platform/render/Pose.h"
 
@@ -47,6 +49,7 @@ struct FrameScene {
     std::vector<LineDraw> lines;
     std::vector<Sprite> sprites;
     float time = 0.0f;
+    std::optional<Environment> environment;  // the scene's own light, when it has one
 };
 
 }  // namespace engine::render

@@ -11,6 +11,7 @@
 #include "platform/anim/ParticleEffect.h"
 #include "platform/camera/CameraView.h"
 #include "platform/render/ModelLibrary.h"
+#include "platform/render/SceneLight.h"
 #include "platform/scene/World.h"
 
 namespace engine::render {
@@ -68,6 +69,8 @@ void SceneCollector::Collect(const World& world, ModelLibrary& models, float del
     const CameraView view = ActiveView(world);
     out.hasView = view.source != nullptr;
     out.view = {view.position, view.rotation, view.fieldOfView, view.nearClip, view.farClip};
+    out.environment.reset();
+    if (const SceneLight* light = SceneLight::current.Get()) out.environment = light->environment;
     CollectMeshes(world, models, deltaTime, time, out);
     CollectLines(world, time, out);
     CollectParticles(world, deltaTime, out);

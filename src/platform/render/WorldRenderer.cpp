@@ -102,6 +102,7 @@ const WorldRenderer::GpuModel& WorldRenderer::Upload(const Model& model) {
 
 void WorldRenderer::Draw(const FrameScene& scene, glm::ivec2 viewport) {
     glViewport(0, 0, viewport.x, viewport.y);
+    environment_ = scene.environment.value_or(ownEnvironment_);
     if (!scene.hasView) {
         glClearColor(0.11f, 0.09f, 0.07f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -32,7 +32,7 @@ class WorldRenderer {
     void SetQuality(const RenderQuality& quality);
 
     ModelLibrary& models() { return models_; }
-    Environment& environment() { return environment_; }
+    Environment& environment() { return ownEnvironment_; }
     const RenderQuality& quality() const { return quality_; }
 
     // What the last frame drew, for tests and the frame statistics.
@@ -63,6 +63,7 @@ class WorldRenderer {
     float FogEnd() const;
 
     Environment environment_;
+    Environment ownEnvironment_;  // what environment() sets; a scene's light replaces it
     RenderQuality quality_;
     ModelLibrary models_;
     std::map<const Model*, GpuModel> gpuModels_;

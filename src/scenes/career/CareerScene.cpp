@@ -11,6 +11,7 @@
 #include "scenes/career/CareerHudBuilder.h"
 #include "scenes/career/CareerKeyBindings.h"
 #include "scenes/career/CareerWorldBuilder.h"
+#include "scenes/career/FreeRoamBuilder.h"
 #include "scenes/career/LevelScriptBuilder.h"
 #include "scenes/career/OpponentFactory.h"
 

@@ -153,6 +153,10 @@ void BuildGround(engine::World& world, engine::GameObject* parent, const Scenery
             true, nav);
     for (const glm::vec3& b : scenery.bushes)
         AddScenery(world, ground, "Bush", b, {1.6f, 1.0f, 1.6f}, false, nav);
+    for (const glm::vec3& h : scenery.hills)
+        AddScenery(world, ground, "Hill", h, {h.y * 2.0f, h.y * 0.45f, h.y * 2.0f}, true, nav);
+    for (const glm::vec3& w : scenery.water)
+        AddScenery(world, ground, "Waterhole", w, {w.y * 2.0f, 0.3f, w.y * 2.0f}, true, nav);
     auto* surface = ground->AddComponent<engine::NavSurface>();
     surface->levelName = navName;
     surface->geometry = std::move(nav);
@@ -233,31 +237,6 @@ std::vector<std::optional<CareerLevelData>> BuildCareerLevels(engine::World& wor
     return data;
 }
 
-void BuildFreeRoamArea(engine::World& world, GameManager& gm) {
-    engine::GameObject* area = world.CreateObject("AI_AnimalsParent");
-    SceneryData scenery;
-    scenery.groundSize = 200.0f;
-    scenery.trees = {{-30, 0, 20}, {35, 0, -25}, {-50, 0, -40}, {20, 0, 55}, {60, 0, 10}};
-    scenery.rocks = {{-20, 2, 35}, {25, 1.5f, -30}, {45, 2.5f, 40}};
-    BuildGround(world, area, scenery, "free roam");
-    const glm::vec3 points[] = {{-25, 0, 10}, {25, 0, 15}, {0, 0, 35}, {-35, 0, -20}, {30, 0, -15}};
-    for (size_t i = 0; i < std::size(points); ++i) {
-        engine::GameObject* point =
-            world.CreateObject("InstantiatePoint" + std::to_string(i), area);
-        point->transform().SetPosition(points[i]);
-        gm.InstantiatePoints.emplace_back(point);
-    }
-    const char* firstKinds[] = {"Deer", "Zebra", "Ibex", "Rabbit"};
-    for (size_t i = 0; i < std::size(firstKinds); ++i) {
-        engine::GameObject* animal = CreateAnimal(world, firstKinds[i], firstKinds[i],
-                                                  firstKinds[i], points[i], 0.0f, area, 10);
-        gm.AutoAttackAnimals.emplace_back(animal);
-    }
-    gm.AI_Animals = {"FreeRoam.Deer", "FreeRoam.Zebra", "FreeRoam.Ibex", "FreeRoam.Rabbit"};
-    gm.AI_AnimalsParent = area;
-    area->SetActive(false);  // free roam switches it on; its navmesh is not built for career
-}
-
 void WireLionToHud(GameManager& gm, const LionParts& parts) {
     auto* animal = parts.lion ? parts.lion->GetComponent<engine::AnimalController>() : nullptr;
     if (!animal) return;
@@ -274,15 +253,4 @@ void WireLionToHud(GameManager& gm, const LionParts& parts) {
     animal->died.AddListener(owner, [owner, record] {
         owner->LevelFailedBecause(record ? record->lastHurtBy : std::string(fail_cause::kFight));
     });
-}
-
-void RegisterFreeRoamTemplates(engine::SceneManager& scenes) {
-    for (const char* kind : {"Deer", "Zebra", "Ibex", "Rabbit"}) {
-        const std::string name = kind;
-        scenes.RegisterTemplate("FreeRoam." + name,
-                                [name](engine::World& world, engine::GameObject* parent) {
-                                    return CreateAnimal(world, name, name, name, {}, 0.0f, parent,
-                                                        engine::AnimalState::Death);
-                                });
-    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The 3D side of "MainGameCareer": cameras, the lion, the twenty level objects built from the
-// level files, and the free-roam area.
+// level files.
 #include "career/CareerLevelData.h"
 
 namespace engine {
@@ -22,16 +22,9 @@ LionParts BuildLion(engine::World& world, GameManager& gm);
 // Returns the level data, for the parts built later (the tutorials on the HUD).
 std::vector<std::optional<CareerLevelData>> BuildCareerLevels(engine::World& world,
                                                               GameManager& gm);
-void BuildFreeRoamArea(engine::World& world, GameManager& gm);
 // The ground, the scenery and its navmesh under parent.
 void BuildGround(engine::World& world, engine::GameObject* parent, const SceneryData& scenery,
                  const std::string& navName);
 
 // The lion's stat events feed the HUD's bars and labels; its death loses the play.
 void WireLionToHud(GameManager& gm, const LionParts& lion);
-
-namespace engine {
-class SceneManager;
-}
-// The animal templates free roam spawns after each kill.
-void RegisterFreeRoamTemplates(engine::SceneManager& scenes);
