@@ -9,6 +9,7 @@
 
 #include "platform/render/Ground.h"
 #include "platform/render/ShaderSources.h"
+#include "platform/render/PassTimer.h"
 
 namespace engine::render {
 namespace {
@@ -111,8 +112,11 @@ void WorldRenderer::Draw(const FrameScene& scene, glm::ivec2 viewport) {
     const float aspect =
         static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
     const CameraMatrices camera = MakeCameraMatrices(scene.view, aspect, FogEnd() * 1.05f);
+    passtimer::Begin();
     SelectVisible(scene, camera);
+    passtimer::Mark("select");
     UpdateShadows(scene, camera);
+    passtimer::Mark("shadows");
 
     const glm::ivec2 scaled =
         glm::max(glm::ivec2(glm::vec2(viewport) * quality_.renderScale), glm::ivec2(1));
@@ -120,7 +124,9 @@ void WorldRenderer::Draw(const FrameScene& scene, glm::ivec2 viewport) {
     const glm::ivec2 size = offScreen ? scaled : viewport;
     glViewport(0, 0, size.x, size.y);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    passtimer::Mark("clear");
     DrawSky(camera);
+    passtimer::Mark("sky");
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -131,18 +137,23 @@ void WorldRenderer::Draw(const FrameScene& scene, glm::ivec2 viewport) {
     // Near to far where it matters: models (mostly close) before the wide ground, so the
     // ground's hidden pixels fail the depth test instead of being shaded twice.
     DrawModels(scene, inView_, lit_, true);
+    passtimer::Mark("models");
     DrawGround(camera);
+    passtimer::Mark("ground");
     DrawGrass(camera, lit_);
+    passtimer::Mark("grass");
     // Then everything see-through in one blended pass: faded models, ribbons, particles.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     SetLighting(camera, scene.time);
     DrawModels(scene, faded_, lit_, true);
     DrawSprites(scene, camera);
+    passtimer::Mark("transparent");
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     if (offScreen) target_.BlitToWindow(viewport);
+    passtimer::Mark("blit");
     glViewport(0, 0, viewport.x, viewport.y);
 }
 
