@@ -46,6 +46,9 @@ Shader::~Shader() {
 
 bool Shader::Build(const std::string& name, const std::string& vertex, const std::string& fragment,
                    std::string& error) {
+    if (program_) glDeleteProgram(program_);
+    program_ = 0;
+    locations_.clear();
     const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, error);
     if (!vs) {
         error = name + " vertex shader: " + error;

@@ -2,21 +2,24 @@
 
 namespace engine::render::shaders {
 
-// Shared by the lit and the shadow pass: a model matrix, or one instance of many (grass:
-// x, z, yaw, scale).
+// Shared by the lit and the shadow pass: a model matrix, or, built with INSTANCED, one
+// instance of many (grass: x, z, yaw, scale). Variants are compiled rather than chosen by a
+// uniform: a software rasterizer runs both sides of a branch, so a skipped path still costs.
 #define SAVANNA_PLACEMENT                                                                        \
     "layout(location = 0) in vec3 aPosition;\n"                                                  \
     "layout(location = 4) in vec4 aInstance;\n"                                                  \
     "uniform mat4 uModel;\n"                                                                     \
-    "uniform int uInstanced;\n"                                                                  \
     "mat4 Placement() {\n"                                                                       \
-    "    if (uInstanced == 0) return uModel;\n"                                                  \
+    "#ifndef INSTANCED\n"                                                                        \
+    "    return uModel;\n"                                                                       \
+    "#else\n"                                                                                    \
     "    float c = cos(aInstance.z), s = sin(aInstance.z), k = aInstance.w;\n"                   \
     "    return mat4(vec4(c * k, 0.0, -s * k, 0.0), vec4(0.0, k, 0.0, 0.0),\n"                   \
     "                vec4(s * k, 0.0, c * k, 0.0), vec4(aInstance.x, 0.0, aInstance.y, 1.0));\n" \
+    "#endif\n"                                                                                   \
     "}\n"
 
-const char* const kLitVertex = "#version 330 core\n" SAVANNA_PLACEMENT R"(
+const char* const kLitVertex = SAVANNA_PLACEMENT R"(
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aColor;
 layout(location = 3) in float aSlot;
@@ -38,13 +41,13 @@ void main() {
     vec3 coat = uCoat;
     vec3 position = aPosition;
     mat3 normalMatrix = uNormalMatrix;
-    if (uInstanced != 0) {
-        // Each tuft its own shade between the two grass colours, swaying in the wind.
-        coat = mix(uCoat, uAccent, Hash(aInstance.xy));
-        float sway = sin(uTime * 1.7 + aInstance.x * 0.35 + aInstance.y * 0.2) * 0.09;
-        position.xz += vec2(sway, sway * 0.5) * position.y;
-        normalMatrix = mat3(model);
-    }
+#ifdef INSTANCED
+    // Each tuft its own shade between the two grass colours, swaying in the wind.
+    coat = mix(uCoat, uAccent, Hash(aInstance.xy));
+    float sway = sin(uTime * 1.7 + aInstance.x * 0.35 + aInstance.y * 0.2) * 0.09;
+    position.xz += vec2(sway, sway * 0.5) * position.y;
+    normalMatrix = mat3(model);
+#endif
     vec4 world = model * vec4(position, 1.0);
     vWorld = world.xyz;
     vNormal = normalize(normalMatrix * aNormal);
@@ -55,7 +58,7 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = R"(#version 330 core
+const char* const kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vColor;
@@ -72,20 +75,26 @@ uniform vec4 uTint;
 uniform float uFlash;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
-uniform int uShadowFilter;  // 0 no shadows, 1 one filtered lookup, 3 a 3x3 average
 out vec4 fragColor;
 
+// SHADOW_FILTER: 0 no shadows, 1 one filtered lookup, 3 a 3x3 average.
 float Sunlit(float slope) {
-    if (uShadowFilter == 0) return 1.0;
+#if SHADOW_FILTER == 0
+    return 1.0;
+#else
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = 0.0015 + 0.003 * slope;
-    if (uShadowFilter == 1) return texture(uShadowMap, vec3(p.xy, p.z - bias));
+#if SHADOW_FILTER == 1
+    return texture(uShadowMap, vec3(p.xy, p.z - bias));
+#else
     float lit = 0.0;
     for (int x = -1; x <= 1; ++x)
         for (int y = -1; y <= 1; ++y)
             lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
     return lit / 9.0;
+#endif
+#endif
 }
 
 void main() {
@@ -103,22 +112,23 @@ void main() {
 }
 )";
 
-const char* const kShadowVertex = "#version 330 core\n" SAVANNA_PLACEMENT R"(
+const char* const kShadowVertex = SAVANNA_PLACEMENT R"(
 uniform mat4 uLightViewProj;
 void main() { gl_Position = uLightViewProj * Placement() * vec4(aPosition, 1.0); }
 )";
 
-const char* const kShadowFragment = R"(#version 330 core
+const char* const kShadowFragment = R"(
 void main() {}
 )";
 
-// One triangle over the whole screen; each pixel looks along its own ray.
+// One triangle over the whole screen, drawn after the opaque world so only pixels left
+// uncovered are shaded; each looks along its own ray.
 const char* const kSkyVertex = R"(#version 330 core
 out vec2 vClip;
 void main() {
     vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
     vClip = corner;
-    gl_Position = vec4(corner, 0.999, 1.0);
+    gl_Position = vec4(corner, 1.0, 1.0);  // on the far plane: drawn where nothing else is
 }
 )";
 

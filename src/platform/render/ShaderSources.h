@@ -1,5 +1,6 @@
 #pragma once
-// GLSL sources of the world renderer.
+// GLSL sources of the world renderer. The lit and shadow sources start after the version
+// line: the renderer puts it, and the defines of a variant, in front of them.
 namespace engine::render::shaders {
 
 extern const char* const kLitVertex;

@@ -47,14 +47,18 @@ void UiPainter::RoundRect(const PixelRect& r, glm::vec4 color, float radius, flo
 }
 
 void UiPainter::SoftShadow(const PixelRect& r, float radius, float spread, float alpha) {
-    // A few widening translucent layers make a cheap blur.
+    // A few widening translucent layers make a cheap blur. Their edges are soft already, so
+    // they go without anti-aliased fringes, which would add many thin triangles.
     constexpr int kLayers = 4;
+    const ImDrawListFlags flags = list_->Flags;
+    list_->Flags &= ~ImDrawListFlags_AntiAliasedFill;
     for (int i = kLayers; i >= 1; --i) {
         const float grow = spread * static_cast<float>(i) / kLayers;
         PixelRect layer{r.min - glm::vec2(grow * 0.5f, grow * 0.2f),
                         r.max + glm::vec2(grow * 0.5f, grow)};
         RoundRect(layer, {0.0f, 0.0f, 0.0f, 1.0f}, radius + grow, alpha * 0.1f);
     }
+    list_->Flags = flags;
 }
 
 void UiPainter::Panel(const PixelRect& r, glm::vec4 color, float radius, float alpha) {

@@ -7,9 +7,10 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/log/Log.h"
 #include "platform/render/Ground.h"
+#include "platform/render/PassTimes.h"
 #include "platform/render/ShaderSources.h"
-#include "platform/render/PassTimer.h"
 
 namespace engine::render {
 namespace {
@@ -39,6 +40,13 @@ glm::vec3 Focus(const CameraMatrices& camera, float radius) {
     return ahead;
 }
 
+std::string Variant(const char* source, bool instanced, int shadowFilter) {
+    std::string text = "#version 330 core\n";
+    if (instanced) text += "#define INSTANCED\n";
+    text += "#define SHADOW_FILTER " + std::to_string(shadowFilter) + "\n";
+    return text + source;
+}
+
 float LargestScale(const glm::mat4& m) {
     return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])),
                                glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
@@ -49,8 +57,11 @@ float LargestScale(const glm::mat4& m) {
 
 bool WorldRenderer::Init(const ArtCatalog& art, std::string& error) {
     models_ = ModelLibrary(art);
-    if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error) ||
-        !shadow_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
+    if (!BuildLitShaders(0, error) ||
+        !shadow_.Build("shadow", Variant(shaders::kShadowVertex, false, 0),
+                       Variant(shaders::kShadowFragment, false, 0), error) ||
+        !shadowGrass_.Build("grass shadow", Variant(shaders::kShadowVertex, true, 0),
+                            Variant(shaders::kShadowFragment, true, 0), error) ||
         !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
         !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error))
         return false;
@@ -64,6 +75,22 @@ bool WorldRenderer::Init(const ArtCatalog& art, std::string& error) {
         error = "the shadow map framebuffer is incomplete";
         return false;
     }
+    if (litFilter_ < 0) {
+        error = "the lit shaders did not build for the chosen quality";
+        return false;
+    }
+    return true;
+}
+
+bool WorldRenderer::BuildLitShaders(int shadowFilter, std::string& error) {
+    if (shadowFilter == litFilter_) return true;
+    litFilter_ = -1;
+    if (!lit_.Build("lit", Variant(shaders::kLitVertex, false, shadowFilter),
+                    Variant(shaders::kLitFragment, false, shadowFilter), error) ||
+        !litGrass_.Build("lit grass", Variant(shaders::kLitVertex, true, shadowFilter),
+                         Variant(shaders::kLitFragment, true, shadowFilter), error))
+        return false;
+    litFilter_ = shadowFilter;
     return true;
 }
 
@@ -74,6 +101,9 @@ void WorldRenderer::SetQuality(const RenderQuality& quality) {
         // Without a shadow map the world is still drawn, only flatter.
         quality_.shadowMapSize = 0;
     }
+    std::string error;
+    if (!BuildLitShaders(quality_.shadowMapSize > 0 ? quality_.shadowFilter : 0, error))
+        LogError("render: {}", error);
     shadowShown_.Clear();
 }
 
@@ -112,11 +142,10 @@ void WorldRenderer::Draw(const FrameScene& scene, glm::ivec2 viewport) {
     const float aspect =
         static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
     const CameraMatrices camera = MakeCameraMatrices(scene.view, aspect, FogEnd() * 1.05f);
-    passtimer::Begin();
+    pass_times::Begin();
     SelectVisible(scene, camera);
-    passtimer::Mark("select");
     UpdateShadows(scene, camera);
-    passtimer::Mark("shadows");
+    pass_times::Mark("culling and shadows");
 
     const glm::ivec2 scaled =
         glm::max(glm::ivec2(glm::vec2(viewport) * quality_.renderScale), glm::ivec2(1));
@@ -124,36 +153,36 @@ void WorldRenderer::Draw(const FrameScene& scene, glm::ivec2 viewport) {
     const glm::ivec2 size = offScreen ? scaled : viewport;
     glViewport(0, 0, size.x, size.y);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    passtimer::Mark("clear");
-    DrawSky(camera);
-    passtimer::Mark("sky");
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    SetLighting(camera, scene.time);
-    // Near to far where it matters: models (mostly close) before the wide ground, so the
-    // ground's hidden pixels fail the depth test instead of being shaded twice.
+    SetLighting(lit_, camera, scene.time);
+    // Near to far where it matters: models (mostly close) before the wide ground, and the sky
+    // last, so hidden pixels fail the depth test instead of being shaded twice.
     DrawModels(scene, inView_, lit_, true);
-    passtimer::Mark("models");
+    pass_times::Mark("models");
     DrawGround(camera);
-    passtimer::Mark("ground");
-    DrawGrass(camera, lit_);
-    passtimer::Mark("grass");
+    pass_times::Mark("ground");
+    if (hasGrass_) SetLighting(litGrass_, camera, scene.time);
+    DrawGrass(camera, litGrass_);
+    pass_times::Mark("grass");
+    DrawSky(camera);
+    pass_times::Mark("sky");
     // Then everything see-through in one blended pass: faded models, ribbons, particles.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    SetLighting(camera, scene.time);
+    SetLighting(lit_, camera, scene.time);
     DrawModels(scene, faded_, lit_, true);
     DrawSprites(scene, camera);
-    passtimer::Mark("transparent");
+    pass_times::Mark("transparent");
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     if (offScreen) target_.BlitToWindow(viewport);
-    passtimer::Mark("blit");
+    pass_times::Mark("upscale");
     glViewport(0, 0, viewport.x, viewport.y);
 }
 
@@ -213,13 +242,17 @@ void WorldRenderer::DrawShadows(const FrameScene& scene, const CameraMatrices& c
     shadow_.Use();
     shadow_.Set("uLightViewProj", shadowMap_.lightViewProj());
     DrawModels(scene, casting_, shadow_, false);
-    if (quality_.grassShadows) DrawGrass(camera, shadow_);
+    if (quality_.grassShadows && hasGrass_) {
+        shadowGrass_.Use();
+        shadowGrass_.Set("uLightViewProj", shadowMap_.lightViewProj());
+        DrawGrass(camera, shadowGrass_);
+    }
     shadowMap_.EndPass();
 }
 
 void WorldRenderer::DrawSky(const CameraMatrices& camera) {
-    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     sky_.Use();
     sky_.Set("uInverseViewProj", glm::inverse(camera.viewProj));
     sky_.Set("uCameraPosition", camera.position);
@@ -229,35 +262,34 @@ void WorldRenderer::DrawSky(const CameraMatrices& camera) {
     sky_.Set("uFogColor", environment_.fog);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }
 
-void WorldRenderer::SetLighting(const CameraMatrices& camera, float time) {
+void WorldRenderer::SetLighting(Shader& lit, const CameraMatrices& camera, float time) {
     const Environment& e = environment_;
     // A shorter view pulls the whole fog in with it, so the far edge always melts away.
     const float fogEnd = FogEnd();
     const float fogStart = e.fogStart * fogEnd / std::max(e.fogEnd, 1.0f);
-    lit_.Use();
-    lit_.Set("uViewProj", camera.viewProj);
-    lit_.Set("uLightViewProj", shadowMap_.lightViewProj());
-    lit_.Set("uSunDirection", e.sunDirection);
-    lit_.Set("uSunColor", e.sunColor);
-    lit_.Set("uSkyColor", e.skyAmbient);
-    lit_.Set("uGroundColor", e.groundAmbient);
-    lit_.Set("uFogColor", e.fog);
-    lit_.Set("uFogStart", fogStart);
-    lit_.Set("uFogEnd", fogEnd);
-    lit_.Set("uCameraPosition", camera.position);
-    lit_.Set("uTime", time);
-    lit_.Set("uShadowTexel", shadowMap_.texel());
-    lit_.Set("uShadowMap", kShadowUnit);
-    lit_.Set("uShadowFilter", quality_.shadowMapSize > 0 ? quality_.shadowFilter : 0);
+    lit.Use();
+    lit.Set("uViewProj", camera.viewProj);
+    lit.Set("uLightViewProj", shadowMap_.lightViewProj());
+    lit.Set("uSunDirection", e.sunDirection);
+    lit.Set("uSunColor", e.sunColor);
+    lit.Set("uSkyColor", e.skyAmbient);
+    lit.Set("uGroundColor", e.groundAmbient);
+    lit.Set("uFogColor", e.fog);
+    lit.Set("uFogStart", fogStart);
+    lit.Set("uFogEnd", fogEnd);
+    lit.Set("uCameraPosition", camera.position);
+    lit.Set("uTime", time);
+    lit.Set("uShadowTexel", shadowMap_.texel());
+    lit.Set("uShadowMap", kShadowUnit);
     shadowMap_.Bind(kShadowUnit);
     glActiveTexture(GL_TEXTURE0);
 }
 
 void WorldRenderer::DrawGround(const CameraMatrices& camera) {
-    lit_.Set("uInstanced", 0);
     lit_.Set("uNormalMatrix", glm::mat3(1.0f));
     lit_.Set("uCoat", glm::vec3(1.0f));
     lit_.Set("uAccent", glm::vec3(1.0f));
@@ -290,18 +322,15 @@ void WorldRenderer::DrawGrass(const CameraMatrices& camera, Shader& shader) {
     const float radius = quality_.grassRadius;
     const glm::vec3 center = camera.position + camera.forward * (radius * 0.5f);
     grass_.SetInstances(ScatterGrass({center.x, center.z}, radius, quality_.grassCell));
-    shader.Set("uInstanced", 1);
     shader.Set("uCoat", environment_.grassDry);
     shader.Set("uAccent", environment_.grassGreen);
     shader.Set("uTint", glm::vec4(1.0f));
     shader.Set("uFlash", 0.0f);
     grass_.DrawInstanced();
-    shader.Set("uInstanced", 0);
 }
 
 void WorldRenderer::DrawModels(const FrameScene& scene, const std::vector<int>& which,
                                Shader& shader, bool lit) {
-    shader.Set("uInstanced", 0);
     for (int index : which) {
         const MeshDraw& draw = scene.meshes[static_cast<size_t>(index)];
         const GpuModel& gpu = Upload(*draw.model);

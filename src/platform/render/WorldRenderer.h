@@ -50,11 +50,12 @@ class WorldRenderer {
         float radius = 1.0f;
     };
     const GpuModel& Upload(const Model& model);
+    bool BuildLitShaders(int shadowFilter, std::string& error);
     void SelectVisible(const FrameScene& scene, const CameraMatrices& camera);
     void UpdateShadows(const FrameScene& scene, const CameraMatrices& camera);
     void DrawShadows(const FrameScene& scene, const CameraMatrices& camera);
     void DrawSky(const CameraMatrices& camera);
-    void SetLighting(const CameraMatrices& camera, float time);
+    void SetLighting(Shader& shader, const CameraMatrices& camera, float time);
     void DrawGround(const CameraMatrices& camera);
     void DrawGrass(const CameraMatrices& camera, Shader& shader);
     void DrawModels(const FrameScene& scene, const std::vector<int>& which, Shader& shader,
@@ -67,7 +68,10 @@ class WorldRenderer {
     RenderQuality quality_;
     ModelLibrary models_;
     std::map<const Model*, GpuModel> gpuModels_;
-    Shader lit_, shadow_, sky_, sprite_;
+    // Models and the ground, and the instanced grass, each lit and in the sun's pass; the lit
+    // pair is compiled for the quality's shadow filter.
+    Shader lit_, litGrass_, shadow_, shadowGrass_, sky_, sprite_;
+    int litFilter_ = -1;
     ShadowMap shadowMap_;
     FrameSignature shadowShown_, shadowNext_;
     SceneTarget target_;

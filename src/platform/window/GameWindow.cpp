@@ -8,7 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/render/GlErrors.h"
-#include "platform/render/PassTimer.h"
+#include "platform/render/PassTimes.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/RectTransform.h"
 
@@ -141,17 +141,17 @@ bool GameWindow::DrawFrame(float realDelta) {
     realTime_ += realDelta;
     worldTime_ += engine_.time.deltaTime();
     const glm::ivec2 size = window_.DrawableSize();
-    passtimer::Begin();
+    render::pass_times::Begin();
     collector_.Collect(engine_.world, world_.models(), engine_.time.deltaTime(), worldTime_,
                        scene_);
-    passtimer::Mark("collect");
+    render::pass_times::Mark("collect");
     // The UI is laid out first (cheap, no drawing), so the whole frame can be compared with
     // the one on screen before any pixel is drawn.
     const render::UiScale scale = CurrentScale();
     imgui_.BeginFrame(glm::vec2(size), realDelta, scale.scale());
     ui_.Draw(engine_.world, scale, imgui_.drawList(), imgui_, realTime_, ViewYaw(scene_));
     const ImDrawData* ui = imgui_.FinishFrame();
-    passtimer::Mark("uilayout");
+    render::pass_times::Mark("ui layout");
     next_.Clear();
     next_.AddViewport(size);
     next_.AddWorld(scene_);
@@ -161,18 +161,18 @@ bool GameWindow::DrawFrame(float realDelta) {
     std::swap(shown_, next_);
     exposed_ = false;
     world_.Draw(scene_, size);
-    passtimer::Begin();
+    render::pass_times::Begin();
     imgui_.RenderFrame();
-    passtimer::Mark("uidraw");
+    render::pass_times::Mark("ui");
     glErrors_ += render::DrainGlErrors("frame " + std::to_string(framesDrawn_));
     ++framesDrawn_;
     return true;
 }
 
 void GameWindow::Present() {
-    passtimer::Begin();
+    render::pass_times::Begin();
     if (drewThisFrame_) window_.Swap();
-    passtimer::Mark("swap");
+    render::pass_times::Mark("swap");
 }
 
 void GameWindow::FrameDone(float workSeconds) {
