@@ -6,6 +6,7 @@
 // the menu's button) and marks the days claimed. The seventh day unlocks Frost, or pays coins
 // when Frost is owned already.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,10 @@ class DAILYREWARDSCRIPT : public engine::Component {
     static constexpr size_t kTileHighlight = 4;
     static constexpr size_t kTileClaimed = 5;
 
-    std::vector<ObjectRef> collectedObjects;  // one claimed-day marker per day
+    std::vector<ObjectRef> collectedObjects;                    // one claimed-day marker per day
     std::vector<engine::Ref<engine::ui::Image>> rewardButtons;  // the tiles, days 0-6
     std::string activeSprite, claimedSprite, lockedSprite, nextToBeUnlockedSprite;
-    glm::vec4 activeColor{1.0f}, claimedColor{1.0f}, lockedColor{1.0f},
-        nextToBeUnlockedColor{1.0f};
+    glm::vec4 activeColor{1.0f}, claimedColor{1.0f}, lockedColor{1.0f}, nextToBeUnlockedColor{1.0f};
     ObjectRef claimButton, twoxbtn;
     ObjectRef dailyRewardPanel;
     ObjectRef REWARDReadyImage;  // the menu's marker that a reward is waiting
@@ -92,6 +92,7 @@ class DAILYREWARDSCRIPT : public engine::Component {
     void Advance();
     void AfterClaim();
     void ShowSeventhDayPrize();
+    std::optional<std::int64_t> LastClaim();
     void DrawSprites();
     void DrawColors();
     void DrawObjects();
@@ -105,5 +106,6 @@ class DAILYREWARDSCRIPT : public engine::Component {
     engine::Sequence CloseSequence();
 
     bool claimedThisVisit_ = false;  // the panel closed itself after a claim
+    bool closing_ = false;           // a close is under way (the interstitial's wait)
     services::RewardGrants rewardGrants_;
 };
