@@ -44,8 +44,7 @@ bool AutoAttackMarker::Place(const glm::vec3& screen, const glm::vec2& screenSiz
     // Device pixels (y up) to reference units over the screen area (the markers' canvas
     // covers the whole window); then kept inside it by half a marker.
     const engine::render::UiScale scale(screenSize);
-    const glm::vec2 reference =
-        scale.ToReference({screen.x, screenSize.y - screen.y}) - area.min;
+    const glm::vec2 reference = scale.ToReference({screen.x, screenSize.y - screen.y}) - area.min;
     const glm::vec2 half = markerSize * 0.5f;
     const glm::vec2 frame = area.size();
     placed = {std::clamp(reference.x, half.x, std::max(half.x, frame.x - half.x)),

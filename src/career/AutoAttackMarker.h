@@ -47,8 +47,7 @@ class AutoAttackMarker : public engine::Component {
     // window of another shape), or nothing when the prey is off screen. markerSize is the
     // marker's size in reference units.
     static bool Place(const glm::vec3& screen, const glm::vec2& screenSize,
-                      const engine::ui::Rect& area, const glm::vec2& markerSize,
-                      glm::vec2& placed);
+                      const engine::ui::Rect& area, const glm::vec2& markerSize, glm::vec2& placed);
 
   private:
     bool TargetAlive() const;
