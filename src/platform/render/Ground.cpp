@@ -71,6 +71,21 @@ Mesh BuildGround(float halfExtent, float cellSize) {
     return mesh;
 }
 
+std::vector<glm::vec3> GroundPattern(float cellSize, int& cells) {
+    const float half = kGroundPeriod * 0.5f;
+    cells = static_cast<int>(std::lround(kGroundPeriod / cellSize));
+    std::vector<glm::vec3> texels;
+    texels.reserve(static_cast<size_t>(2 * cells * cells));
+    for (int j = 0; j < cells; ++j)
+        for (int i = 0; i < cells; ++i) {
+            // The middles of BuildGround's two triangles, where it takes their colours.
+            const glm::vec2 corner{-half + i * cellSize, -half + j * cellSize};
+            texels.push_back(GroundColor(corner + glm::vec2(1.0f, 2.0f) * (cellSize / 3.0f)));
+            texels.push_back(GroundColor(corner + glm::vec2(2.0f, 1.0f) * (cellSize / 3.0f)));
+        }
+    return texels;
+}
+
 std::vector<glm::vec4> ScatterGrass(glm::vec2 center, float radius, float cellSize) {
     std::vector<glm::vec4> tufts;
     const int reach = static_cast<int>(std::ceil(radius / cellSize));

@@ -77,6 +77,21 @@ uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 out vec4 fragColor;
 
+#ifdef GROUND
+// The floor is drawn as a few large quads; its cells' colours come from a picture of one
+// pattern period (see GroundPattern), so it looks as if every cell were its own triangles.
+uniform sampler2D uGroundPattern;
+uniform vec3 uGroundGrid;  // the pattern's origin offset, a cell's size, cells a side
+
+vec3 GroundColour() {
+    vec2 cell = (vWorld.xz + uGroundGrid.x) / uGroundGrid.y;
+    vec2 inCell = fract(cell);
+    vec2 index = mod(floor(cell), uGroundGrid.z);
+    int side = inCell.y >= inCell.x ? 0 : 1;
+    return texelFetch(uGroundPattern, ivec2(int(index.x) * 2 + side, int(index.y)), 0).rgb;
+}
+#endif
+
 // SHADOW_FILTER: 0 no shadows, 1 one filtered lookup, 3 a 3x3 average.
 float Sunlit(float slope) {
 #if SHADOW_FILTER == 0
@@ -104,7 +119,11 @@ void main() {
     float direct = max(facing, 0.0);
     float light = direct > 0.0 ? Sunlit(1.0 - direct) : 0.0;
     vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+#ifdef GROUND
+    vec3 color = GroundColour() * (ambient + uSunColor * direct * light);
+#else
     vec3 color = vColor * (ambient + uSunColor * direct * light);
+#endif
     color = mix(color, vec3(1.0, 0.22, 0.16), uFlash * 0.65);
     color *= uTint.rgb;
     float fog = smoothstep(uFogStart, uFogEnd, length(vWorld - uCameraPosition));

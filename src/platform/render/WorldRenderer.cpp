@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kGroundCell = 3.0f;
 constexpr int kShadowUnit = 1;
+constexpr int kGroundUnit = 2;
 // Parts swing out of their rest pose (legs, tails, a body falling over): the culling sphere
 // is this much larger than the model at rest.
 constexpr float kPoseMargin = 1.35f;
@@ -40,11 +41,13 @@ glm::vec3 Focus(const CameraMatrices& camera, float radius) {
     return ahead;
 }
 
-std::string Variant(const char* source, bool instanced, int shadowFilter) {
-    std::string text = "#version 330 core\n";
-    if (instanced) text += "#define INSTANCED\n";
-    text += "#define SHADOW_FILTER " + std::to_string(shadowFilter) + "\n";
-    return text + source;
+constexpr const char* kPlain = "";
+constexpr const char* kInstanced = "#define INSTANCED\n";
+constexpr const char* kGround = "#define GROUND\n";
+
+std::string Variant(const char* source, const char* defines, int shadowFilter) {
+    return std::string("#version 330 core\n") + defines + "#define SHADOW_FILTER " +
+           std::to_string(shadowFilter) + "\n" + source;
 }
 
 float LargestScale(const glm::mat4& m) {
@@ -58,15 +61,18 @@ float LargestScale(const glm::mat4& m) {
 bool WorldRenderer::Init(const ArtCatalog& art, std::string& error) {
     models_ = ModelLibrary(art);
     if (!BuildLitShaders(0, error) ||
-        !shadow_.Build("shadow", Variant(shaders::kShadowVertex, false, 0),
-                       Variant(shaders::kShadowFragment, false, 0), error) ||
-        !shadowGrass_.Build("grass shadow", Variant(shaders::kShadowVertex, true, 0),
-                            Variant(shaders::kShadowFragment, true, 0), error) ||
+        !shadow_.Build("shadow", Variant(shaders::kShadowVertex, kPlain, 0),
+                       Variant(shaders::kShadowFragment, kPlain, 0), error) ||
+        !shadowGrass_.Build("grass shadow", Variant(shaders::kShadowVertex, kInstanced, 0),
+                            Variant(shaders::kShadowFragment, kInstanced, 0), error) ||
         !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
         !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error))
         return false;
-    // The ground's pattern repeats every kGroundPeriod metres: one tile, drawn where it shows.
-    groundTile_.Upload(BuildGround(kGroundPeriod * 0.5f, kGroundCell));
+    // The ground's pattern repeats every kGroundPeriod metres: one tile of two triangles,
+    // drawn where it shows, its cells' colours from a picture.
+    groundTile_.Upload(BuildGround(kGroundPeriod * 0.5f, kGroundPeriod));
+    const std::vector<glm::vec3> pattern = GroundPattern(kGroundCell, groundCells_);
+    groundPattern_.Upload(pattern, 2 * groundCells_, groundCells_);
     hasGrass_ = models_.Has(art.grassModel) && !models_.Find(art.grassModel).parts.empty();
     if (hasGrass_) grass_.Upload(models_.Find(art.grassModel).parts.front().mesh);
     glGenVertexArrays(1, &emptyVao_);
@@ -85,10 +91,12 @@ bool WorldRenderer::Init(const ArtCatalog& art, std::string& error) {
 bool WorldRenderer::BuildLitShaders(int shadowFilter, std::string& error) {
     if (shadowFilter == litFilter_) return true;
     litFilter_ = -1;
-    if (!lit_.Build("lit", Variant(shaders::kLitVertex, false, shadowFilter),
-                    Variant(shaders::kLitFragment, false, shadowFilter), error) ||
-        !litGrass_.Build("lit grass", Variant(shaders::kLitVertex, true, shadowFilter),
-                         Variant(shaders::kLitFragment, true, shadowFilter), error))
+    if (!lit_.Build("lit", Variant(shaders::kLitVertex, kPlain, shadowFilter),
+                    Variant(shaders::kLitFragment, kPlain, shadowFilter), error) ||
+        !litGrass_.Build("lit grass", Variant(shaders::kLitVertex, kInstanced, shadowFilter),
+                         Variant(shaders::kLitFragment, kInstanced, shadowFilter), error) ||
+        !litGround_.Build("lit ground", Variant(shaders::kLitVertex, kGround, shadowFilter),
+                          Variant(shaders::kLitFragment, kGround, shadowFilter), error))
         return false;
     litFilter_ = shadowFilter;
     return true;
@@ -164,6 +172,7 @@ void WorldRenderer::Draw(const FrameScene& scene, glm::ivec2 viewport) {
     // last, so hidden pixels fail the depth test instead of being shaded twice.
     DrawModels(scene, inView_, lit_, true);
     pass_times::Mark("models");
+    SetLighting(litGround_, camera, scene.time);
     DrawGround(camera);
     pass_times::Mark("ground");
     if (hasGrass_) SetLighting(litGrass_, camera, scene.time);
@@ -290,11 +299,16 @@ void WorldRenderer::SetLighting(Shader& lit, const CameraMatrices& camera, float
 }
 
 void WorldRenderer::DrawGround(const CameraMatrices& camera) {
-    lit_.Set("uNormalMatrix", glm::mat3(1.0f));
-    lit_.Set("uCoat", glm::vec3(1.0f));
-    lit_.Set("uAccent", glm::vec3(1.0f));
-    lit_.Set("uTint", glm::vec4(1.0f));
-    lit_.Set("uFlash", 0.0f);
+    Shader& ground = litGround_;
+    ground.Set("uNormalMatrix", glm::mat3(1.0f));
+    ground.Set("uCoat", glm::vec3(1.0f));
+    ground.Set("uAccent", glm::vec3(1.0f));
+    ground.Set("uTint", glm::vec4(1.0f));
+    ground.Set("uFlash", 0.0f);
+    ground.Set("uGroundGrid",
+               glm::vec3(kGroundPeriod * 0.5f, kGroundCell, static_cast<float>(groundCells_)));
+    ground.Set("uGroundPattern", kGroundUnit);
+    groundPattern_.Bind(kGroundUnit);
     // Tiles on the pattern's grid, within the view distance and inside the view.
     const Frustum view(camera.viewProj);
     const float reach = FogEnd();
@@ -312,9 +326,10 @@ void WorldRenderer::DrawGround(const CameraMatrices& camera) {
             if (glm::distance(nearest, glm::vec2(camera.position.x, camera.position.z)) > reach)
                 continue;
             if (!view.MayShow(center, half * 1.4143f)) continue;
-            lit_.Set("uModel", glm::translate(glm::mat4(1.0f), center));
+            ground.Set("uModel", glm::translate(glm::mat4(1.0f), center));
             groundTile_.Draw();
         }
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void WorldRenderer::DrawGrass(const CameraMatrices& camera, Shader& shader) {

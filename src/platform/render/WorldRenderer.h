@@ -16,6 +16,7 @@
 #include "platform/render/Frustum.h"
 #include "platform/render/GpuMesh.h"
 #include "platform/render/ModelLibrary.h"
+#include "platform/render/PatternTexture.h"
 #include "platform/render/RenderQuality.h"
 #include "platform/render/SceneTarget.h"
 #include "platform/render/Shader.h"
@@ -68,14 +69,16 @@ class WorldRenderer {
     RenderQuality quality_;
     ModelLibrary models_;
     std::map<const Model*, GpuModel> gpuModels_;
-    // Models and the ground, and the instanced grass, each lit and in the sun's pass; the lit
-    // pair is compiled for the quality's shadow filter.
-    Shader lit_, litGrass_, shadow_, shadowGrass_, sky_, sprite_;
+    // Models, the instanced grass and the ground, lit (compiled for the quality's shadow
+    // filter) and in the sun's pass.
+    Shader lit_, litGrass_, litGround_, shadow_, shadowGrass_, sky_, sprite_;
     int litFilter_ = -1;
     ShadowMap shadowMap_;
     FrameSignature shadowShown_, shadowNext_;
     SceneTarget target_;
     GpuMesh groundTile_;
+    PatternTexture groundPattern_;
+    int groundCells_ = 0;
     GpuMesh grass_;
     bool hasGrass_ = false;
     SpriteBatch sprites_;
