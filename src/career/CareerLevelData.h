@@ -130,7 +130,7 @@ struct SceneryData {
     std::vector<glm::vec3> fires;  // x, z and size in y: camp fires ringed with stones
     // The time of day: "dawn", "noon", "dusk", "night"; empty: the renderer's afternoon.
     std::string light;
-    std::optional<glm::vec3> grassDry;    // the ground's colours, over the light's own
+    std::optional<glm::vec3> grassDry;  // the ground's colours, over the light's own
     std::optional<glm::vec3> grassGreen;
     glm::vec4 treeTint{1.0f};
     glm::vec4 rockTint{1.0f};
