@@ -63,9 +63,12 @@ engine::render::Environment TimeOfDay(const std::string& name) {
         e.horizon = {0.98f, 0.72f, 0.52f};
         e.fog = {0.9f, 0.72f, 0.58f};
     } else if (name == "noon") {
-        e.sunDirection = glm::normalize(glm::vec3(-0.2f, 0.95f, 0.2f));
-        e.sunColor = {1.0f, 0.94f, 0.82f};
-        e.skyAmbient = {0.55f, 0.6f, 0.68f};
+        // High but not overhead, and no brighter than the renderer's afternoon, so the dry
+        // grass keeps its colour instead of washing out.
+        e.sunDirection = glm::normalize(glm::vec3(-0.35f, 0.8f, 0.3f));
+        e.sunColor = {0.86f, 0.8f, 0.68f};
+        e.skyAmbient = {0.44f, 0.48f, 0.55f};
+        e.groundAmbient = {0.3f, 0.25f, 0.18f};
         e.zenith = {0.22f, 0.5f, 0.86f};
         e.horizon = {0.82f, 0.86f, 0.86f};
         e.fog = {0.84f, 0.84f, 0.8f};
