@@ -87,11 +87,10 @@ bool HasWord(const std::string& line, const std::string& word) {
         const bool startsWord = at == 0 || !std::isalpha(static_cast<unsigned char>(line[at - 1]));
         const size_t end = at + word.size();
         // "deer" and "deers", "rabbit" and "rabbits"
-        const bool endsWord = end >= line.size() ||
-                              !std::isalpha(static_cast<unsigned char>(line[end])) ||
-                              (line[end] == 's' &&
-                               (end + 1 >= line.size() ||
-                                !std::isalpha(static_cast<unsigned char>(line[end + 1]))));
+        const bool endsWord =
+            end >= line.size() || !std::isalpha(static_cast<unsigned char>(line[end])) ||
+            (line[end] == 's' &&
+             (end + 1 >= line.size() || !std::isalpha(static_cast<unsigned char>(line[end + 1]))));
         if (startsWord && endsWord) return true;
     }
     return false;
@@ -100,11 +99,11 @@ bool HasWord(const std::string& line, const std::string& word) {
 // The kinds an intro line names, by the words the lines use for them.
 std::set<std::string> KindsNamed(const std::string& introLine) {
     static const std::pair<const char*, const char*> kWords[] = {
-        {"ibex", "Ibex"},         {"deer", "Deer"},         {"zebra", "Zebra"},
-        {"rabbit", "Rabbit"},     {"elephant", "Elephant"}, {"rhino", "Rhino"},
-        {"crocodile", "Crocodile"}, {"lioness", "Lioness"}, {"mate", "Lioness"},
-        {"mom", "Lioness"},       {"baby lion", "Cub"},     {"son", "Cub"},
-        {"opponent", "Lion"},     {"hunter", "Hunter"},
+        {"ibex", "Ibex"},           {"deer", "Deer"},         {"zebra", "Zebra"},
+        {"rabbit", "Rabbit"},       {"elephant", "Elephant"}, {"rhino", "Rhino"},
+        {"crocodile", "Crocodile"}, {"lioness", "Lioness"},   {"mate", "Lioness"},
+        {"mom", "Lioness"},         {"baby lion", "Cub"},     {"son", "Cub"},
+        {"opponent", "Lion"},       {"hunter", "Hunter"},
     };
     const std::string line = Lower(introLine);
     std::set<std::string> kinds;
