@@ -15,7 +15,8 @@ void PatternTexture::Upload(const std::vector<glm::vec3>& texels, int width, int
     bytes.reserve(texels.size() * 3);
     for (const glm::vec3& c : texels)
         for (int k = 0; k < 3; ++k)
-            bytes.push_back(static_cast<std::uint8_t>(glm::clamp(c[k], 0.0f, 1.0f) * 255.0f + 0.5f));
+            bytes.push_back(
+                static_cast<std::uint8_t>(glm::clamp(c[k], 0.0f, 1.0f) * 255.0f + 0.5f));
     if (!texture_) glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
