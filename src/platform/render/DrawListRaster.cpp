@@ -46,10 +46,10 @@ class Canvas {
             std::swap(cb, cc);
             area = -area;
         }
-        const int x0 = std::max({0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))),
-                                 static_cast<int>(clip.x)});
-        const int y0 = std::max({0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))),
-                                 static_cast<int>(clip.y)});
+        const int x0 = std::max(
+            {0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))), static_cast<int>(clip.x)});
+        const int y0 = std::max(
+            {0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))), static_cast<int>(clip.y)});
         const int x1 = std::min({size_ - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))),
                                  static_cast<int>(clip.z) - 1});
         const int y1 = std::min({size_ - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))),
