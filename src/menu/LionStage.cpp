@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/RectTransform.h"
 
@@ -19,10 +20,20 @@ void LionStage::LateUpdate() {
     const bool shown = lionPanel && lionPanel->activeInHierarchy();
     if (shown != shown_) SetShown(shown);
     if (!shown) return;
-    if (auto* table = turntable.Get())
-        table->transform().Rotate({0.0f, degreesPerSecond * engine::gameTime().unscaledDeltaTime(),
-                                   0.0f});
+    if (auto* table = turntable.Get()) {
+        table->transform().Rotate(
+            {0.0f, degreesPerSecond * engine::gameTime().unscaledDeltaTime(), 0.0f});
+        PoseAttacks(*table);
+    }
     Frame();
+}
+
+// The roster asks for an attack by number (1 to 3) and takes it back with 0; the renderer
+// poses a lion in its attack while it is asked for.
+void LionStage::PoseAttacks(engine::GameObject& table) {
+    for (size_t i = 0; i < table.childCount(); ++i)
+        if (auto* lion = table.GetChild(i)->GetComponent<engine::Animator>())
+            lion->SetBool("isattack", lion->GetInt("attackanimationnum") > 0);
 }
 
 void LionStage::SetShown(bool shown) {
@@ -40,8 +51,7 @@ void LionStage::Frame() {
     const engine::ui::Rect area = engine::ui::ScreenArea();
     const engine::ui::Rect stage = engine::ui::WorldRectOf(*stageArea);
     if (area.Empty() || stage.Empty()) return;
-    const glm::vec2 screen = glm::max(glm::vec2(engine::device().screenSize), glm::vec2(1.0f));
-    const float aspect = screen.x / screen.y;
+    const float aspect = area.size().x / area.size().y;  // the window's shape
     const float halfHeight = std::tan(glm::radians(lens->fieldOfView) * 0.5f);
     const glm::vec2 centre = (stage.center() - area.min) / area.size() * 2.0f - 1.0f;
     const glm::vec2 extent = stage.size() / area.size() * 2.0f;  // in -1..1 units

@@ -29,6 +29,7 @@ class LionStage : public engine::Component {
   private:
     void SetShown(bool shown);
     void Frame();
+    static void PoseAttacks(engine::GameObject& table);
 
     bool shown_ = false;
 };

@@ -8,9 +8,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/MeshRenderer.h"
 #include "platform/camera/Camera.h"
+#include "platform/object/GameObject.h"
 #include "platform/render/SceneLight.h"
 #include "platform/scene/World.h"
-#include "platform/object/GameObject.h"
 #include "scenes/menu/MenuScenes.h"
 #include "scenes/menu/MenuWidgets.h"
 
@@ -32,7 +32,7 @@ constexpr float kRosterY = -420.0f;
 constexpr float kRosterStep = 150.0f;
 
 constexpr float kStageFieldOfView = 40.0f;
-constexpr float kFirstHeading = 210.0f;  // degrees: the first lion looks past the camera
+constexpr float kFirstHeading = 30.0f;  // degrees: the lion first shows its face, turned a little
 
 std::string Portrait(const busGarage& lion) {
     return "lion" + std::to_string(lion.skin);
@@ -235,10 +235,10 @@ void AddLionPanel(engine::GameObject* canvas, MainMenuManager* menu) {
     AddIconButton(footer, "Shop", "SHOP", "shop", {760.0f, 0.0f}, {300.0f, 110.0f},
                   ui::Theme::kButtonSecondary, menu, kMenu + "OpenStoreFromLionSelection");
     AddSlideIn(footer, {0.0f, -300.0f});
-    menu->lionAnimation = AddGroup(panel, "lion",
-                                   {&title->gameObject(), panel->Find("Stage"), menu->LeftBtn.Get(),
-                                    menu->RightBtn.Get(), panel->Find("Card"),
-                                    panel->Find("Actions"), panel->Find("Roster"), footer});
+    menu->lionAnimation = AddGroup(
+        panel, "lion",
+        {&title->gameObject(), panel->Find("Stage"), menu->LeftBtn.Get(), menu->RightBtn.Get(),
+         panel->Find("Card"), panel->Find("Actions"), panel->Find("Roster"), footer});
 }
 
 }  // namespace scenes
