@@ -61,7 +61,7 @@ TEST(CareerPlay, StartsTheSavedLevelWithItsTasksAndOnlyItsRecordAnswers) {
     EXPECT_EQ(p.h.Text("Canvas/ObjectivePanel/Box/Message"), "Hunt only 3 Ibex");
     EXPECT_TRUE(p.h.StepUntil(
         [&] {
-            return p.h.Text("Canvas/MainGameUI/IntroText") ==
+            return p.h.Text("Canvas/IntroLine/IntroText") ==
                    "Hunt only 3 Ibex to complete your tasks.";
         },
         6.0f));
