@@ -66,7 +66,7 @@ TEST(CareerPlay, StartsTheSavedLevelWithItsTasksAndOnlyItsRecordAnswers) {
         },
         6.0f));
     p.h.StepSeconds(1.6f);  // read, then gone
-    EXPECT_FALSE(p.h.Active("Canvas/MainGameUI/IntroText"));
+    EXPECT_FALSE(p.h.Active("Canvas/IntroLine/IntroText"));
 }
 
 TEST(CareerPlay, ALevelWithoutTasksHidesTheTaskPanel) {
