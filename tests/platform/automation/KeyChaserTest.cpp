@@ -15,11 +15,12 @@ TEST(KeyChaser, PicksTheKeysOfTheNearestOfEightDirections) {
         Keys keys;
     };
     const Case cases[] = {
-        {0.0f, {"w"}},       {20.0f, {"w"}},       {30.0f, {"w", "d"}}, {90.0f, {"d"}},
+        {0.0f, {"w"}},        {20.0f, {"w"}},       {30.0f, {"w", "d"}}, {90.0f, {"d"}},
         {135.0f, {"s", "d"}}, {180.0f, {"s"}},      {-180.0f, {"s"}},    {-90.0f, {"a"}},
         {-50.0f, {"w", "a"}}, {315.0f, {"w", "a"}}, {-340.0f, {"w"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(engine::MovementKeysFor(c.bearing, {}), c.keys) << c.bearing;
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::MovementKeysFor(c.bearing, {}), c.keys) << c.bearing;
 }
 
 TEST(KeyChaser, KeepsTheHeldKeysNearASectorsEdge) {
