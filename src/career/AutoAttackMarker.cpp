@@ -40,13 +40,17 @@ bool AutoAttackMarker::Place(const glm::vec3& screen, const glm::vec2& screenSiz
     const bool onScreen = screen.z > 0.0f && screen.x >= 0.0f && screen.x <= screenSize.x &&
                           screen.y >= 0.0f && screen.y <= screenSize.y;
     if (!onScreen) return false;
-    // Device pixels (y up) to the UI's reference frame; then kept inside it by half a marker.
+    // Device pixels (y up) to the UI's reference units; then kept inside the window (which a
+    // wider or taller window makes larger than the reference area) by half a marker.
     const engine::render::UiScale scale(screenSize);
     const glm::vec2 reference = scale.ToReference({screen.x, screenSize.y - screen.y});
     const glm::vec2 half = markerSize * 0.5f;
-    const glm::vec2 frame = engine::ui::kReferenceResolution;
-    placed = {std::clamp(reference.x, half.x, std::max(half.x, frame.x - half.x)),
-              std::clamp(reference.y, half.y, std::max(half.y, frame.y - half.y))};
+    const glm::vec2 cornerA = scale.ToReference({0.0f, screenSize.y});
+    const glm::vec2 cornerB = scale.ToReference({screenSize.x, 0.0f});
+    const glm::vec2 low = glm::min(cornerA, cornerB);
+    const glm::vec2 high = glm::max(cornerA, cornerB);
+    placed = {std::clamp(reference.x, low.x + half.x, std::max(low.x + half.x, high.x - half.x)),
+              std::clamp(reference.y, low.y + half.y, std::max(low.y + half.y, high.y - half.y))};
     return true;
 }
 
@@ -67,7 +71,9 @@ void AutoAttackMarker::LateUpdate() {
         return;
     }
     rect->anchorMin = rect->anchorMax = glm::vec2(0.0f);
-    rect->anchoredPosition = placed;
+    // Placed against its parent, which covers the whole window, not the reference area.
+    const engine::GameObject* parent = rect->gameObject().parent();
+    rect->anchoredPosition = parent ? engine::ui::AnchoredPositionAt(*parent, placed) : placed;
     GameManager* gm = GameManager::instance.Get();
     if (engine::GameObject* lion = gm ? gm->CurrentPlyer.Get() : nullptr)
         if (auto* label = DistanceText.Get())

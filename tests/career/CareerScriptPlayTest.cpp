@@ -209,20 +209,28 @@ TEST(CareerScriptPlay, AChaseByTheLionsOwnBodyEndsInAKill) {
 }
 
 TEST(CareerScriptPlay, AMarkerKeepsToTheScreenAndHidesOffIt) {
-    const glm::vec2 screen{1920, 1080};
     const glm::vec2 size{120, 120};
     struct Case {
+        glm::vec2 screen;
         glm::vec3 projected;
         bool shown;
         glm::vec2 placed;
     };
     const Case cases[] = {
-        {{960, 540, 10}, true, {960, 540}},
-        {{960, 540, -10}, false, {}},        // behind the camera
-        {{2000, 540, 10}, false, {}},        // beyond the right edge
-        {{10, 1075, 10}, true, {60, 1020}},  // at the corner: pushed in by half its size
+        {{1920, 1080}, {960, 540, 10}, true, {960, 540}},
+        {{1920, 1080}, {960, 540, -10}, false, {}},  // behind the camera
+        {{1920, 1080}, {2000, 540, 10}, false, {}},  // beyond the right edge
+        {{1920, 1080},
+         {10, 1075, 10},
+         true,
+         {60, 1020}},  // at the corner: pushed in by half its size
+        // A portrait window reaches far above the reference area (0.375 pixels a unit): a
+        // prey near its top is marked there, not pulled down to the reference area's edge.
+        {{720, 1280}, {360, 1200, 10}, true, {960, 2033.33f}},
+        {{720, 1280}, {0, 1280, 10}, true, {60, 1080 + 1166.67f - 60}},
     };
     for (const Case& c : cases) {
+        const glm::vec2 screen = c.screen;
         glm::vec2 placed{-1.0f};
         EXPECT_EQ(AutoAttackMarker::Place(c.projected, screen, size, placed), c.shown);
         if (c.shown) {
