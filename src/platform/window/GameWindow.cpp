@@ -119,6 +119,8 @@ void GameWindow::UpdateScreenArea() {
     const glm::vec2 a = scale.ToReference({0.0f, pixels.y});
     const glm::vec2 b = scale.ToReference({pixels.x, 0.0f});
     ui::SetScreenArea({glm::min(a, b), glm::max(a, b)});
+    // What the game projects onto the screen with (markers over animals) is the real window.
+    engine_.device.screenSize = glm::max(glm::ivec2(pixels), glm::ivec2(1));
 }
 
 void GameWindow::HandleWindowEvent(int windowEvent) {
