@@ -1,7 +1,5 @@
 #include "platform/ui/RectTransform.h"
 
-#include <cmath>
-
 #include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Tween.h"
@@ -96,14 +94,6 @@ Rect RectTransform::WorldRect() const {
 
 Rect WorldRectOf(const GameObject& object) {
     return FrameOf(object).ScreenRect();
-}
-
-glm::vec2 AnchoredPositionAt(const GameObject& parent, glm::vec2 screenPoint) {
-    const Frame frame = FrameOf(parent);
-    // A parent shrunk to nothing shows nothing anyway: keep the point as it is.
-    if (std::fabs(frame.scale.x) < 1e-6f || std::fabs(frame.scale.y) < 1e-6f)
-        return screenPoint - frame.local.min;
-    return (screenPoint - frame.offset) / frame.scale - frame.local.min;
 }
 
 Rect ScreenArea() {

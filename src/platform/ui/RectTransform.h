@@ -29,11 +29,6 @@ class RectTransform : public Component {
 // The rectangle a UI object covers; a plain object without a RectTransform covers its parent's.
 Rect WorldRectOf(const GameObject& object);
 
-// The anchoredPosition that puts the pivot of a child of parent, anchored at the parent's
-// bottom-left corner, on a point of the screen (reference units), whatever the parent's own
-// placement and scale: for UI that follows something in the 3D view.
-glm::vec2 AnchoredPositionAt(const GameObject& parent, glm::vec2 screenPoint);
-
 // The whole window in reference units: a top canvas covers it. The 1920x1080 reference area
 // stays centred in it, so a wider window adds room at the sides and a taller one above and
 // below. The window sets it every frame; headless it is the reference area.

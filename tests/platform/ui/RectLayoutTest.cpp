@@ -77,24 +77,3 @@ TEST(RectLayout, ScaleIsAboutThePivotAndBuildsUpThroughParents) {
     l.panel->transform().localScale = {0, 0, 1};  // scaled out: an empty rect at the pivot
     ExpectRect(WorldRectOf(*child), {960, 540}, {960, 540});
 }
-
-TEST(RectLayout, AnchoredPositionAtPutsAChildOnAScreenPoint) {
-    // A window wider than the reference area, a layer over all of it, a scaled panel in it.
-    engine::ui::SetScreenArea({{-320, 0}, {2240, 1080}});
-    {
-        Layout l;
-        GameObject* layer = l.h.world().CreateObject("Layer", l.canvas);
-        layer->AddComponent<RectTransform>()->Stretch();
-        l.panel->transform().localScale = {2, 0.5f, 1};
-        for (GameObject* parent : {layer, l.panel}) {
-            GameObject* marker = engine::ui::CreatePanel(parent, "Marker", {0, 0}, {10, 10});
-            auto* rt = marker->GetComponent<RectTransform>();
-            rt->anchorMin = rt->anchorMax = {0, 0};
-            rt->anchoredPosition = engine::ui::AnchoredPositionAt(*parent, {100, 900});
-            const Rect r = WorldRectOf(*marker);
-            EXPECT_NEAR((r.min.x + r.max.x) / 2, 100.0f, 1e-3f) << parent->name;
-            EXPECT_NEAR((r.min.y + r.max.y) / 2, 900.0f, 1e-3f) << parent->name;
-        }
-    }
-    engine::ui::SetScreenArea({});
-}
