@@ -93,6 +93,7 @@ void BuildMainMenuScene(engine::World& world) {
     menu->AllCoinsTxt.push_back(AddCoinCounter(canvas, "Coins", {740.0f, 470.0f}));
     AddMenuDialogs(canvas, menu);
     AddDailyRewardPanel(canvas, menu);
+    AddSpinWheelPanel(canvas, menu);
     AddPopUpScript(world);
     AddKeyboardFocus(world);
     world.CreateObject("RatingManager")->AddComponent<RatingManager>();
