@@ -20,7 +20,8 @@ constexpr float kStartSensitivity = 30.0f;
 constexpr float kStartPower = 2.0f;
 constexpr int kTaskKeys = 15;
 constexpr std::array<int, 4> kMilestones{1, 5, 10, 50};
-constexpr size_t kRowLock = 1;  // the lock overlay: child 1 of a row's "Button"
+constexpr size_t kRowLabel = 0;  // a row's "Button": child 0 its label,
+constexpr size_t kRowLock = 1;   // child 1 the lock overlay
 
 // The big animals pay twice the small ones.
 bool PaysDouble(const std::string& animal) {
@@ -227,6 +228,7 @@ void InfoBox::UpdateAchievement() {
         const bool reached = count >= m->count;
         const bool claimed = engine::prefs().GetInt(row->name) != 0;
         rewards::SetChildActive(button, kRowLock, !reached);
+        rewards::SetChildActive(button, kRowLabel, reached);  // the lock covers it
         if (auto* b = button->GetComponent<engine::ui::Button>())
             b->interactable = reached && !claimed;
         if (auto* done = row->Find("Claimed")) done->SetActive(claimed);

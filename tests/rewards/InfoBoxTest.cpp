@@ -2,6 +2,8 @@
 // milestones claimed once each, hunts counted from deaths, and the player's choice.
 #include <gtest/gtest.h>
 
+#include "career/EnemyDetails.h"
+#include "career/GameManager.h"
 #include "menu/MenuWorld.h"
 #include "platform/ui/Button.h"
 #include "rewards/InfoBox.h"
@@ -134,4 +136,32 @@ TEST(InfoBox, ThePlayerChangesOnlyInTheMenu) {
     Info().PlayerSelection(4);
     EXPECT_EQ(w.Pref("CurrentPlayer"), 2);
     EXPECT_EQ(Heading(w), "Request Denied");
+}
+
+TEST(InfoBox, APreyDeathInPlayCountsAndThePausePanelOpensTheBoxThatRefusesAPlayerChange) {
+    testing_support::WorldHarness h;
+    h.prefs().SetInt("CurrentMode", 0);
+    h.prefs().SetInt("LevelSelected", 0);
+    ASSERT_TRUE(h.LoadScene("MainGameCareer"));
+    h.StepFrames(3);
+    EnemyDetails* prey = nullptr;
+    for (auto* e : h.world().FindObjectsOfType<EnemyDetails>())
+        if (services::hunt_record::IsHuntedAnimal(e->EnemyName) && e->IsEnemyAlive) prey = e;
+    ASSERT_NE(prey, nullptr);
+    const std::string animal = prey->EnemyName;
+    GameManager::instance->EnemyOnDeath(prey);
+    GameManager::instance->EnemyOnDeath(prey);  // one death counts once
+    EXPECT_EQ(h.prefs().GetInt(animal), 1) << animal;
+
+    GameManager::instance->PausedLevl();
+    ASSERT_TRUE(h.StepUntil(
+        [&] {
+            return h.Active("Canvas/PausePanel") && !h.Active("AdsInappManager/LoadingAdPanel");
+        },
+        15.0f));
+    ASSERT_EQ(h.Press("Canvas/PausePanel/Box/Info"), "");
+    EXPECT_TRUE(h.Active("InfoBox/Panel"));
+    Info().PlayerSelection(3);
+    EXPECT_EQ(h.prefs().GetInt("CurrentPlayer"), 0);
+    EXPECT_EQ(h.Text(kDialog + "Heading"), "Request Denied");
 }
