@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Tween.h"
+#include "services/HuntRecord.h"
 #include "services/LongLivedServices.h"
 
 namespace {
@@ -43,6 +44,7 @@ void GameManager::EnemyOnDeath(EnemyDetails* ED) {
     SetActive(StopAutoAttackbtn, false);
     DeathEnemy = &ED->gameObject();
     ED->IsEnemyAlive = false;
+    services::hunt_record::CountHunt(ED->EnemyName);  // the info box's hunt milestones
     if (auto* marker = ED->gameObject().GetComponent<engine::ui::MinimapMarker>())
         engine::world().Destroy(marker);
     for (const auto& tick : TaskCompletedTick) SetActive(tick, false);

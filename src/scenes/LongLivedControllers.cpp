@@ -55,6 +55,7 @@ void AddLongLivedControllers(engine::World& world) {
     AddMusicManager(world);
     AddSettings(world);
     AddPopUpManager(world);
+    AddInfoBox(world);
 }
 
 engine::GameObject* AddSoundManager(engine::World& world) {

@@ -16,5 +16,7 @@ engine::GameObject* AddSoundManager(engine::World& world);
 engine::GameObject* AddMusicManager(engine::World& world);
 engine::GameObject* AddSettings(engine::World& world);
 engine::GameObject* AddPopUpManager(engine::World& world);
+// The info box: animals, hunt milestones, settings, the player's choice, other games.
+engine::GameObject* AddInfoBox(engine::World& world);
 
 }  // namespace scenes

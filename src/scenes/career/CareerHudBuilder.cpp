@@ -177,6 +177,10 @@ void BuildPausePanel(GameObject* canvas, GameManager& gm) {
            ui::Theme::kButtonSecondary);
     Button(box, "Menu", "MAIN MENU", {0, -180}, {440, 110}, gm, "GoToMenu",
            ui::Theme::kButtonDanger);
+    // The info box lives for the whole run; the press finds it when it comes.
+    ui::Button* info =
+        ui::CreateButton(box, "Info", "INFO", {250, 250}, {150, 80}, ui::Theme::kButtonSecondary);
+    engine::BindOperation(info->onClick, nullptr, "InfoBox.EnablePanel", {"true"});
     dim->SetActive(false);
     gm.PausePanel = dim;
 }

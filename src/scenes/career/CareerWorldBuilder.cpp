@@ -37,6 +37,7 @@
 #include "scenes/career/CareerCombatBuilder.h"
 #include "scenes/career/GroundProps.h"
 #include "scenes/career/LevelScriptBuilder.h"
+#include "services/HuntRecord.h"
 
 namespace {
 
@@ -216,6 +217,8 @@ LionParts BuildLion(engine::World& world, GameManager& gm) {
     collider->center = {0.0f, body.y * 0.5f, 0.0f};
     auto* animal = lion->AddComponent<engine::AnimalController>();
     animal->tuning = TuningFor("Lion");
+    // The strength bought in the info box: x1 at the start, x2 at full strength.
+    animal->tuning.damage *= services::hunt_record::StrikeDamageFactor();
     animal->SetPredator(true);
     auto* steering = lion->AddComponent<engine::LionController>();
     if (auto* camera = gm.followCamera.Get()) {

@@ -97,6 +97,7 @@ void BuildMainMenuScene(engine::World& world) {
     menu->AllCoinsTxt.push_back(coins);
     AddMenuDialogs(canvas, menu);
     AddDailyRewardPanel(canvas, menu);
+    AddSpinWheelPanel(canvas, menu);
     AddPopUpScript(world);
     AddKeyboardFocus(world);
     world.CreateObject("RatingManager")->AddComponent<RatingManager>();

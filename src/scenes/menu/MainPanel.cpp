@@ -70,6 +70,10 @@ void AddMainPanel(engine::GameObject* canvas, MainMenuManager* menu) {
                                                {"MoreGames", "MORE GAMES", "gift", "MoreGames"},
                                                {"Privacy", "PRIVACY", "shield", "PrivacyPolicy"},
                                                {"Exit", "QUIT", "exit", "ExitPanelOpen"}});
+    // The info box is long-lived; the press finds it when it comes.
+    ui::Button* info = ui::CreateButton(panel, "Info", "INFO", {440.0f, 470.0f}, {220.0f, 90.0f},
+                                        ui::Theme::kButtonSecondary);
+    engine::BindOperation(info->onClick, nullptr, "InfoBox.EnablePanel", {"true"});
     AddPopIn(first, 0.15f);
     AddPopIn(second, 0.2f);
     menu->AchievementReadyImage =

@@ -26,6 +26,8 @@ void AddLionPanel(engine::GameObject* canvas, MainMenuManager* menu);
 void AddAchievementList(engine::GameObject* box, MainMenuManager* menu);
 // The daily calendar: its panel, and its button on the main panel.
 void AddDailyRewardPanel(engine::GameObject* canvas, MainMenuManager* menu);
+// The lucky wheel and its cooldown: its panel, and its button on the main panel.
+void AddSpinWheelPanel(engine::GameObject* canvas, MainMenuManager* menu);
 // The coin shop on the settings component's canvas, and the settings panel's buttons.
 void AddStorePanel(engine::GameObject* settingsRoot, SettingsScript* settings);
 void AddSettingsButtons(engine::GameObject* settingsBox, SettingsScript* settings);
