@@ -74,16 +74,21 @@ std::string KeyLabel(const std::string& key) {
 
 void KeyHint::Refresh() {
     GameObject* button = gameObject().parent();
-    std::string key;
+    // The binding as it stands; its label is made only when it changed.
+    const std::string* bound = nullptr;
+    bool back = false;
     if (button) {
         if (auto* shortcut = button->GetComponent<KeyShortcut>(); shortcut && shortcut->IsEnabled())
-            key = KeyLabel(shortcut->key);
-        else if (button->GetComponent<BackButton>())
-            key = "ESC";
+            bound = &shortcut->key;
+        else
+            back = button->GetComponent<BackButton>() != nullptr;
     }
-    if (!first_ && key == shown_) return;
+    static const std::string kEscape = "escape", kNone;
+    const std::string& raw = bound ? *bound : back ? kEscape : kNone;
+    if (!first_ && raw == shownBinding_) return;
     first_ = false;
-    shown_ = key;
+    shownBinding_ = raw;
+    const std::string key = raw.empty() ? std::string() : KeyLabel(raw);
     if (auto* label = gameObject().GetComponentInChildren<ui::Text>(true)) label->SetText(key);
     if (auto* face = gameObject().GetComponent<ui::Image>()) face->SetEnabled(!key.empty());
 }

@@ -27,7 +27,7 @@ class KeyHint : public Component {
     void Update() override { Refresh(); }
 
   private:
-    std::string shown_;
+    std::string shownBinding_;  // the key name the badge shows, as bound
     bool first_ = true;
 };
 
