@@ -59,22 +59,6 @@ bool Overlaps(engine::AttackVolume* volume, const engine::GameObject* target) {
     return false;
 }
 
-// Points the movement axes from the lion towards the target, as seen from the camera heading.
-void SteerTowards(engine::Engine& engine, engine::GameObject& lion, const glm::vec3& target) {
-    glm::vec3 to = target - lion.transform().position();
-    to.y = 0.0f;
-    if (glm::dot(to, to) < 1e-6f) return;
-    to = glm::normalize(to);
-    float heading = 0.0f;
-    if (auto* steering = lion.GetComponent<engine::LionController>())
-        heading = steering->cameraHeading();
-    const float yaw = glm::radians(heading);
-    const glm::vec3 forward{std::sin(yaw), 0.0f, std::cos(yaw)};
-    const glm::vec3 right{std::cos(yaw), 0.0f, -std::sin(yaw)};
-    engine.input.SetAxis("Vertical", glm::dot(to, forward));
-    engine.input.SetAxis("Horizontal", glm::dot(to, right));
-}
-
 // Outside career play (a maze) the lion is the "Player" object: it walks the navmesh's way
 // and has reached the target once its own trigger touches one of the target's colliders, or
 // stands on it (a hole whose ball is in has no collider left).
@@ -117,11 +101,8 @@ ScriptResult MoveTo(ScriptCall& call) {
             engine->input.SetAxis("Vertical", 0.0f);
             return true;
         }
-        const glm::vec3 to = goal->transform().position();
-        if (career)
-            SteerTowards(*engine, *lion, to);
-        else
-            walker->Walk(*engine, *lion, to);
+        // Along the navmesh's way, so a rock or the waterhole between them does not stop it.
+        walker->Walk(*engine, *lion, goal->transform().position());
         return false;
     };
     r.timeoutSeconds = GameManager::instance ? kWalkTimeout : kMazeWalkTimeout;

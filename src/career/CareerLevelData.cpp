@@ -172,6 +172,7 @@ void LinkCheckpoints(const DataFields& f, CareerLevelData& level) {
             if (level.checkpoints[j].name == c.name)
                 checkpoints[i].Fail("name", "\"" + c.name + "\" is used twice");
         if (c.next.empty()) continue;
+        if (c.next == c.name) checkpoints[i].Fail("next", "\"" + c.name + "\" cannot open itself");
         if (!HasCheckpoint(level, c.next))
             checkpoints[i].Fail("next", "no checkpoint named \"" + c.next + "\"");
         opened.push_back(c.next);
@@ -182,6 +183,12 @@ void LinkCheckpoints(const DataFields& f, CareerLevelData& level) {
         if (target.empty()) continue;
         if (!HasCheckpoint(level, target))
             enemies[i].Fail("openOnDeath", "no checkpoint named \"" + target + "\"");
+        // Its death is found by its name: another animal of that name would take its place.
+        for (size_t j = 0; j < level.enemies.size(); ++j)
+            if (j != i && level.enemies[j].name == level.enemies[i].name)
+                enemies[i].Fail("name", "\"" + level.enemies[i].name +
+                                            "\" is used twice; a prey with openOnDeath needs "
+                                            "a name of its own");
         opened.push_back(target);
     }
     for (size_t i = 0; i < level.checkpoints.size(); ++i) {

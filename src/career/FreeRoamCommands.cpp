@@ -1,12 +1,16 @@
-// Automation commands of free roam: kill herd animals one a frame, and check the herd's size.
+// Automation commands of free roam: kill herd animals one a frame, check the herd's size, and
+// move the passing day to a time (for screenshots of the savanna at dawn or noon).
 #include <memory>
 
 #include "career/GameManager.h"
 #include "career/HerdCap.h"
 #include "platform/animal/AnimalController.h"
 #include "platform/automation/ScriptCommands.h"
+#include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/registry/Registry.h"
+#include "platform/render/DayCycle.h"
+#include "platform/scene/World.h"
 
 namespace {
 
@@ -56,10 +60,22 @@ ScriptResult ExpectHerd(ScriptCall& call) {
                               std::to_string(living));
 }
 
+ScriptResult TimeOfDay(ScriptCall& call) {
+    float fraction = 0.0f;
+    if (call.args.size() != 1 || !engine::detail::ParseArg(call.args[0], fraction) ||
+        !(fraction >= 0.0f && fraction <= 1.0f))
+        return ScriptResult::Fail("usage: time-of-day FRACTION (0 to 1 of the day's round)");
+    auto* day = call.engine.world.FindObjectOfType<engine::render::DayCycle>();
+    if (!day) return ScriptResult::Fail("time-of-day: this scene has no passing day");
+    day->JumpTo(fraction);
+    return ScriptResult::Ok();
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
     auto& commands = engine::ScriptCommands::Get();
     commands.Register("kill-herd", "kill-herd N", KillHerd);
     commands.Register("expect-herd", "expect-herd N", ExpectHerd);
+    commands.Register("time-of-day", "time-of-day FRACTION", TimeOfDay);
     return true;
 }();
 

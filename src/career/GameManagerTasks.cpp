@@ -3,6 +3,7 @@
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
 #include "career/NewPlayerController.h"
+#include "career/RivalRacer.h"
 #include "career/TutorialScpt.h"
 #include "core/GameMode.h"
 #include "platform/camera/FollowCamera.h"
@@ -164,6 +165,7 @@ void GameManager::closeObjective() {
     SetActive(MiniMapCanvas, true);
     SetActive(CutScneUI, false);
     TaskPanelOpenClose();
+    if (auto* rival = lvlManger ? lvlManger->Rival.Get() : nullptr) rival->Go();
     if (lvlManger && lvlManger->HaveTutorial) {
         if (auto* tutorial = lvlManger->Tutorialscpt.Get())
             tutorial->OpenTutorialNumber(0);

@@ -14,6 +14,7 @@ class GameObject;
 class MeshRenderer;
 }  // namespace engine
 
+class RivalRacer;
 class TutorialScpt;
 
 class LevelManager_CareerMode : public engine::Component {
@@ -44,6 +45,8 @@ class LevelManager_CareerMode : public engine::Component {
     engine::Ref<TutorialScpt> Tutorialscpt;
     // The partner this level asks the lion to protect, if any.
     engine::Ref<engine::GameObject> ProtectedPartner;
+    // The lion racing the player, if any: it starts when the play is handed over.
+    engine::Ref<RivalRacer> Rival;
 
     void OnEnable() override;
     void Start() override;

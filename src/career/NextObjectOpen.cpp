@@ -3,16 +3,12 @@
 #include "career/CarriedPrey.h"
 #include "career/EnemyDetails.h"
 #include "career/GameManager.h"
-#include "platform/anim/Animator.h"
+#include "career/LionMeal.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Effects.h"
-
-namespace {
-constexpr int kEatPose = 3;  // "animationnumber" of the eating pose
-}
 
 void NextObjectOpen::OnTriggerEnter(engine::GameObject& other) {
     if (!other.CompareTag("Player") || reached) return;
@@ -28,9 +24,7 @@ void NextObjectOpen::OnTriggerEnter(engine::GameObject& other) {
         source->Play();
     }
     engine::SetActive(NextObject, true);
-    if (IsMeat)
-        if (auto* animator = other.GetComponent<engine::Animator>())
-            animator->SetInt("animationnumber", kEatPose);
+    if (IsMeat) LionMeal::Begin(other);
     CarriedPrey::DropAt(other, *checkpoint);
     if (auto* gm = GameManager::instance.Get())
         gm->EnemyOnDeath(checkpoint->GetComponent<EnemyDetails>());

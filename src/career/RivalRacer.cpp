@@ -5,9 +5,14 @@
 #include "platform/log/Log.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/object/GameObject.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace {
+constexpr float kDefaultReach = 2.5f;
+}
 
 void RivalRacer::Update() {
-    if (finished) return;
+    if (!running || finished) return;
     if (current >= static_cast<int>(path.size())) return;
     engine::GameObject* checkpoint = path[static_cast<size_t>(current)].Get();
     if (!checkpoint) {
@@ -17,7 +22,7 @@ void RivalRacer::Update() {
     }
     glm::vec3 to = checkpoint->transform().position() - transform().position();
     to.y = 0.0f;
-    if (glm::length(to) > reachRadius) {
+    if (glm::length(to) > ReachRadius(*checkpoint)) {
         RunTo(*checkpoint);
         return;
     }
@@ -44,4 +49,10 @@ void RivalRacer::Finish(engine::GameObject& last) {
         trigger && trigger->reached)
         return;
     if (auto* gm = GameManager::instance.Get()) gm->FailLevelWithCause("rival");
+}
+
+// As close as the lion must come: the checkpoint's own trigger.
+float RivalRacer::ReachRadius(engine::GameObject& checkpoint) {
+    const auto* zone = checkpoint.GetComponentInChildren<engine::SphereCollider>(true);
+    return zone ? zone->radius : kDefaultReach;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A rival lion that runs the course: checkpoint after checkpoint of its path on the navmesh.
-// Reaching the last one while the lion has not ends the play as lost (cause "rival").
+// Reaching the last one while the lion has not ends the play as lost (cause "rival"). It waits
+// at its start until the play is handed to the player (Go), so the opening cutscene and the
+// objective panel give it no head start.
 #include <vector>
 
 #include "platform/object/Component.h"
@@ -16,13 +18,16 @@ class RivalRacer : public engine::Component {
     engine::Ref<engine::NavAgent> agent;
     std::vector<engine::Ref<engine::GameObject>> path;  // checkpoints, in running order
     float speed = 6.0f;
-    float reachRadius = 2.5f;
     int current = 0;  // the checkpoint it runs to
+    bool running = false;
     bool finished = false;
 
     void Update() override;
+    // The start of the race.
+    void Go() { running = true; }
 
   private:
     void RunTo(const engine::GameObject& checkpoint);
     void Finish(engine::GameObject& last);
+    static float ReachRadius(engine::GameObject& checkpoint);
 };

@@ -125,6 +125,11 @@ TEST(CareerLevelData, BrokenFilesNameTheFieldAndTheProblem) {
          "rival.path: no checkpoint named \"Finish\""},
         {R"({"index": 5, "spawn": {"position": [0,0,0]}, "partners": [{"position": [0,0,0], "follow": false}]})",
          "partners[0].goal: missing"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "checkpoints": [{"name": "A", "position": [0,0,0], "next": "A"}]})",
+         "checkpoints[0].next: \"A\" cannot open itself"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "checkpoints": [{"name": "Den", "position": [0,0,0]}],
+            "enemies": [{"kind": "Deer", "position": [0,0,0], "openOnDeath": "Den"}, {"kind": "Deer", "position": [1,0,0]}]})",
+         "enemies[0].name: \"Deer\" is used twice"},
     };
     test::TempDir dir;
     for (const Case& c : cases) {

@@ -14,6 +14,7 @@
 #include "platform/animal/AnimalController.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
+#include "services/AdsInappManager.h"
 #include "support/LogCapture.h"
 #include "support/WorldHarness.h"
 
@@ -204,4 +205,30 @@ TEST(FreeRoam, ASeededTwentyMinuteHuntKillsEveryKind) {
     for (const char* kind :
          {"Deer", "Zebra", "Ibex", "Rabbit", "Lioness", "Crocodile", "Rhino", "Elephant"})
         EXPECT_TRUE(killed.count(kind)) << kind;
+}
+
+// Free roam keeps the auto-attack away, and its pause panel ends the hunt as a career level's
+// does: replay starts free roam afresh, the main menu leaves it.
+TEST(FreeRoam, NoAutoAttackAndThePausePanelEndsTheHunt) {
+    for (const char* button : {"Replay", "Menu"}) {
+        Roam roam;
+        roam.h.StepSeconds(2.0f);
+        EXPECT_FALSE(roam.gm().AutoAttackbtn && roam.gm().AutoAttackbtn->activeInHierarchy());
+        // Without the advertisements the pause and its ends come at once.
+        roam.h.world().DestroyImmediate(&services::AdsInappManager::instance->gameObject());
+        roam.gm().PausedLevl();
+        ASSERT_TRUE(roam.h.Active("Canvas/PausePanel"));
+        ASSERT_EQ(roam.h.Press(std::string("Canvas/PausePanel/Box/") + button), "") << button;
+        const std::string expected = button == std::string("Menu") ? "MainMenu" : "MainGameCareer";
+        ASSERT_TRUE(roam.h.StepUntil(
+            [&] {
+                return roam.h.SceneName() == expected && roam.h.engine().time.timeScale == 1.0f;
+            },
+            20.0f))
+            << button;
+        if (expected == "MainGameCareer") {
+            roam.h.StepFrames(3);
+            EXPECT_EQ(LivingHerd(GameManager::instance->AutoAttackAnimals), 16) << "a fresh herd";
+        }
+    }
 }

@@ -6,7 +6,9 @@
 #include "career/EnemyDetails.h"
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
+#include "career/LionMeal.h"
 #include "career/NewPlayerController.h"
+#include "platform/anim/Animator.h"
 #include "platform/animal/AnimalController.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/object/GameObject.h"
@@ -131,6 +133,34 @@ TEST(LevelScript, ACheckpointCountsTheLionOnlyAndSwitchesOnTheNextOfItsChain) {
     EXPECT_EQ(w.completeLoads, 1);
 }
 
+TEST(LevelScript, AMeatCheckpointFeedsTheLionForAFewSecondsAndOpensTheNextMeal) {
+    CareerLevelData data = Level(15);
+    data.tasks = {{1, "Meat", 2, 0, ""}};
+    data.checkpoints = {Checkpoint("Meat", {0, 0, 10}, "Meat 2"),
+                        Checkpoint("Meat 2", {0, 0, 24}, "", false)};
+    for (CheckpointPlacement& c : data.checkpoints) {
+        c.enemyName = "Meat";
+        c.meat = true;
+    }
+    ScriptWorld w(data);
+    auto* pose = w.lion->GetComponent<engine::Animator>();
+    w.PlaceLion({20, 0, -20});
+    EXPECT_EQ(pose->GetInt("animationnumber"), 0);
+
+    w.PlaceLion({0, 0, 10});
+    EXPECT_EQ(pose->GetInt("animationnumber"), 3) << "the eating pose";
+    EXPECT_TRUE(w.Find("Checkpoints/Meat 2")->activeSelf());
+    EXPECT_EQ(w.level->taskdetail[0].TotalEnemyDead, 1);
+    w.h.StepSeconds(LionMeal::kMealSeconds - 0.5f);
+    EXPECT_EQ(pose->GetInt("animationnumber"), 3) << "the meal goes on after the meat is gone";
+    w.h.StepSeconds(1.0f);
+    EXPECT_EQ(pose->GetInt("animationnumber"), 0) << "back to its usual poses";
+
+    w.PlaceLion({0, 0, 24});
+    EXPECT_EQ(pose->GetInt("animationnumber"), 3);
+    EXPECT_EQ(w.level->taskdetail[0].TotalEnemyDead, 2);
+}
+
 TEST(LevelScript, APreyIsCarriedToItsDenAndLaidDownThere) {
     CareerLevelData data = Level(2);
     data.tasks = {{1, "Deer", 1, 0, ""}, {2, "Den", 1, 0, ""}};
@@ -172,6 +202,10 @@ TEST(LevelScript, ARivalFirstAtTheFinishLosesThePlayButNotAfterTheLion) {
         data.rival = RivalPlacement{"Lion", "Rival", {3, 0, 0}, 0.0f, 8.0f, {"Point", "Finish"}};
         ScriptWorld w(data);
         w.PlaceLion({-30, 0, -30});
+        // The opening and the objective panel give it no head start.
+        w.h.StepSeconds(4.0f);
+        EXPECT_LT(glm::distance(w.Find("Rival")->transform().position(), glm::vec3(3, 0, 0)), 0.5f);
+        w.gm->closeObjective();
         if (lionFirst) w.PlaceLion({0, 0, 20});
         w.h.StepSeconds(8.0f);
         EXPECT_EQ(w.failLoads, lionFirst ? 0 : 1) << "lion first: " << lionFirst;

@@ -36,6 +36,10 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 
+// The sanitizers' quarantine is not the game's memory. Skipped in the test's own body, so the
+// test's later checks are skipped with it.
+constexpr const char* kSanitizedWhy = "the sanitizers' quarantine is not the game's memory";
+
 float SoakMinutes() {
     const char* asked = std::getenv("SAVANNA_SOAK_MINUTES");
     const float minutes = asked ? std::strtof(asked, nullptr) : 10.0f;
@@ -52,7 +56,6 @@ double ResidentMiB() {
 // warm-up against the memory at its end.
 template <class EverySecond>
 void Soak(WorldHarness& h, const char* what, EverySecond second) {
-    if (kSanitized) GTEST_SKIP() << "the sanitizers' quarantine is not the game's memory";
     const int seconds = static_cast<int>(SoakMinutes() * 60.0f);
     const int warmUp = static_cast<int>(kWarmUpMinutes * 60.0f);
     double atWarmUp = 0.0, peak = 0.0;
@@ -86,6 +89,7 @@ engine::AnimalController* SomePrey(WorldHarness& h, std::mt19937& random) {
 }
 
 TEST(Soak, FreeRoamWithKillsKeepsItsMemory) {
+    if (kSanitized) GTEST_SKIP() << kSanitizedWhy;
     WorldHarness h;
     StartFreeRoam(h);
     std::mt19937 random(7);
@@ -105,6 +109,7 @@ TEST(Soak, FreeRoamWithKillsKeepsItsMemory) {
 }
 
 TEST(Soak, MenusPressedAtRandomKeepTheirMemory) {
+    if (kSanitized) GTEST_SKIP() << kSanitizedWhy;
     WorldHarness h;
     ASSERT_TRUE(h.LoadScene("MainMenu"));
     std::mt19937 random(11);

@@ -36,6 +36,11 @@ Environment DayCycle::At(float dayFraction) const {
     return Blend(times[from], times[to], position - std::floor(position));
 }
 
+void DayCycle::JumpTo(float dayFraction) {
+    elapsed_ = (dayFraction - startAt) * dayLength;
+    Update();
+}
+
 void DayCycle::Start() {
     Update();
 }

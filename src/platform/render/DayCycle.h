@@ -17,6 +17,9 @@ class DayCycle : public Component {
     void Start() override;
     void Update() override;
 
+    // Moves the day to this point of the round (0..1); it goes on from there.
+    void JumpTo(float dayFraction);
+
     // The light at this point of the round (0..1), blended between its two times.
     Environment At(float dayFraction) const;
 

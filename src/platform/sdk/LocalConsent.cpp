@@ -134,31 +134,47 @@ void LocalConsent::Remember() const {
         LogWarn("the consent answer could not be written: {}", error);
 }
 
-void LocalConsent::Recall() {
-    const auto file = File();
-    std::error_code ec;
-    if (file.empty() || !std::filesystem::exists(file, ec)) return;
-    std::string text, error;
+bool LocalConsent::ReadRecord(const std::filesystem::path& file, ConsentRecord& record,
+                              std::string& error) {
+    std::string text;
     nlohmann::json doc;
     try {
         if (!ReadTextFile(file, kMaxJsonFileBytes, text, error)) throw DataError(error);
         doc = ParseJsonText(text, file.string());
     } catch (const DataError& e) {
-        LogWarn("{}; the consent will be asked again", e.what());
-        return;
+        error = e.what();
+        return false;
     }
     const bool valid = doc.is_object() && doc.contains("status") && doc["status"].is_string();
     const std::string status = valid ? doc["status"].get<std::string>() : "";
+    // "required" and "unknown" are remembered as asked-but-unanswered: the form comes again.
     if (status == "obtained")
-        status_ = ConsentStatus::Obtained;
+        record.status = ConsentStatus::Obtained;
     else if (status == "not_required")
-        status_ = ConsentStatus::NotRequired;
-    else if (status != "required" && status != "unknown") {
-        LogWarn("{}: not a consent record; the consent will be asked again", file.string());
+        record.status = ConsentStatus::NotRequired;
+    else if (status == "required" || status == "unknown")
+        record.status = ConsentStatus::Unknown;
+    else {
+        error = file.string() + ": not a consent record";
+        return false;
+    }
+    if (doc.contains("personalized") && doc["personalized"].is_boolean())
+        record.personalized = doc["personalized"].get<bool>();
+    return true;
+}
+
+void LocalConsent::Recall() {
+    const auto file = File();
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::exists(file, ec)) return;
+    ConsentRecord record;
+    std::string error;
+    if (!ReadRecord(file, record, error)) {
+        LogWarn("{}; the consent will be asked again", error);
         return;
     }
-    if (valid && doc.contains("personalized") && doc["personalized"].is_boolean())
-        personalized_ = doc["personalized"].get<bool>();
+    status_ = record.status;
+    personalized_ = record.personalized;
 }
 
 }  // namespace engine::sdk

@@ -4,6 +4,7 @@
 // after a moment unless scripted otherwise.
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/object/Component.h"
@@ -17,9 +18,19 @@ namespace engine::sdk {
 inline constexpr int kConsentDialogSortOrder = 3100;
 inline constexpr const char* kConsentFileName = "consent.json";
 
+// What consent.json remembers.
+struct ConsentRecord {
+    ConsentStatus status = ConsentStatus::Unknown;
+    bool personalized = false;
+};
+
 class LocalConsent : public Component, public ConsentSdk {
   public:
     ConsentOutcome outcome;
+
+    // Reads a consent file; false with the reason when it is not a consent record.
+    static bool ReadRecord(const std::filesystem::path& file, ConsentRecord& record,
+                           std::string& error);
 
     using Component::Update;  // the per-frame hook stays visible beside the consent update
     bool CanRequestAds() const override;

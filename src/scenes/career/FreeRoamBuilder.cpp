@@ -71,9 +71,12 @@ std::vector<engine::render::Environment> TimesOfDay() {
     dawn.horizon = {0.98f, 0.72f, 0.52f};
     dawn.fog = {0.9f, 0.72f, 0.58f};
     engine::render::Environment noon;
-    noon.sunDirection = glm::normalize(glm::vec3(-0.2f, 0.95f, 0.2f));
-    noon.sunColor = {1.0f, 0.94f, 0.82f};
-    noon.skyAmbient = {0.55f, 0.6f, 0.68f};
+    // High but not overhead, and no brighter than the career's afternoon, so the dry grass
+    // keeps its colour instead of washing out.
+    noon.sunDirection = glm::normalize(glm::vec3(-0.35f, 0.8f, 0.3f));
+    noon.sunColor = {0.86f, 0.8f, 0.68f};
+    noon.skyAmbient = {0.44f, 0.48f, 0.55f};
+    noon.groundAmbient = {0.3f, 0.25f, 0.18f};
     noon.zenith = {0.22f, 0.5f, 0.86f};
     noon.horizon = {0.82f, 0.86f, 0.86f};
     noon.fog = {0.84f, 0.84f, 0.8f};

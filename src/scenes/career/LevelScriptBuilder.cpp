@@ -187,8 +187,8 @@ void BuildPartners(engine::World& world, GameObject* level, LevelManager_CareerM
     }
 }
 
-void BuildRival(engine::World& world, GameObject* level, const CareerLevelData& data,
-                const Checkpoints& checkpoints) {
+void BuildRival(engine::World& world, GameObject* level, LevelManager_CareerMode& record,
+                const CareerLevelData& data, const Checkpoints& checkpoints) {
     if (!data.rival) return;
     const RivalPlacement& r = *data.rival;
     GameObject* rival = BuildWalker(world, level, r.kind, r.name, r.position, r.heading);
@@ -197,9 +197,7 @@ void BuildRival(engine::World& world, GameObject* level, const CareerLevelData& 
     racer->agent = rival->GetComponent<engine::NavAgent>();
     racer->speed = r.speed;
     for (const std::string& name : r.path) racer->path.emplace_back(FindIn(checkpoints, name));
-    if (GameObject* first = racer->path.empty() ? nullptr : racer->path.front().Get())
-        if (auto* zone = first->GetComponentInChildren<engine::SphereCollider>(true))
-            racer->reachRadius = zone->radius;
+    record.Rival = racer;
 }
 
 GameObject* BuildCutScene(engine::World& world, GameObject* level, const std::string& name,
@@ -259,7 +257,7 @@ void BuildLevelScript(engine::World& world, GameObject* level, LevelManager_Care
     const Checkpoints checkpoints = BuildCheckpoints(world, level, record, data);
     WireDeathsToCheckpoints(level, data, checkpoints);
     BuildPartners(world, level, record, data, gm);
-    BuildRival(world, level, data, checkpoints);
+    BuildRival(world, level, record, data, checkpoints);
     BuildCutScenes(world, level, record, data);
     if (data.howmanyobjectsneed >= 0) {
         record.howmanyobjectsneed = data.howmanyobjectsneed;
