@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/World.h"
 #include "services/AdsInappManager.h"
+#include "services/MenuLink.h"
 #include "ui/MusicManagerScript.h"
 #include "ui/PopUpManager.h"
 
@@ -42,6 +43,10 @@ void HoldRange(const char* key, int low, int high, std::optional<int> fallback =
 void MainMenuManager::Awake() {
     instance = this;
     ConnectRewards();
+    // The reward panels over the menu reach its animations and coins through the link.
+    services::menu_link::ConnectMenu(
+        *this, {[this](const std::string& panel, int number) { PlayUIAnimation(panel, number); },
+                [this](int amount) { AddAmount(amount); }});
 }
 
 void MainMenuManager::Start() {

@@ -260,12 +260,18 @@ TEST(MainMenu, ArrowsMoveAVisibleFocusAndEnterPressesIt) {
     key("down");
     ASSERT_NE(focus->focused(), nullptr);
     EXPECT_TRUE(w.Active("MenuFocus/Frame"));
-    // The first key takes PLAY, down reaches the first row, left moves along it, up returns.
+    // The first key takes PLAY, down reaches the first row, left moves along it and past its
+    // end up to the calendar's button; right and up come back to PLAY.
     EXPECT_EQ(focus->focused()->Path(), kMenuPanel + "/Play");
     key("down");
     EXPECT_EQ(focus->focused()->parent()->Path(), kMenuPanel + "/Row1");
-    for (int i = 0; i < 4; ++i) key("left");  // past the row's end it stays
-    EXPECT_EQ(focus->focused()->Path(), kRow1 + "Shop");
+    for (int i = 0; i < 4; ++i) key("left");
+    EXPECT_EQ(focus->focused()->Path(), kMenuPanel + "/DailyReward");
+    key("left");  // past the left end it stays
+    EXPECT_EQ(focus->focused()->Path(), kMenuPanel + "/DailyReward");
+    key("right");
+    key("right");
+    EXPECT_EQ(focus->focused()->Path(), kRow1 + "FreeCoins");
     key("up");
     EXPECT_EQ(focus->focused()->Path(), kMenuPanel + "/Play");
     key("return");

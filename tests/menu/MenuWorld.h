@@ -31,6 +31,9 @@ inline const std::string kPopUp = "PopUp/PopUpPanel";
 
 struct MenuWorldOptions {
     bool rewardedFill = true;
+    // The daily calendar opens by itself over the menu while a day waits; off, its seven days
+    // are taken and it stays shut.
+    bool calendarOpens = false;
 };
 
 class MenuWorld {
@@ -47,6 +50,7 @@ class MenuWorld {
         h.RegisterScene("Arrival", [](engine::World& w) { scenes::AddLongLivedControllers(w); });
         h.LoadScene("Arrival");
         h.StepSeconds(1.0f);
+        if (!options.calendarOpens) h.prefs().SetInt("RewardDay", 7);
     }
 
     // Writes the keys, loads the menu and lets its panel come in.

@@ -39,7 +39,7 @@ TEST(RewardWiring, EachSceneConnectsTheGrantsOfItsOwnersAndNoneOfTheSceneBefore)
          {"MenuRewarded100Coins by MainMenuManager", "UnlockLevelsAd by MainMenuManager",
           "PlayLevelsAd by MainMenuManager", "MazeUnlockLevelsAd by MainMenuManager",
           "MazePlayLevelsAd by MainMenuManager", "ModeRewarded by MainMenuManager",
-          "watch_ad_lion_trial by MainMenuManager"}},
+          "watch_ad_lion_trial by MainMenuManager", "daily_reward_double by DAILYREWARDSCRIPT"}},
         {"MainGameCareer",
          {"AutoAttack by GameManager", "SpecialAttack by GameManager",
           "SpecialmoveFrist by CustomInputManager", "SpecialmoveSecond by CustomInputManager",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/registry/Registry.h"
+#include "services/MenuLink.h"
 #include "services/RewardDispatch.h"
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 class ClearBetweenTests : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo& /*test*/) override {
         services::RewardDispatch::Clear();
+        services::menu_link::Clear();
         engine::Registry::Get().ClearUnbound();
     }
 };

@@ -92,6 +92,7 @@ void BuildMainMenuScene(engine::World& world) {
     AddLionPanel(canvas, menu);
     menu->AllCoinsTxt.push_back(AddCoinCounter(canvas, "Coins", {740.0f, 470.0f}));
     AddMenuDialogs(canvas, menu);
+    AddDailyRewardPanel(canvas, menu);
     AddPopUpScript(world);
     AddKeyboardFocus(world);
     world.CreateObject("RatingManager")->AddComponent<RatingManager>();

@@ -77,10 +77,6 @@ void AddMainPanel(engine::GameObject* canvas, MainMenuManager* menu) {
                          {36.0f, 36.0f}, ui::Theme::kHealth)
              ->gameObject();
     menu->AchievementReadyImage->SetActive(false);
-    menu->REWARDReadyImage = &ui::CreateImage(first->Find("Shop"), "Ready", "circle",
-                                              {165.0f, 45.0f}, {36.0f, 36.0f}, ui::Theme::kHealth)
-                                  ->gameObject();
-    menu->REWARDReadyImage->SetActive(false);
     menu->MenuAnimation =
         AddGroup(panel, "menu", {&title->gameObject(), &play->gameObject(), first, second});
 }
