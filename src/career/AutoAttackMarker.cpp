@@ -36,15 +36,17 @@ void AutoAttackMarker::TakeParts() {
 }
 
 bool AutoAttackMarker::Place(const glm::vec3& screen, const glm::vec2& screenSize,
-                             const glm::vec2& markerSize, glm::vec2& placed) {
+                             const engine::ui::Rect& area, const glm::vec2& markerSize,
+                             glm::vec2& placed) {
     const bool onScreen = screen.z > 0.0f && screen.x >= 0.0f && screen.x <= screenSize.x &&
                           screen.y >= 0.0f && screen.y <= screenSize.y;
     if (!onScreen) return false;
-    // Device pixels (y up) to the UI's reference frame; then kept inside it by half a marker.
+    // Device pixels (y up) to reference units over the screen area (the markers' canvas
+    // covers the whole window); then kept inside it by half a marker.
     const engine::render::UiScale scale(screenSize);
-    const glm::vec2 reference = scale.ToReference({screen.x, screenSize.y - screen.y});
+    const glm::vec2 reference = scale.ToReference({screen.x, screenSize.y - screen.y}) - area.min;
     const glm::vec2 half = markerSize * 0.5f;
-    const glm::vec2 frame = engine::ui::kReferenceResolution;
+    const glm::vec2 frame = area.size();
     placed = {std::clamp(reference.x, half.x, std::max(half.x, frame.x - half.x)),
               std::clamp(reference.y, half.y, std::max(half.y, frame.y - half.y))};
     return true;
@@ -62,7 +64,7 @@ void AutoAttackMarker::LateUpdate() {
     const glm::vec3 screen = camera->WorldToScreenPoint(
         prey->transform().position() + glm::vec3(0.0f, lift, 0.0f), screenSize);
     glm::vec2 placed;
-    if (!Place(screen, screenSize, rect->sizeDelta, placed)) {
+    if (!Place(screen, screenSize, engine::ui::ScreenArea(), rect->sizeDelta, placed)) {
         ObjectHide_Show(false);
         return;
     }

@@ -8,6 +8,7 @@
 #include "platform/animal/SharedVariables.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/ui/Rect.h"
 
 namespace engine {
 class Camera;
@@ -41,10 +42,12 @@ class AutoAttackMarker : public engine::Component {
     void ObjectHide_Show(bool hide_show);
 
     // Where the marker goes for a prey projected at screen (device pixels, origin bottom left,
-    // z the depth): its place in UI reference coordinates, or nothing when the prey is off
-    // screen. markerSize is the marker's size in reference units.
+    // z the depth): its place in UI reference units from the bottom-left corner of the screen
+    // area (the window in reference units, wider or taller than the reference frame for a
+    // window of another shape), or nothing when the prey is off screen. markerSize is the
+    // marker's size in reference units.
     static bool Place(const glm::vec3& screen, const glm::vec2& screenSize,
-                      const glm::vec2& markerSize, glm::vec2& placed);
+                      const engine::ui::Rect& area, const glm::vec2& markerSize, glm::vec2& placed);
 
   private:
     bool TargetAlive() const;

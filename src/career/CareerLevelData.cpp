@@ -24,6 +24,9 @@ constexpr float kMinGround = 20.0f;
 constexpr float kMaxGround = 2000.0f;  // the navmesh covers the ground; beyond this it cannot
 constexpr int kMaxDeathState = 100;
 constexpr int kMaxCutSceneDelay = 60;  // seconds per shot
+constexpr float kMaxTint = 2.0f;
+constexpr float kMinParTime = 10.0f;  // seconds
+constexpr float kMaxParTime = 3600.0f;
 
 // The kinds animals.json tunes; an enemy of any other kind has no model and no tuning.
 const std::set<std::string>& KnownKinds() {
@@ -257,14 +260,63 @@ TowerPlacement ReadTower(const DataFields& f) {
     return t;
 }
 
+// A colour of the scenery: each channel 0 to 1 (a tint may brighten up to 2).
+glm::vec3 ReadColour(const DataFields& f, const std::string& key, float max) {
+    const glm::vec3 c = f.Vec3(key);
+    for (int i = 0; i < 3; ++i)
+        if (!(c[i] >= 0.0f && c[i] <= max))
+            f.Fail(key, "every channel must be 0 to " + fmt::format("{}", max));
+    return c;
+}
+
+glm::vec4 ReadTint(const DataFields& f, const std::string& key) {
+    return f.Has(key) ? glm::vec4(ReadColour(f, key, kMaxTint), 1.0f) : glm::vec4(1.0f);
+}
+
+// Radii and sizes in y of the round pieces (hills, water, fires) must be above 0.
+std::vector<glm::vec3> ReadRoundPieces(const DataFields& f, const std::string& key) {
+    std::vector<glm::vec3> pieces = f.Vec3s(key);
+    for (const glm::vec3& p : pieces)
+        if (!(p.y > 0.0f && p.y <= kMaxDistance))
+            f.Fail(key, "the size (the middle number) must be above 0 and at most 1000");
+    return pieces;
+}
+
 SceneryData ReadScenery(const DataFields& f) {
-    f.AllowOnly({"groundSize", "trees", "rocks", "bushes"});
+    f.AllowOnly({"groundSize", "trees", "rocks", "bushes", "hills", "water", "fires", "light",
+                 "grassDry", "grassGreen", "treeTint", "rockTint", "bushTint"});
     SceneryData s;
     s.groundSize = f.Float("groundSize", s.groundSize, kMinGround, kMaxGround);
     s.trees = f.Vec3s("trees");
     s.rocks = f.Vec3s("rocks");
     s.bushes = f.Vec3s("bushes");
+    s.hills = ReadRoundPieces(f, "hills");
+    s.water = ReadRoundPieces(f, "water");
+    s.fires = ReadRoundPieces(f, "fires");
+    s.light = f.String("light", "");
+    if (!s.light.empty() && s.light != "dawn" && s.light != "noon" && s.light != "dusk" &&
+        s.light != "night")
+        f.Fail("light", "expected \"dawn\", \"noon\", \"dusk\" or \"night\", got \"" +
+                            engine::QuotedValue(s.light) + "\"");
+    if (f.Has("grassDry")) s.grassDry = ReadColour(f, "grassDry", 1.0f);
+    if (f.Has("grassGreen")) s.grassGreen = ReadColour(f, "grassGreen", 1.0f);
+    s.treeTint = ReadTint(f, "treeTint");
+    s.rockTint = ReadTint(f, "rockTint");
+    s.bushTint = ReadTint(f, "bushTint");
     return s;
+}
+
+// The level's changes to animals.json, one entry per kind.
+std::vector<KindTuning> ReadTunings(const DataFields& f) {
+    std::vector<KindTuning> tunings;
+    for (const DataFields& entry : f.Objects("tuning")) {
+        KindTuning t = ReadKindTuning(entry);
+        CheckKind(entry, t.kind);
+        for (const KindTuning& before : tunings)
+            if (before.kind == t.kind) entry.Fail("kind", "\"" + t.kind + "\" is tuned twice");
+        tunings.push_back(std::move(t));
+    }
+    return tunings;
 }
 
 }  // namespace
@@ -297,7 +349,9 @@ CareerLevelData LoadCareerLevel(const std::filesystem::path& file) {
                  "rival",
                  "startCutScene",
                  "endCutScene",
-                 "tutorial"});
+                 "tutorial",
+                 "parTime",
+                 "tuning"});
     CareerLevelData level;
     level.file = file;
     level.index = f.Int("index");
@@ -330,6 +384,8 @@ CareerLevelData LoadCareerLevel(const std::filesystem::path& file) {
                             file.string(), kTowerLevelIndex);
     }
     if (auto scenery = f.Object("scenery")) level.scenery = ReadScenery(*scenery);
+    if (f.Has("parTime")) level.parTime = f.Float("parTime", 0.0f, kMinParTime, kMaxParTime);
+    level.tuning = ReadTunings(f);
     ReadScript(f, level);
     return level;
 }

@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "career/LevelTuning.h"
 #include "platform/animal/AnimalState.h"
 
 namespace engine {
@@ -126,6 +127,14 @@ struct SceneryData {
     std::vector<glm::vec3> bushes;
     std::vector<glm::vec3> hills;  // x, z and radius in y: mounds nothing walks over
     std::vector<glm::vec3> water;  // x, z and radius in y: waterholes nothing walks into
+    std::vector<glm::vec3> fires;  // x, z and size in y: camp fires ringed with stones
+    // The time of day: "dawn", "noon", "dusk", "night"; empty: the renderer's afternoon.
+    std::string light;
+    std::optional<glm::vec3> grassDry;  // the ground's colours, over the light's own
+    std::optional<glm::vec3> grassGreen;
+    glm::vec4 treeTint{1.0f};
+    glm::vec4 rockTint{1.0f};
+    glm::vec4 bushTint{1.0f};
 };
 
 struct CareerLevelData {
@@ -151,6 +160,8 @@ struct CareerLevelData {
     std::optional<CutSceneData> startCutScene;
     std::optional<CutSceneData> endCutScene;
     std::vector<std::string> tutorial;  // the tutorial's panel texts, in order
+    float parTime = 0.0f;               // seconds a good play takes; 0: not given
+    std::vector<KindTuning> tuning;     // this level's changes to data/animals.json
     SceneryData scenery;
     std::filesystem::path file;
 };

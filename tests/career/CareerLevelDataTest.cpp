@@ -130,6 +130,23 @@ TEST(CareerLevelData, BrokenFilesNameTheFieldAndTheProblem) {
         {R"({"index": 5, "spawn": {"position": [0,0,0]}, "checkpoints": [{"name": "Den", "position": [0,0,0]}],
             "enemies": [{"kind": "Deer", "position": [0,0,0], "openOnDeath": "Den"}, {"kind": "Deer", "position": [1,0,0]}]})",
          "enemies[0].name: \"Deer\" is used twice"},
+        // A level's own tuning, par time and looks stay within their bounds.
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "tuning": [{"kind": "Deer", "runSpeed": 40}]})",
+         "tuning[0].runSpeed: must be 0.5 to 15"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "tuning": [{"kind": "Deer"}, {"kind": "Deer"}]})",
+         "tuning[1].kind: \"Deer\" is tuned twice"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "tuning": [{"kind": "Unicorn"}]})",
+         "tuning[0].kind: \"Unicorn\" is not an animal kind"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "tuning": [{"kind": "Deer", "speed": 4}]})",
+         "tuning[0].speed: not a known field"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "parTime": 0})",
+         "parTime: must be 10 to 3600"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "scenery": {"light": "midnight"}})",
+         "scenery.light: expected \"dawn\", \"noon\", \"dusk\" or \"night\""},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "scenery": {"grassDry": [0.5, 1.5, 0.5]}})",
+         "scenery.grassDry: every channel must be 0 to 1"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "scenery": {"hills": [[0, 0, 0]]}})",
+         "scenery.hills: the size (the middle number) must be above 0"},
     };
     test::TempDir dir;
     for (const Case& c : cases) {
@@ -215,6 +232,23 @@ TEST(CareerLevelData, CheckCareerLevelSaysWhetherALevelLoadsAndWhy) {
     EXPECT_EQ(CheckCareerLevel(20).status, CareerLevelCheck::Status::Missing);
     EXPECT_TRUE(all[0].has_value());
     EXPECT_FALSE(all[1].has_value());
+}
+
+// A level's tuning changes only the values it names, and only for its kind.
+TEST(CareerLevelData, LevelTuningOverridesOnlyWhatItNames) {
+    test::TempDir dir;
+    const CareerLevelData level = LoadCareerLevel(Write(dir.Path(), R"({"index": 5,
+        "spawn": {"position": [0,0,0]}, "parTime": 60,
+        "tuning": [{"kind": "Deer", "noticeRadius": 14, "runSpeed": 8}]})"));
+    EXPECT_EQ(level.parTime, 60.0f);
+    engine::AnimalTuning base;
+    base.walkSpeed = 1.8f;
+    base.runSpeed = 7.0f;
+    const engine::AnimalTuning deer = LevelTuning(level.tuning, "Deer", base);
+    EXPECT_EQ(deer.noticeRadius, 14.0f);
+    EXPECT_EQ(deer.runSpeed, 8.0f);
+    EXPECT_EQ(deer.walkSpeed, 1.8f);
+    EXPECT_EQ(LevelTuning(level.tuning, "Zebra", base).runSpeed, 7.0f);
 }
 
 // Every shipped level file loads under the checks above.

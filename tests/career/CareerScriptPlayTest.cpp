@@ -209,25 +209,35 @@ TEST(CareerScriptPlay, AChaseByTheLionsOwnBodyEndsInAKill) {
 }
 
 TEST(CareerScriptPlay, AMarkerKeepsToTheScreenAndHidesOffIt) {
-    const glm::vec2 screen{1920, 1080};
+    const glm::vec2 wide{1920, 1080};
+    const engine::ui::Rect wideArea{{0, 0}, {1920, 1080}};
+    // A portrait window: the reference frame fits its width, the screen area reaches above
+    // and below it (as the window lays the UI out).
+    const glm::vec2 tall{720, 1280};
+    const engine::ui::Rect tallArea{{0, -1166.67f}, {1920, 2246.67f}};
     const glm::vec2 size{120, 120};
     struct Case {
+        glm::vec2 screen;
+        engine::ui::Rect area;
         glm::vec3 projected;
         bool shown;
         glm::vec2 placed;
     };
     const Case cases[] = {
-        {{960, 540, 10}, true, {960, 540}},
-        {{960, 540, -10}, false, {}},        // behind the camera
-        {{2000, 540, 10}, false, {}},        // beyond the right edge
-        {{10, 1075, 10}, true, {60, 1020}},  // at the corner: pushed in by half its size
+        {wide, wideArea, {960, 540, 10}, true, {960, 540}},
+        {wide, wideArea, {960, 540, -10}, false, {}},        // behind the camera
+        {wide, wideArea, {2000, 540, 10}, false, {}},        // beyond the right edge
+        {wide, wideArea, {10, 1075, 10}, true, {60, 1020}},  // at the corner: pushed in
+        // below the reference frame of a portrait window, still over its prey
+        {tall, tallArea, {360, 100, 10}, true, {960, 266.67f}},
+        {tall, tallArea, {360, 1275, 10}, true, {960, 3353.33f}},  // at its top: pushed in
     };
     for (const Case& c : cases) {
         glm::vec2 placed{-1.0f};
-        EXPECT_EQ(AutoAttackMarker::Place(c.projected, screen, size, placed), c.shown);
+        EXPECT_EQ(AutoAttackMarker::Place(c.projected, c.screen, c.area, size, placed), c.shown);
         if (c.shown) {
-            EXPECT_NEAR(placed.x, c.placed.x, 0.01f);
-            EXPECT_NEAR(placed.y, c.placed.y, 0.01f);
+            EXPECT_NEAR(placed.x, c.placed.x, 0.05f);
+            EXPECT_NEAR(placed.y, c.placed.y, 0.05f);
         }
     }
 }

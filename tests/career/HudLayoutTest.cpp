@@ -72,6 +72,10 @@ TEST(HudLayout, FitsEveryWindowShapeWithoutOverlaps) {
             h.prefs().SetInt("LevelSelected", 1);
             ASSERT_TRUE(h.LoadScene("MainGameCareer"));
             h.StepFrames(3);
+            // The opening cutscene's SKIP sits on the letter-box's top bar.
+            ASSERT_TRUE(h.StepUntil([&h] { return h.Active(career_test::kSkipButton); }, 3.0f));
+            EXPECT_TRUE(Inside(engine::ui::WorldRectOf(*h.Find(career_test::kSkipButton)),
+                               engine::ui::WorldRectOf(*h.Find("Canvas/CutSceneUI/Top"))));
             career_test::SkipOpeningCutScene(h);
             EXPECT_EQ(h.Press("Canvas/ObjectivePanel/Box/CloseButton"), "");
             career_test::CloseInterstitial(h);

@@ -99,10 +99,13 @@ void GameWindow::PollEvents() {
     input_.BeforeTick();
 }
 
-// The UI lays itself out over the whole window, whatever its shape.
+// The UI lays itself out over the whole window, whatever its shape; the device's screen is
+// the window's drawable, so projections onto it (markers over things in the world) match the
+// picture.
 void GameWindow::UpdateScreenArea() {
     const render::UiScale scale = CurrentScale();
     const glm::vec2 pixels = scale.windowPixels();
+    engine_.device.screenSize = glm::max(glm::ivec2(pixels), glm::ivec2(1));
     const glm::vec2 a = scale.ToReference({0.0f, pixels.y});
     const glm::vec2 b = scale.ToReference({pixels.x, 0.0f});
     ui::SetScreenArea({glm::min(a, b), glm::max(a, b)});

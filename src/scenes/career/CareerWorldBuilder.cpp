@@ -11,6 +11,7 @@
 #include "menu/busGarage.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/MeshRenderer.h"
+#include "platform/anim/ParticleEffect.h"
 #include "platform/animal/AnimalAI.h"
 #include "platform/animal/AnimalController.h"
 #include "platform/animal/AnimalState.h"
@@ -27,11 +28,13 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/registry/Registry.h"
+#include "platform/render/SceneLight.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Slider.h"
 #include "scenes/AnimalFactory.h"
 #include "scenes/career/CareerCombatBuilder.h"
+#include "scenes/career/GroundProps.h"
 #include "scenes/career/LevelScriptBuilder.h"
 
 namespace {
@@ -39,6 +42,7 @@ namespace {
 constexpr float kFollowPriority = 10.0f;
 constexpr int kChaseCameraPriority = 50;  // over the follow camera while the double chases
 constexpr glm::vec3 kChaseCameraOffset{1.5f, 3.2f, -6.5f};  // behind and above the lion
+constexpr glm::vec4 kFireColor{1.0f, 0.55f, 0.2f, 1.0f};
 
 engine::GameObject* CreateTrigger(engine::World& world, engine::GameObject* parent,
                                   const std::string& name, const std::string& tag, float radius,
@@ -54,18 +58,41 @@ engine::GameObject* CreateTrigger(engine::World& world, engine::GameObject* pare
     return volume;
 }
 
-void AddScenery(engine::World& world, engine::GameObject* parent, const std::string& model,
-                const glm::vec3& at, const glm::vec3& size, bool solid, engine::NavGeometry& nav) {
-    engine::GameObject* piece = world.CreateObject(model, parent);
-    piece->transform().SetPosition({at.x, 0.0f, at.z});
+void AddProp(engine::World& world, engine::GameObject* parent, const GroundProp& p) {
+    engine::GameObject* piece = world.CreateObject(p.model, parent);
+    piece->transform().SetPosition(p.at);
     auto* looks = piece->AddComponent<engine::MeshRenderer>();
-    looks->model = model;
-    looks->size = size;
-    if (!solid) return;
+    looks->model = p.model;
+    looks->size = p.size;
+    looks->tint = p.tint;
+    if (p.fire) {
+        auto* flames = piece->AddComponent<engine::ParticleEffect>();
+        flames->kind = "fire";
+        flames->color = kFireColor;
+        flames->loop = true;
+    }
+    if (!p.solid) return;
     auto* box = piece->AddComponent<engine::BoxCollider>();
-    box->size = size;
-    box->center = {0.0f, size.y * 0.5f, 0.0f};
-    nav.AddObstacle({at.x, size.y * 0.5f, at.z}, size * 0.5f);
+    box->size = p.size;
+    box->center = {0.0f, p.size.y * 0.5f, 0.0f};
+}
+
+// The level's own time of day; without one the renderer's afternoon stays.
+void AddLight(engine::World& world, engine::GameObject* parent, const SceneryData& scenery) {
+    if (scenery.light.empty() && !scenery.grassDry && !scenery.grassGreen) return;
+    engine::GameObject* sky = world.CreateObject("Daylight", parent);
+    sky->AddComponent<engine::render::SceneLight>()->environment = SceneryLight(scenery);
+}
+
+// Each kind as this level plays it (its own tuning over animals.json's).
+void ApplyLevelTuning(engine::GameObject& animal, const CareerLevelData& data,
+                      const std::string& kind) {
+    if (data.tuning.empty()) return;
+    auto* controller = animal.GetComponent<engine::AnimalController>();
+    if (!controller) return;
+    controller->tuning = LevelTuning(data.tuning, kind, controller->tuning);
+    if (auto* agent = animal.GetComponent<engine::NavAgent>())
+        agent->speed = controller->tuning.walkSpeed;
 }
 
 engine::GameObject* BuildLevel(engine::World& world, engine::GameObject* parent,
@@ -95,6 +122,7 @@ engine::GameObject* BuildLevel(engine::World& world, engine::GameObject* parent,
     for (const EnemyPlacement& e : data.enemies) {
         engine::GameObject* animal = CreateAnimal(world, e.kind, e.name, e.enemyName, e.position,
                                                   e.heading, animals, e.deathStateId);
+        ApplyLevelTuning(*animal, data, e.kind);
         if (e.taskObject) record->TaskObjects.emplace_back(animal);
         if (e.requiredAnimal && !e.enemyName.empty()) record->RequiredAnimals.emplace_back(animal);
     }
@@ -135,31 +163,17 @@ void BuildLionDouble(engine::World& world, engine::GameObject& lion, NewPlayerCo
 void BuildGround(engine::World& world, engine::GameObject* parent, const SceneryData& scenery,
                  const std::string& navName) {
     engine::GameObject* ground = world.CreateObject("Ground", parent);
-    const float half = scenery.groundSize * 0.5f;
     auto* looks = ground->AddComponent<engine::MeshRenderer>();
     looks->model = "Ground";
     looks->size = {scenery.groundSize, 1.0f, scenery.groundSize};
     auto* floor = ground->AddComponent<engine::BoxCollider>();
     floor->size = {scenery.groundSize, 1.0f, scenery.groundSize};
     floor->center = {0.0f, -0.5f, 0.0f};
-    engine::NavGeometry nav;
-    nav.AddGroundRect({-half, -half}, {half, half});
-    for (const glm::vec3& t : scenery.trees)
-        AddScenery(world, ground, "AcaciaTree", t, {0.8f, 5.0f, 0.8f}, true, nav);
-    for (const glm::vec3& r : scenery.rocks)
-        AddScenery(
-            world, ground, "Rock", r,
-            glm::vec3(std::max(r.y, 0.5f) * 1.6f, std::max(r.y, 0.5f), std::max(r.y, 0.5f) * 1.4f),
-            true, nav);
-    for (const glm::vec3& b : scenery.bushes)
-        AddScenery(world, ground, "Bush", b, {1.6f, 1.0f, 1.6f}, false, nav);
-    for (const glm::vec3& h : scenery.hills)
-        AddScenery(world, ground, "Hill", h, {h.y * 2.0f, h.y * 0.45f, h.y * 2.0f}, true, nav);
-    for (const glm::vec3& w : scenery.water)
-        AddScenery(world, ground, "Waterhole", w, {w.y * 2.0f, 0.3f, w.y * 2.0f}, true, nav);
+    for (const GroundProp& p : GroundProps(scenery)) AddProp(world, ground, p);
+    AddLight(world, ground, scenery);
     auto* surface = ground->AddComponent<engine::NavSurface>();
     surface->levelName = navName;
-    surface->geometry = std::move(nav);
+    surface->geometry = GroundNavGeometry(scenery);
 }
 
 // The saved "Sensitivity" (30 unless the player moved its slider) scales how fast the mouse

@@ -20,6 +20,7 @@
 #include "platform/scene/World.h"
 #include "scenes/AnimalFactory.h"
 #include "scenes/career/CareerWorldBuilder.h"
+#include "scenes/career/GroundProps.h"
 
 namespace {
 
@@ -62,41 +63,7 @@ SceneryData FreeRoamScenery() {
 
 // Dawn, noon, dusk and a moonlit night, in the order a day passes them.
 std::vector<engine::render::Environment> TimesOfDay() {
-    engine::render::Environment dawn;
-    dawn.sunDirection = glm::normalize(glm::vec3(0.85f, 0.22f, 0.3f));
-    dawn.sunColor = {1.0f, 0.68f, 0.45f};
-    dawn.skyAmbient = {0.5f, 0.45f, 0.52f};
-    dawn.groundAmbient = {0.34f, 0.25f, 0.2f};
-    dawn.zenith = {0.36f, 0.45f, 0.68f};
-    dawn.horizon = {0.98f, 0.72f, 0.52f};
-    dawn.fog = {0.9f, 0.72f, 0.58f};
-    engine::render::Environment noon;
-    // High but not overhead, and no brighter than the career's afternoon, so the dry grass
-    // keeps its colour instead of washing out.
-    noon.sunDirection = glm::normalize(glm::vec3(-0.35f, 0.8f, 0.3f));
-    noon.sunColor = {0.86f, 0.8f, 0.68f};
-    noon.skyAmbient = {0.44f, 0.48f, 0.55f};
-    noon.groundAmbient = {0.3f, 0.25f, 0.18f};
-    noon.zenith = {0.22f, 0.5f, 0.86f};
-    noon.horizon = {0.82f, 0.86f, 0.86f};
-    noon.fog = {0.84f, 0.84f, 0.8f};
-    engine::render::Environment dusk;
-    dusk.sunDirection = glm::normalize(glm::vec3(-0.85f, 0.2f, -0.25f));
-    dusk.sunColor = {1.0f, 0.55f, 0.32f};
-    dusk.skyAmbient = {0.48f, 0.38f, 0.45f};
-    dusk.zenith = {0.3f, 0.3f, 0.55f};
-    dusk.horizon = {0.95f, 0.55f, 0.35f};
-    dusk.fog = {0.8f, 0.55f, 0.45f};
-    engine::render::Environment night;
-    night.sunDirection = glm::normalize(glm::vec3(0.3f, 0.7f, -0.5f));  // the moon
-    night.sunColor = {0.42f, 0.5f, 0.68f};
-    night.skyAmbient = {0.24f, 0.28f, 0.4f};
-    night.groundAmbient = {0.14f, 0.14f, 0.18f};
-    night.zenith = {0.04f, 0.07f, 0.16f};
-    night.horizon = {0.16f, 0.2f, 0.32f};
-    night.fog = {0.14f, 0.17f, 0.26f};
-    night.fogEnd = 150.0f;
-    return {dawn, noon, dusk, night};
+    return {TimeOfDay("dawn"), TimeOfDay("noon"), TimeOfDay("dusk"), TimeOfDay("night")};
 }
 
 void AddDaylight(engine::World& world, engine::GameObject* area) {

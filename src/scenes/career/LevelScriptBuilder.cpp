@@ -343,6 +343,7 @@ void BuildScriptHud(engine::World& world, GameManager& gm) {
         ui::CreatePanel(hud, "AutoAttackSelect", {0, 390}, {640, 70}, ui::Theme::kPanel);
     ui::CreateText(select, "Text", "TAP A MARKER TO HUNT", {0, 0}, {600, 60}, 34, ui::Theme::kGold);
     select->SetActive(false);
+    ui::PinToNearestEdges(*select);  // the HUD is pinned already: it keeps to the top too
     gm.AutoAttackSelectImg = select;
     if (auto* button = gm.AutoAttackbtn.Get())
         if (auto* b = button->GetComponent<ui::Button>())
@@ -360,6 +361,7 @@ void BuildScriptHud(engine::World& world, GameManager& gm) {
         skip->gameObject().AddComponent<engine::KeyShortcut>()->key = "return";
         skip->gameObject().AddComponent<engine::BackButton>();
         skip->gameObject().SetActive(false);
+        ui::PinToNearestEdges(skip->gameObject());  // on the top bar in a window of any shape
         gm.CutSceneSkipBtn = &skip->gameObject();
     }
     GameObject* partner =
@@ -370,6 +372,7 @@ void BuildScriptHud(engine::World& world, GameManager& gm) {
     gm.PartnerHealthBar->fillColor = kPartnerColor;
     gm.PartnerHealthBar->interactable = false;
     partner->SetActive(false);
+    ui::PinToNearestEdges(*partner);
     gm.PartnerHealthPanel = partner;
     for (int k = 1; k <= 5; ++k)
         if (GameObject* move = hud->Find("SpecialMove" + std::to_string(k)))
