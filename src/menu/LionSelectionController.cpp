@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "services/AdsInappManager.h"
+#include "services/MenuLink.h"
 #include "ui/PopUpScript.h"
 #include "ui/SoundManagerScript.h"
 
@@ -196,6 +197,7 @@ void LionSelectionController::BuyLion() {
         lockBuses();
         if (menuManager) menuManager->GetAllCoins();
         if (auto* popUps = PopUpScript::instance.Get()) popUps->UnlockLions();
+        services::menu_link::CheckAcheivements();  // Frost and Blaze each open one
         engine::SetActive(SelectBtn, true);
         engine::SetActive(buy, false);
     }

@@ -99,15 +99,13 @@ void AddExitDialog(engine::GameObject* canvas, MainMenuManager* menu) {
 void AddAchievementDialog(engine::GameObject* canvas, MainMenuManager* menu) {
     engine::GameObject* panel = nullptr;
     engine::GameObject* box =
-        AddDialog(canvas, "AchievementPanel", {0.0f, -20.0f}, {1200.0f, 700.0f}, &panel);
+        AddDialog(canvas, "AchievementPanel", {0.0f, -30.0f}, {1440.0f, 880.0f}, &panel);
     menu->AcheivementPanel = panel;
-    AddTitle(box, "TROPHIES", {0.0f, 250.0f}, 84.0f, 900.0f);
-    ui::CreateImage(box, "Trophy", "trophy", {0.0f, 60.0f}, {200.0f, 200.0f}, ui::Theme::kGold);
-    ui::CreateText(box, "Message", "Win hunts and mazes to earn trophies.", {0.0f, -110.0f},
-                   {1000.0f, 80.0f}, 44.0f);
-    AddIconButton(box, "Shop", "SHOP", "shop", {-230.0f, -250.0f}, {380.0f, 120.0f},
+    AddTitle(box, "TROPHIES", {0.0f, 365.0f}, 76.0f, 900.0f);
+    AddAchievementList(box, menu);
+    AddIconButton(box, "Shop", "SHOP", "shop", {-230.0f, -370.0f}, {380.0f, 100.0f},
                   ui::Theme::kButtonSecondary, menu, kMenu + "OpenStoreFromAchievement");
-    MarkAsBack(AddButton(box, "Close", "CLOSE", {230.0f, -250.0f}, {380.0f, 120.0f},
+    MarkAsBack(AddButton(box, "Close", "CLOSE", {230.0f, -370.0f}, {380.0f, 100.0f},
                          ui::Theme::kButtonDanger, menu, kMenu + "CloseAcheivement"));
     menu->Achievementanimation = AddGroup(panel, "Achievement", {box});
 }

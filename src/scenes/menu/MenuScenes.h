@@ -22,6 +22,8 @@ void AddMenuDialogs(engine::GameObject* canvas, MainMenuManager* menu);
 void AddModePanel(engine::GameObject* canvas, MainMenuManager* menu);
 void AddLevelPanels(engine::GameObject* canvas, MainMenuManager* menu);
 void AddLionPanel(engine::GameObject* canvas, MainMenuManager* menu);
+// The achievements' rows inside the trophies dialog's box, and their controller.
+void AddAchievementList(engine::GameObject* box, MainMenuManager* menu);
 // The daily calendar: its panel, and its button on the main panel.
 void AddDailyRewardPanel(engine::GameObject* canvas, MainMenuManager* menu);
 // The coin shop on the settings component's canvas, and the settings panel's buttons.
