@@ -38,8 +38,9 @@ std::string FileProblem(const std::string& path) {
 ParseOutcome ParseCommandLine(int argc, char** argv) {
     CLI::App cli{"Savanna Hunt: a 3D hunting game in which you are a lion.", "savanna"};
     cli.footer(kFooter);
+    cli.set_version_flag("--version", std::string("savanna ") + SAVANNA_VERSION);
     Options o;
-    std::string dataDir, script, remoteConfig, adOutcomes, assets;
+    std::string dataDir, script, remoteConfig, adOutcomes, assets, writeIcons;
     std::uint32_t seed = 0;
     std::int64_t clock = 0;
     cli.add_flag("--headless", o.headless, "run without a window, sound or real time");
@@ -56,6 +57,9 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
                    "the game's shipped data folder (default: beside the program)");
     cli.add_flag("--frame-stats", o.frameStats,
                  "print what the frames of each scene cost when the game ends");
+    cli.add_option("--write-icons", writeIcons,
+                   "write the program's icon as PNG files (64, 128, 256 pixels) into DIR and exit")
+        ->type_name("DIR");
     int monkey = 0;
     auto* monkeyOpt =
         cli.add_option("--monkey", monkey, "press, tap and hold keys at random N times, checking")
@@ -64,6 +68,9 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::cout << cli.help();
+        return {std::nullopt, 0};
+    } catch (const CLI::CallForVersion& e) {
+        std::cout << e.what() << "\n";
         return {std::nullopt, 0};
     } catch (const CLI::ParseError& e) {
         std::cerr << "savanna: " << e.what() << "\n(see savanna --help)\n";
@@ -84,6 +91,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         o.adOutcomes = adOutcomes;
     }
     if (!assets.empty()) o.assets = assets;
+    if (!writeIcons.empty()) o.writeIcons = writeIcons;
     if (seedOpt->count()) o.seed = seed;
     if (monkeyOpt->count()) o.monkey = monkey;
     if (clockOpt->count()) {

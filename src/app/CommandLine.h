@@ -22,6 +22,8 @@ struct Options {
     bool frameStats = false;
     // --monkey N: N random actions over every scene with checks after each (docs/testing.md).
     std::optional<int> monkey;
+    // --write-icons DIR: the program's icon files, for installing; nothing else runs.
+    std::optional<std::filesystem::path> writeIcons;
 };
 
 struct ParseOutcome {

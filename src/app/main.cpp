@@ -6,6 +6,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/IconFiles.h"
 #include "app/PrefsCommand.h"
 
 int main(int argc, char** argv) {
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
                                std::cerr);
     app::ParseOutcome parsed = app::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
+    if (parsed.options->writeIcons) return app::WriteIconFiles(*parsed.options->writeIcons);
     return app::RunGame(*parsed.options);
 }

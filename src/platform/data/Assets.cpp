@@ -21,11 +21,13 @@ fs::path ProgramDir() {
     return ec ? fs::path() : exe.parent_path();
 }
 
-// The build tree holds the program at its top, the tests one folder down and the fuzzers two.
+// The build tree holds the program at its top, the tests one folder down and the fuzzers two;
+// an installed program sits in PREFIX/bin with its data in PREFIX/share/savanna.
 std::vector<fs::path> Candidates() {
     const fs::path dir = ProgramDir();
     if (dir.empty()) return {};
-    return {dir / "data", dir.parent_path() / "data", dir.parent_path().parent_path() / "data"};
+    return {dir / "data", dir.parent_path() / "data", dir.parent_path().parent_path() / "data",
+            dir.parent_path() / "share" / "savanna" / "data"};
 }
 
 }  // namespace
