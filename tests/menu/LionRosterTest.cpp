@@ -8,6 +8,10 @@
 #include "menu/LionSelectionController.h"
 #include "menu/MenuWorld.h"
 #include "menu/busGarage.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/MeshRenderer.h"
+#include "platform/camera/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -179,4 +183,57 @@ TEST(LionRoster, PlayWearsTheCoatTheRosterShows) {
     for (const busGarage& lion : LoadLionRoster()) skins.push_back(lion.skin);
     ASSERT_TRUE(GameManager::instance);
     EXPECT_EQ(GameManager::instance->LionMaterial, skins);
+}
+
+// The lion on show is a posed model in its coat, in a little world of its own that is on only
+// while the lion panel is; it stands inside the panel's stage whatever the window's shape.
+TEST(LionRoster, TheLionOnShowStandsOnTheStageInItsCoatAndAttacksWhenChosen) {
+    MenuWorld w;
+    w.Enter();
+    EXPECT_FALSE(w.Active("LionStageWorld"));
+    EXPECT_TRUE(w.Active(kCanvas + "Background"));
+    w.OpenLions();
+    EXPECT_TRUE(w.Active("LionStageWorld/Turntable/Lion0"));
+    EXPECT_FALSE(w.Active(kCanvas + "Background")) << "the painted sky would hide the lion";
+
+    w.Press(kLionPanel + "/Roster/Lion3");
+    engine::GameObject* shown = w.h.Find("LionStageWorld/Turntable/Lion2");
+    ASSERT_TRUE(shown && shown->activeInHierarchy());
+    EXPECT_FALSE(w.Active("LionStageWorld/Turntable/Lion0"));
+    EXPECT_EQ(shown->GetComponent<engine::MeshRenderer>()->materialIndex,
+              Roster().busspecification[2].skin);
+    w.h.StepFrames(2);
+    EXPECT_TRUE(shown->GetComponent<engine::Animator>()->GetBool("isattack"));
+    w.Wait(1.2f);
+    EXPECT_FALSE(shown->GetComponent<engine::Animator>()->GetBool("isattack"));
+
+    struct Shape {
+        const char* name;
+        engine::ui::Rect area;
+    };
+    const Shape shapes[] = {
+        {"16:9", {{0.0f, 0.0f}, {1920.0f, 1080.0f}}},
+        {"9:16", {{0.0f, -1166.7f}, {1920.0f, 2246.7f}}},
+        {"21:9", {{-300.0f, 0.0f}, {2220.0f, 1080.0f}}},
+    };
+    for (const Shape& shape : shapes) {
+        engine::ui::SetScreenArea(shape.area);
+        w.h.StepFrames(2);
+        const engine::ui::Rect stage = engine::ui::WorldRectOf(*w.h.Find(kLionPanel + "/Stage"));
+        const auto* lens = w.h.Find("LionStageWorld/StageCamera")->GetComponent<engine::Camera>();
+        const glm::vec3 feet = shown->transform().position();
+        const glm::vec2 size = shape.area.size();
+        const glm::vec3 onScreen = lens->WorldToScreenPoint(feet + glm::vec3(0, 0.7f, 0), size);
+        const glm::vec2 at = glm::vec2(onScreen) + shape.area.min;
+        EXPECT_GT(onScreen.z, 0.0f) << shape.name;
+        EXPECT_TRUE(at.x > stage.min.x && at.x < stage.max.x && at.y > stage.min.y &&
+                    at.y < stage.max.y)
+            << shape.name << ": the lion stands at " << at.x << ", " << at.y;
+    }
+    engine::ui::SetScreenArea({});
+
+    w.Press(kLionPanel + "/Footer/Back");
+    ASSERT_TRUE(w.WaitFor(kLevelPanel, 20.0f));
+    EXPECT_FALSE(w.Active("LionStageWorld"));
+    EXPECT_TRUE(w.Active(kCanvas + "Background"));
 }

@@ -3,9 +3,14 @@
 #include <string>
 
 #include "menu/LionSelectionController.h"
+#include "menu/LionStage.h"
 #include "menu/MainMenuManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/MeshRenderer.h"
+#include "platform/camera/Camera.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/SceneLight.h"
+#include "platform/scene/World.h"
 #include "scenes/menu/MenuScenes.h"
 #include "scenes/menu/MenuWidgets.h"
 
@@ -26,25 +31,49 @@ constexpr float kActionY = -265.0f;
 constexpr float kRosterY = -420.0f;
 constexpr float kRosterStep = 150.0f;
 
+constexpr float kStageFieldOfView = 40.0f;
+constexpr float kFirstHeading = 30.0f;  // degrees: the lion first shows its face, turned a little
+
 std::string Portrait(const busGarage& lion) {
     return "lion" + std::to_string(lion.skin);
 }
 
-void AddStage(engine::GameObject* panel, MainMenuManager* menu, LionSelectionController* roster) {
-    engine::GameObject* stage =
-        ui::CreatePanel(panel, "Stage", kStageAt, kStageSize, {0.0f, 0.0f, 0.0f, 0.3f});
-    stage->GetComponent<ui::Image>()->cornerRadius = ui::Theme::kCorner;
-    stage->GetComponent<ui::Image>()->raycastTarget = false;
-    ui::CreateImage(stage, "Glow", "glow", {0.0f, -20.0f}, {560.0f, 560.0f},
-                    {1.0f, 0.8f, 0.4f, 0.35f});
+// The stage is a window onto a small savanna of its own (LionStage): the lion on show stands
+// there with its coat, turning slowly, while the lion panel is open.
+engine::GameObject* AddStageWorld(engine::World& world, LionSelectionController* roster) {
+    engine::GameObject* root = world.CreateObject("LionStageWorld");
+    engine::GameObject* camera = world.CreateObject("StageCamera", root);
+    auto* lens = camera->AddComponent<engine::Camera>();
+    lens->isMain = true;
+    lens->fieldOfView = kStageFieldOfView;
+    // Evening light from behind the camera, warm on the lion's face.
+    engine::render::Environment& evening =
+        root->AddComponent<engine::render::SceneLight>()->environment;
+    evening.sunDirection = glm::normalize(glm::vec3(-0.45f, 0.45f, -0.75f));
+    evening.sunColor = {1.0f, 0.8f, 0.58f};
+    evening.zenith = {0.24f, 0.3f, 0.5f};
+    evening.horizon = {0.96f, 0.66f, 0.42f};
+    evening.fog = {0.86f, 0.6f, 0.42f};
+    evening.fogStart = 18.0f;
+    evening.fogEnd = 110.0f;
+    engine::GameObject* table = world.CreateObject("Turntable", root);
+    table->transform().SetEulerAngles({0.0f, kFirstHeading, 0.0f});
     for (size_t i = 0; i < roster->busspecification.size(); ++i) {
-        ui::Image* lion =
-            ui::CreateImage(stage, "Lion" + std::to_string(i),
-                            Portrait(roster->busspecification[i]), {0.0f, 0.0f}, {470.0f, 470.0f});
-        roster->LionsAnimator.push_back(lion->gameObject().AddComponent<engine::Animator>());
-        roster->cubes.push_back(&lion->gameObject());
-        lion->gameObject().SetActive(i == 0);
+        engine::GameObject* lion = world.CreateObject("Lion" + std::to_string(i), table);
+        auto* looks = lion->AddComponent<engine::MeshRenderer>();
+        looks->model = "Lion";
+        looks->materialIndex = roster->busspecification[i].skin;
+        roster->LionsAnimator.push_back(lion->AddComponent<engine::Animator>());
+        roster->cubes.push_back(lion);
+        lion->SetActive(i == 0);
     }
+    root->SetActive(false);
+    return root;
+}
+
+void AddStage(engine::GameObject* panel, MainMenuManager* menu, LionSelectionController* roster) {
+    engine::GameObject* stage = ui::CreatePanel(panel, "Stage", kStageAt, kStageSize, glm::vec4(0));
+    stage->GetComponent<ui::Image>()->raycastTarget = false;
     ui::Image* lock = ui::CreateImage(stage, "Lock", "lock", {320.0f, 200.0f}, {120.0f, 120.0f},
                                       ui::Theme::kGold);
     roster->LockImage = &lock->gameObject();
@@ -60,6 +89,17 @@ void AddStage(engine::GameObject* panel, MainMenuManager* menu, LionSelectionCon
     menu->LeftBtn = &left->gameObject();
     menu->RightBtn = &right->gameObject();
     AddPopIn(stage);
+    AddPopIn(menu->LeftBtn.Get());
+    AddPopIn(menu->RightBtn.Get());
+
+    engine::GameObject* canvas = panel->parent();
+    auto* view = canvas->AddComponent<LionStage>();
+    view->lionPanel = panel;
+    view->stageArea = stage;
+    view->backdrop = {canvas->Find("Background"), canvas->Find("Sun")};
+    view->stageWorld = AddStageWorld(canvas->world(), roster);
+    view->turntable = view->stageWorld->Find("Turntable");
+    view->camera = view->stageWorld->Find("StageCamera")->GetComponent<engine::Camera>();
 }
 
 // A bar row: its caption, the track, the fill and the percentage.
@@ -195,9 +235,10 @@ void AddLionPanel(engine::GameObject* canvas, MainMenuManager* menu) {
     AddIconButton(footer, "Shop", "SHOP", "shop", {760.0f, 0.0f}, {300.0f, 110.0f},
                   ui::Theme::kButtonSecondary, menu, kMenu + "OpenStoreFromLionSelection");
     AddSlideIn(footer, {0.0f, -300.0f});
-    menu->lionAnimation = AddGroup(panel, "lion",
-                                   {&title->gameObject(), panel->Find("Stage"), panel->Find("Card"),
-                                    panel->Find("Actions"), panel->Find("Roster"), footer});
+    menu->lionAnimation = AddGroup(
+        panel, "lion",
+        {&title->gameObject(), panel->Find("Stage"), menu->LeftBtn.Get(), menu->RightBtn.Get(),
+         panel->Find("Card"), panel->Find("Actions"), panel->Find("Roster"), footer});
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "menu/MainMenuManager.h"
 #include "menu/MenuFocus.h"
 #include "platform/scene/World.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/LongLivedControllers.h"
@@ -90,7 +91,10 @@ void BuildMainMenuScene(engine::World& world) {
     AddModePanel(canvas, menu);
     AddLevelPanels(canvas, menu);
     AddLionPanel(canvas, menu);
-    menu->AllCoinsTxt.push_back(AddCoinCounter(canvas, "Coins", {740.0f, 470.0f}));
+    ui::Text* coins = AddCoinCounter(canvas, "Coins", {740.0f, 470.0f});
+    // The balance keeps to the window's top right corner on a tall or wide screen.
+    ui::PinToNearestEdges(*coins->gameObject().parent());
+    menu->AllCoinsTxt.push_back(coins);
     AddMenuDialogs(canvas, menu);
     AddDailyRewardPanel(canvas, menu);
     AddPopUpScript(world);
