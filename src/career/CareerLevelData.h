@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "career/LevelTuning.h"
+#include "core/GameMode.h"
 #include "platform/animal/AnimalState.h"
 
 namespace engine {
@@ -166,7 +167,7 @@ struct CareerLevelData {
     std::filesystem::path file;
 };
 
-inline constexpr int kCareerLevelCount = 20;
+inline constexpr int kCareerLevelCount = game_mode::kCareerLevelCount;
 // The task panel has this many rows; a level asks for at most this many tasks.
 inline constexpr int kMaxCareerTasks = 4;
 // The one level whose strikes reach its tower.

@@ -1,10 +1,10 @@
 #include "maze/CoinsDetect.h"
 
-#include "maze/MazeServices.h"
 #include "platform/anim/ParticleEffect.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/time/Time.h"
+#include "services/LongLivedServices.h"
 
 namespace {
 constexpr float kRemoveDelay = 2.0f;
@@ -16,7 +16,7 @@ void CoinsDetect::OnTriggerEnter(engine::GameObject& other) {
     if (auto* effect = gameObject().GetComponent<engine::ParticleEffect>()) effect->Play();
     if (auto* collider = gameObject().GetComponent<engine::Collider>()) collider->SetEnabled(false);
     engine::SetActive(Coins, false);
-    maze::CoinCollectSound();
+    long_lived::CoinCollectSound();
     engine::SetActive(GlowPoint, false);
     picked.Invoke();
     StartSequence(RemoveLater());

@@ -18,5 +18,5 @@ void DrawAndStopInputs::GuideToggle() {
 }
 
 SAVANNA_REGISTER(DrawAndStopInputs) {
-    r.Op("GuideToggle", &DrawAndStopInputs::GuideToggle);
+    r.SAVANNA_OP(GuideToggle);
 }

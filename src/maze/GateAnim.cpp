@@ -21,5 +21,5 @@ void GateAnim::DoorBarAnim() {
 }
 
 SAVANNA_REGISTER(GateAnim) {
-    r.Op("DoorBarAnim", &GateAnim::DoorBarAnim);
+    r.SAVANNA_OP(DoorBarAnim);
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "maze/MazeData.h"
-#include "maze/MazeServices.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/log/Log.h"
@@ -11,6 +10,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "services/LongLivedServices.h"
 
 namespace {
 
@@ -54,10 +54,10 @@ void LevelManager_MazeMode::Start() {
     SetActive(Levels[static_cast<size_t>(LevelNo)], true);
     PlaceLion();
     SetActive(ObjectivePanel, true);
-    if (maze::HasAdManager()) {
-        maze::ShowBanner();
-        maze::LogEventInGame("LevelProgression", "LevelStarted",
-                             "Mazelevel" + std::to_string(LevelNo));
+    if (long_lived::HasAdManager()) {
+        long_lived::ShowBanner();
+        long_lived::LogEventInGame("LevelProgression", "LevelStarted",
+                                   "Mazelevel" + std::to_string(LevelNo));
     }
 }
 
@@ -92,9 +92,9 @@ void LevelManager_MazeMode::PlaceLion() {
 }
 
 void LevelManager_MazeMode::ObjectiveClose() {
-    maze::ButtonSound();
+    long_lived::ButtonSound();
     SetActive(ObjectivePanel, false);
-    maze::ShowInterstitialAfterBuffer(this, [this] { objectivecloseAfterAd(); });
+    long_lived::ShowInterstitialAfterBuffer(this, [this] { objectivecloseAfterAd(); });
 }
 
 void LevelManager_MazeMode::objectivecloseAfterAd() {
@@ -103,12 +103,12 @@ void LevelManager_MazeMode::objectivecloseAfterAd() {
 
 engine::Sequence LevelManager_MazeMode::objectivepanelclose() {
     co_await engine::Wait(kPreloadDelay);
-    if (maze::HasAdManager()) maze::RequestInterstitial(false);
+    if (long_lived::HasAdManager()) long_lived::RequestInterstitial(false);
 }
 
 void LevelManager_MazeMode::LevelComplete_Maze() {
     if (isCompleted) return;
-    maze::LevelCompletedSound();
+    long_lived::LevelCompletedSound();
     using Anim = void (LevelManager_MazeMode::*)();
     static constexpr Anim kAnims[] = {
         &LevelManager_MazeMode::Level_1CompAnim, &LevelManager_MazeMode::Level_2CompAnim,
@@ -179,16 +179,16 @@ void LevelManager_MazeMode::CoinsAddition() {
         for (const auto& effect : EmojisParticle) SetActive(effect, false);
         SetActive(EmojisParticle[static_cast<size_t>(emojiNo)], true);
     }
-    maze::ButtonSound();
+    long_lived::ButtonSound();
 }
 
 void LevelManager_MazeMode::GamePause() {
-    maze::RequestInterstitial(false);
-    maze::ButtonSound();
+    long_lived::RequestInterstitial(false);
+    long_lived::ButtonSound();
     engine::gameTime().timeScale = 0.0f;
     // Without an ad manager no interstitial step would ever open the panel, and the game
     // would stay frozen: open it at once.
-    if (!maze::HasAdManager()) {
+    if (!long_lived::HasAdManager()) {
         SetActive(PausePanel, true);
         return;
     }
@@ -196,24 +196,24 @@ void LevelManager_MazeMode::GamePause() {
 }
 
 engine::Sequence LevelManager_MazeMode::DelayPauseAD() {
-    maze::SetLengthyLoadingPanel(true);
+    long_lived::ShowLongLoading(true);
     co_await engine::WaitReal(kPauseAdWait);
-    maze::ShowInterstitialAfterBuffer(this, [this] { PauseAfterAd(); });
+    long_lived::ShowInterstitialAfterBuffer(this, [this] { PauseAfterAd(); });
 }
 
 void LevelManager_MazeMode::PauseAfterAd() {
-    maze::SetLengthyLoadingPanel(false);
+    long_lived::ShowLongLoading(false);
     SetActive(PausePanel, true);
-    maze::ShowBanner();
-    maze::ShowMREC();
+    long_lived::ShowBanner();
+    long_lived::ShowMREC();
 }
 
 void LevelManager_MazeMode::GameResume() {
     engine::gameTime().timeScale = 1.0f;
-    maze::ButtonSound();
+    long_lived::ButtonSound();
     SetActive(PausePanel, false);
-    maze::ShowBanner();
-    maze::HideMREC();
+    long_lived::ShowBanner();
+    long_lived::HideMREC();
 }
 
 void LevelManager_MazeMode::GameRestart() {
@@ -225,32 +225,32 @@ void LevelManager_MazeMode::GoMenu() {
 }
 
 void LevelManager_MazeMode::LeaveTo(const char* scene) {
-    maze::ButtonSound();
+    long_lived::ButtonSound();
     engine::gameTime().timeScale = 1.0f;
-    maze::ShowBanner();
-    maze::HideMREC();
+    long_lived::ShowBanner();
+    long_lived::HideMREC();
     engine::scenes().LoadScene(scene);
 }
 
 SAVANNA_REGISTER(LevelManager_MazeMode) {
     r.Instance([] { return LevelManager_MazeMode::instance.Get(); })
-        .Op("ObjectiveClose", &LevelManager_MazeMode::ObjectiveClose)
-        .Op("objectivecloseAfterAd", &LevelManager_MazeMode::objectivecloseAfterAd)
-        .Op("LevelComplete_Maze", &LevelManager_MazeMode::LevelComplete_Maze)
-        .Op("Level_1CompAnim", &LevelManager_MazeMode::Level_1CompAnim)
-        .Op("Level_2CompAnim", &LevelManager_MazeMode::Level_2CompAnim)
-        .Op("Level_3CompAnim", &LevelManager_MazeMode::Level_3CompAnim)
-        .Op("Level_4CompAnim", &LevelManager_MazeMode::Level_4CompAnim)
-        .Op("Level_5CompAnim", &LevelManager_MazeMode::Level_5CompAnim)
-        .Op("Level_6CompAnim", &LevelManager_MazeMode::Level_6CompAnim)
-        .Op("Level_7CompAnim", &LevelManager_MazeMode::Level_7CompAnim)
-        .Op("Level_8CompAnim", &LevelManager_MazeMode::Level_8CompAnim)
-        .Op("Level_9CompAnim", &LevelManager_MazeMode::Level_9CompAnim)
-        .Op("Level_10CompAnim", &LevelManager_MazeMode::Level_10CompAnim)
-        .Op("CoinsAddition", &LevelManager_MazeMode::CoinsAddition)
-        .Op("GamePause", &LevelManager_MazeMode::GamePause)
-        .Op("PauseAfterAd", &LevelManager_MazeMode::PauseAfterAd)
-        .Op("GameResume", &LevelManager_MazeMode::GameResume)
-        .Op("GameRestart", &LevelManager_MazeMode::GameRestart)
-        .Op("GoMenu", &LevelManager_MazeMode::GoMenu);
+        .SAVANNA_OP(ObjectiveClose)
+        .SAVANNA_OP(objectivecloseAfterAd)
+        .SAVANNA_OP(LevelComplete_Maze)
+        .SAVANNA_OP(Level_1CompAnim)
+        .SAVANNA_OP(Level_2CompAnim)
+        .SAVANNA_OP(Level_3CompAnim)
+        .SAVANNA_OP(Level_4CompAnim)
+        .SAVANNA_OP(Level_5CompAnim)
+        .SAVANNA_OP(Level_6CompAnim)
+        .SAVANNA_OP(Level_7CompAnim)
+        .SAVANNA_OP(Level_8CompAnim)
+        .SAVANNA_OP(Level_9CompAnim)
+        .SAVANNA_OP(Level_10CompAnim)
+        .SAVANNA_OP(CoinsAddition)
+        .SAVANNA_OP(GamePause)
+        .SAVANNA_OP(PauseAfterAd)
+        .SAVANNA_OP(GameResume)
+        .SAVANNA_OP(GameRestart)
+        .SAVANNA_OP(GoMenu);
 }

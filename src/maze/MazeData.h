@@ -10,7 +10,9 @@
 
 #include <glm/glm.hpp>
 
-inline constexpr int kMazeLevelCount = 10;
+#include "core/GameMode.h"
+
+inline constexpr int kMazeLevelCount = game_mode::kMazeLevelCount;
 
 // A place in the grid: its row and column (0-based; the file's line and column are shown
 // 1-based in messages).

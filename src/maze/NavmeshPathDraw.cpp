@@ -71,5 +71,5 @@ float NavmeshPathDraw::GroundHeight(const glm::vec3& from) const {
 }
 
 SAVANNA_REGISTER(NavmeshPathDraw) {
-    r.Op("Draw", &NavmeshPathDraw::Draw).Op("Stop", &NavmeshPathDraw::Stop);
+    r.SAVANNA_OP(Draw).SAVANNA_OP(Stop);
 }

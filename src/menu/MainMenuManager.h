@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameMode.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
@@ -35,8 +36,8 @@ class MainMenuManager : public engine::Component {
 
     static inline engine::Ref<MainMenuManager> instance;
 
-    static constexpr int kLastCareerLevel = 19;
-    static constexpr int kLastMazeLevel = 9;
+    static constexpr int kLastCareerLevel = game_mode::kLastCareerLevel;
+    static constexpr int kLastMazeLevel = game_mode::kLastMazeLevel;
     static constexpr int kLionCount = 6;
 
     // Panels.

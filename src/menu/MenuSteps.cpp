@@ -9,17 +9,6 @@
 #include "ui/SoundManagerScript.h"
 
 namespace menu {
-namespace {
-
-engine::ui::Tween* TweenOf(const engine::Ref<engine::GameObject>& object) {
-    engine::GameObject* o = object.Get();
-    if (!o) return nullptr;
-    auto* tween = o->GetComponent<engine::ui::Tween>();
-    if (!tween) engine::LogDebug("menu: '{}' carries no tween", o->Path());
-    return tween;
-}
-
-}  // namespace
 
 bool MoreThanOneFinger() {
     return engine::input().touchCount() > 1;
@@ -65,15 +54,15 @@ void SetChildActive(const engine::Ref<engine::GameObject>& object, size_t index,
 }
 
 void PlayTweenForward(const engine::Ref<engine::GameObject>& object) {
-    if (auto* tween = TweenOf(object)) tween->PlayForward();
+    if (auto* tween = engine::ui::TweenOf(object)) tween->PlayForward();
 }
 
 void PlayTweenBackwards(const engine::Ref<engine::GameObject>& object) {
-    if (auto* tween = TweenOf(object)) tween->PlayBackwards();
+    if (auto* tween = engine::ui::TweenOf(object)) tween->PlayBackwards();
 }
 
 void RestartTween(const engine::Ref<engine::GameObject>& object) {
-    if (auto* tween = TweenOf(object)) tween->Restart();
+    if (auto* tween = engine::ui::TweenOf(object)) tween->Restart();
 }
 
 }  // namespace menu

@@ -14,8 +14,6 @@ using namespace results;
 
 namespace {
 
-constexpr int kCareerLevels = LevelCompleteManager::kLastCareerLevel + 1;
-constexpr int kMazeLevels = LevelCompleteManager::kLastMazeLevel + 1;
 constexpr int kLentLion = 1;  // "triallionreset": the lion was lent for one level
 constexpr int kFirstLion = 0;
 
@@ -177,7 +175,8 @@ void LevelCompleteManager::ResetLentLion() {
 // After the last level the mode starts again at its first (a damaged index does too).
 const char* LevelCompleteManager::AdvanceSelection(int mode) {
     const ModeKeys* keys = KeysOf(mode);
-    const int levels = mode == kMazeMode ? kMazeLevels : kCareerLevels;
+    const int levels =
+        mode == kMazeMode ? game_mode::kMazeLevelCount : game_mode::kCareerLevelCount;
     auto& prefs = engine::prefs();
     const int next = prefs.GetInt(keys->selected) + 1;
     prefs.SetInt(keys->selected, next >= levels || next < 0 ? 0 : next);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameMode.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Text.h"
@@ -16,8 +17,8 @@
 class LevelCompleteManager : public engine::Component {
   public:
     static constexpr int kLevelReward = 300;
-    static constexpr int kLastCareerLevel = 19;
-    static constexpr int kLastMazeLevel = 9;
+    static constexpr int kLastCareerLevel = game_mode::kLastCareerLevel;
+    static constexpr int kLastMazeLevel = game_mode::kLastMazeLevel;
 
     engine::Ref<engine::ui::Text> TotalCoinstext;
     engine::Ref<engine::ui::Text> RewardCoinstext;

@@ -48,6 +48,14 @@ void LevelFailedSoundIfOn() {
     if (auto* sound = Sound(); sound && SoundSwitchOn()) sound->LevelFailedSound();
 }
 
+void LevelCompletedSound() {
+    if (auto* sound = Sound()) sound->LevelCompletedSound();
+}
+
+void CoinCollectSound() {
+    if (auto* sound = Sound()) sound->CoinCollectSound();
+}
+
 void PauseMusic() {
     if (auto* music = MusicManagerScript::instance.Get()) music->pauseMusic();
 }

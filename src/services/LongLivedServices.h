@@ -20,6 +20,9 @@ void ButtonSoundIfOn();
 void AttackSoundIfOn();
 void LevelCompletedSoundIfOn();
 void LevelFailedSoundIfOn();
+// As the maze plays them: not under the saved sound switch.
+void LevelCompletedSound();
+void CoinCollectSound();
 
 // Music, when the music manager exists.
 void PauseMusic();

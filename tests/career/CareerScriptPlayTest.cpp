@@ -9,6 +9,7 @@
 #include "career/LevelManager_CareerMode.h"
 #include "career/NewPlayerController.h"
 #include "career/TutorialScpt.h"
+#include "core/GameMode.h"
 #include "platform/animal/AnimalController.h"
 #include "platform/camera/FollowCamera.h"
 #include "platform/engine/Engine.h"
@@ -31,7 +32,7 @@ struct Play {
     explicit Play(int level, int autoAttackUses = 2, int levelTutorialDone = 0) {
         h.RegisterScene("LevelCompleteScene", [this](engine::World&) { ++completeLoads; });
         h.RegisterScene("LevelFailScene", [](engine::World&) {});
-        h.prefs().SetInt("CurrentMode", 0);
+        h.prefs().SetInt("CurrentMode", game_mode::kCareerMode);
         h.prefs().SetInt("LevelSelected", level);
         h.prefs().SetInt("first_time", 1);
         h.prefs().SetInt("AutoAttack", autoAttackUses);

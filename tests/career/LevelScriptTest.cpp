@@ -8,6 +8,7 @@
 #include "career/LevelManager_CareerMode.h"
 #include "career/LionMeal.h"
 #include "career/NewPlayerController.h"
+#include "core/GameMode.h"
 #include "platform/anim/Animator.h"
 #include "platform/animal/AnimalController.h"
 #include "platform/camera/VirtualCamera.h"
@@ -35,7 +36,7 @@ struct ScriptWorld {
         h.RegisterScene("LevelCompleteScene", [this](engine::World&) { ++completeLoads; });
         h.RegisterScene("LevelFailScene", [this](engine::World&) { ++failLoads; });
         RegisterOpponentTemplates(h.engine().scenes);
-        h.prefs().SetInt("CurrentMode", 0);
+        h.prefs().SetInt("CurrentMode", game_mode::kCareerMode);
         h.prefs().SetInt("LevelSelected", data.index);
         h.RegisterScene("Script", [this, data](engine::World& w) { Build(w, data); });
         h.LoadScene("Script");

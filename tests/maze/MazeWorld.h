@@ -4,6 +4,7 @@
 // The result screen is a stand-in that counts its loads.
 #include <string>
 
+#include "core/GameMode.h"
 #include "maze/LevelManager_MazeMode.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
@@ -18,7 +19,8 @@ class MazeWorld {
         w.h.RegisterScene("MainMenu", [](engine::World&) {});
     }
     void Start(int level) {
-        w.Enter("MazeModeGame", {{"CurrentMode", 1}, {"MazeLevelSelected", level}});
+        w.Enter("MazeModeGame",
+                {{"CurrentMode", game_mode::kMazeMode}, {"MazeLevelSelected", level}});
         w.h.StepFrames(2);
     }
     LevelManager_MazeMode& flow() { return *LevelManager_MazeMode::instance.Get(); }

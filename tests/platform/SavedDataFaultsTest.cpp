@@ -232,6 +232,27 @@ TEST(SavedDataFaults, FilesAreTheOwnersAloneWhateverTheUmask) {
     EXPECT_THAT(log.Lines()[0].text, HasSubstr("readable by you only"));
 }
 
+// The program itself under umask 000: the store, its lock, the consent answer, the applied
+// remote values and the analytics events are all the owner's alone.
+TEST(SavedDataFaults, EveryFileTheProgramCreatesIsTheOwnersAlone) {
+    test::TempDir dir;
+    const fs::path script = dir / "run.script";
+    std::ofstream(script) << "wait 8\nload-scene MainGameCareer\nwait 2\nquit\n";
+    const mode_t previous = ::umask(0);
+    const test::SavannaRun run = test::RunSavanna(
+        {"--headless", "--data-dir", (dir / "data").string(), "--script", script.string()}, 60);
+    ::umask(previous);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(ModeOf(dir / "data"), 0700u);
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(dir / "data")) {
+        ++files;
+        EXPECT_EQ(ModeOf(entry.path()), 0600u) << entry.path().filename();
+    }
+    EXPECT_TRUE(fs::exists(dir / "data" / "analytics.jsonl"));
+    EXPECT_GE(files, 5);
+}
+
 // A side file is replaced whole or not at all: a full disk leaves the old content.
 TEST(SavedDataFaults, SideFilesAreReplacedWholeOrNotAtAll) {
     test::TempDir dir;

@@ -9,6 +9,7 @@
 #include "platform/anim/LineRenderer.h"
 #include "platform/anim/MeshRenderer.h"
 #include "platform/anim/ParticleEffect.h"
+#include "platform/animal/AnimalState.h"
 #include "platform/camera/CameraView.h"
 #include "platform/render/ModelLibrary.h"
 #include "platform/render/SceneLight.h"
@@ -19,7 +20,6 @@ namespace {
 
 // The floor is drawn by the renderer itself, wider than any level.
 constexpr const char* kGroundModel = "Ground";
-constexpr int kDeathState = 10;
 // Walking and running speeds for controllers that only say "walking" or "running".
 constexpr float kWalkSignal = 1.5f;
 constexpr float kRunSignal = 5.0f;
@@ -56,7 +56,7 @@ AnimationSignals ReadAnimationSignals(const GameObject& object) {
     // A hurt flag counts as one more hurt while it is up, so raising it again flinches again.
     s.hurts = a->TriggerCount("Damage") + a->TriggerCount("Hit") + (a->GetBool("isdamage") ? 1 : 0);
     s.dead = a->GetBool("Dead") || a->GetBool("isdeath") || a->GetBool("isdead") ||
-             a->GetBool("isdie") || a->GetInt("State") == kDeathState;
+             a->GetBool("isdie") || a->GetInt("State") == AnimalState::Death;
     return s;
 }
 

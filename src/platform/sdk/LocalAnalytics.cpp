@@ -1,6 +1,10 @@
 #include "platform/sdk/LocalAnalytics.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -63,7 +67,11 @@ void LocalAnalytics::Write(const LoggedEvent& event) {
     if (dir.empty()) return;
     if (!fileTried_) {
         fileTried_ = true;
-        file_.open(dir / kAnalyticsFileName, std::ios::app);
+        // Created owner-only like every file of the data directory, whatever the umask.
+        const std::filesystem::path path = dir / kAnalyticsFileName;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (fd >= 0) ::close(fd);
+        file_.open(path, std::ios::app);
         if (!file_)
             LogWarn("{}: cannot be written; events stay in memory",
                     (dir / kAnalyticsFileName).string());

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
@@ -14,7 +15,10 @@ namespace engine::ui {
 
 Tween* TweenOf(const Ref<GameObject>& object) {
     GameObject* o = object.Get();
-    return o ? o->GetComponent<Tween>() : nullptr;
+    if (!o) return nullptr;
+    auto* tween = o->GetComponent<Tween>();
+    if (!tween) LogDebug("'{}' carries no tween", o->Path());
+    return tween;
 }
 
 void Tween::PlayForward() {

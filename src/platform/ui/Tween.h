@@ -77,11 +77,11 @@ class Tween : public Component {
     int loopsDone_ = 0;
 };
 
-// A named list of UI objects, each with one tween: hiding plays every tween backwards,
-// showing restarts every tween.
-// The tween on the object, or nullptr when the object is gone or has none.
+// The tween on the object, or nullptr when the object is gone or has none (a debug line).
 Tween* TweenOf(const Ref<GameObject>& object);
 
+// A named list of UI objects, each with one tween: hiding plays every tween backwards,
+// showing restarts every tween.
 class TweenGroup : public Component {
   public:
     std::string groupName;

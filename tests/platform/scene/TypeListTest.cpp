@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/GameMode.h"
 #include "support/WorldHarness.h"
 
 using engine::Component;
@@ -91,7 +92,7 @@ TEST(TypeLists, HoldWhatAWalkOverEveryComponentFinds) {
 
 TEST(TypeLists, ASteadyCareerFrameWalksNoComponents) {
     WorldHarness h;
-    h.prefs().SetInt("CurrentMode", 0);
+    h.prefs().SetInt("CurrentMode", game_mode::kCareerMode);
     h.prefs().SetInt("LevelSelected", 0);
     ASSERT_TRUE(h.LoadScene("MainGameCareer"));
     h.StepSeconds(4.0f);  // the consent form and the objective panel come and settle
