@@ -192,11 +192,19 @@ void World::RunPhase(Hook hook) {
 }
 
 void World::RunStart() {
-    RunPhase([](Component& c) {
-        if (c.started_ || !c.awoken_) return;
+    if (listEdits_ == nothingToStartAt_) return;
+    const std::uint64_t editsBefore = listEdits_;
+    bool waiting = false;  // an enabled component not awoken yet (its batch is open)
+    RunPhase([&waiting](Component& c) {
+        if (c.started_) return;
+        if (!c.awoken_) {
+            waiting = true;
+            return;
+        }
         c.started_ = true;
         c.Start();
     });
+    if (!waiting && listEdits_ == editsBefore) nothingToStartAt_ = listEdits_;
 }
 
 void World::RunUpdate() {

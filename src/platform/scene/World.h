@@ -152,6 +152,9 @@ class World {
     mutable std::vector<TypeList*> liveTypeLists_;
     mutable size_t componentScans_ = 0;
     std::uint64_t listEdits_ = 0;  // changes to the type lists, so a phase knows to look again
+    // The list edits when a start pass last left nothing to start: until the lists change, no
+    // component waits for its Start.
+    std::uint64_t nothingToStartAt_ = ~std::uint64_t{0};
     std::uint64_t nextComponentSerial_ = 1;
     int batchDepth_ = 0;
     bool needsCompact_ = false;

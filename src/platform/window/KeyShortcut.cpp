@@ -72,17 +72,20 @@ std::string KeyLabel(const std::string& key) {
     return label;
 }
 
+void KeyHint::LookUpBindings(const GameObject* button) {
+    if (button == lookedAt_ && (!button || button->componentsVersion() == lookedAtVersion_)) return;
+    lookedAt_ = button;
+    lookedAtVersion_ = button ? button->componentsVersion() : 0;
+    shortcut_ = button ? button->GetComponent<KeyShortcut>() : nullptr;
+    back_ = button && button->GetComponent<BackButton>();
+}
+
 void KeyHint::Refresh() {
-    GameObject* button = gameObject().parent();
+    LookUpBindings(gameObject().parent());
     // The binding as it stands; its label is made only when it changed.
-    const std::string* bound = nullptr;
-    bool back = false;
-    if (button) {
-        if (auto* shortcut = button->GetComponent<KeyShortcut>(); shortcut && shortcut->IsEnabled())
-            bound = &shortcut->key;
-        else
-            back = button->GetComponent<BackButton>() != nullptr;
-    }
+    const KeyShortcut* shortcut = shortcut_.Get();
+    const std::string* bound = shortcut && shortcut->IsEnabled() ? &shortcut->key : nullptr;
+    const bool back = !bound && back_;
     static const std::string kEscape = "escape", kNone;
     const std::string& raw = bound ? *bound : back ? kEscape : kNone;
     if (!first_ && raw == shownBinding_) return;
