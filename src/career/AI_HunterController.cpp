@@ -40,8 +40,9 @@ void AI_HunterController::Awake() {
     Target = &gameObject();
 }
 
-// The agent keeps the hunter on the navmesh, a little above the level's ground: the path is
-// put there too, or the two would pull him up and down and he would never reach a waypoint.
+// The agent keeps the hunter on the navmesh (his height is its own; the path mover steers on
+// the ground plane): a waypoint in a prop's margin is moved onto the navmesh, where he can
+// reach it.
 void AI_HunterController::Start() {
     engine::WaypointMover* mover = mover_.Get();
     engine::Navigation* nav = engine::Navigation::Find();

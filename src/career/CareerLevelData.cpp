@@ -92,8 +92,8 @@ CheckpointPlacement ReadCheckpoint(const DataFields& f) {
 }
 
 PartnerPlacement ReadPartner(const DataFields& f) {
-    f.AllowOnly(
-        {"kind", "name", "position", "heading", "goal", "follow", "stoppingDistance", "protect"});
+    f.AllowOnly({"kind", "name", "position", "heading", "goal", "follow", "watch",
+                 "stoppingDistance", "protect"});
     PartnerPlacement p;
     p.kind = f.String("kind", p.kind);
     CheckKind(f, p.kind);
@@ -104,8 +104,11 @@ PartnerPlacement ReadPartner(const DataFields& f) {
         p.follow = false;
         p.goal = f.Vec3("goal");
     }
-    p.follow = f.Bool("follow", p.follow);
-    if (!p.follow && !f.Has("goal"))
+    p.watch = f.Bool("watch", false);
+    p.follow = f.Bool("follow", p.follow && !p.watch);
+    if (p.watch && (p.follow || f.Has("goal")))
+        f.Fail("watch", "a partner that watches stays where she is: no follow, no goal");
+    else if (!p.follow && !p.watch && !f.Has("goal"))
         f.Fail("goal", "missing: a partner that does not follow walks to a goal");
     p.stoppingDistance = f.Float("stoppingDistance", p.stoppingDistance, 0.0f, kMaxDistance);
     p.protect = f.Bool("protect", false);

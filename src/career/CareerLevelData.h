@@ -51,16 +51,17 @@ struct CheckpointPlacement {
     bool taskObject = true;  // listed in TaskObjects
 };
 
-// A lioness or a mate: follows the lion, or walks to a goal.
+// A lioness or a mate: follows the lion, walks to a goal, or stays and watches the lion.
 struct PartnerPlacement {
     std::string kind = "Lioness";
     std::string name;
     glm::vec3 position{0.0f};
     float heading = 0.0f;
-    bool follow = true;  // false: walks to goal
+    bool follow = true;  // false: walks to goal (or watches)
     glm::vec3 goal{0.0f};
     float stoppingDistance = 3.0f;  // how close she comes
     bool protect = false;           // hunters hunt her too; her death loses the play
+    bool watch = false;             // stays where she is, turned towards the lion
 };
 
 // A lion that races the player over the checkpoints.

@@ -125,6 +125,8 @@ TEST(CareerLevelData, BrokenFilesNameTheFieldAndTheProblem) {
          "rival.path: no checkpoint named \"Finish\""},
         {R"({"index": 5, "spawn": {"position": [0,0,0]}, "partners": [{"position": [0,0,0], "follow": false}]})",
          "partners[0].goal: missing"},
+        {R"({"index": 5, "spawn": {"position": [0,0,0]}, "partners": [{"position": [0,0,0], "watch": true, "follow": true}]})",
+         "partners[0].watch: a partner that watches stays where she is"},
         {R"({"index": 5, "spawn": {"position": [0,0,0]}, "checkpoints": [{"name": "A", "position": [0,0,0], "next": "A"}]})",
          "checkpoints[0].next: \"A\" cannot open itself"},
         {R"({"index": 5, "spawn": {"position": [0,0,0]}, "checkpoints": [{"name": "Den", "position": [0,0,0]}],

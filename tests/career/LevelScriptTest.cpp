@@ -2,6 +2,8 @@
 // prey carried to its den, a rival racer, a protected lioness, and an ending cutscene's shots.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "career/CarriedPrey.h"
 #include "career/EnemyDetails.h"
 #include "career/GameManager.h"
@@ -249,6 +251,28 @@ TEST(LevelScript, TheProtectedLionessTakesBulletsNeverTheLionsStrikesAndHerDeath
     EXPECT_FLOAT_EQ(lion.health(), 1.0f);
     ASSERT_TRUE(w.h.StepUntil([&] { return w.failLoads > 0; }, 40.0f));
     EXPECT_EQ(w.h.prefs().GetString("LevelFailCause"), "partner");
+}
+
+TEST(LevelScript, AWatchingPartnerStaysWhereSheIsTurnedTowardsTheLion) {
+    CareerLevelData data = Level(10);
+    data.tasks = {{1, "Deer", 1, 0, ""}};
+    PartnerPlacement mate{"Lioness", "Mate", {6, 0, 6}, 0.0f, false};
+    mate.watch = true;
+    data.partners = {mate};
+    ScriptWorld w(data);
+    engine::GameObject* her = w.Find("Partners/Mate");
+    const struct {
+        glm::vec3 lion;
+        float heading;  // degrees, clockwise from +Z
+    } cases[] = {{{6, 0, 20}, 0.0f}, {{20, 0, 6}, 90.0f}, {{-8, 0, 6}, -90.0f}};
+    for (const auto& c : cases) {
+        w.PlaceLion(c.lion);
+        w.h.StepSeconds(1.0f);
+        EXPECT_LT(glm::distance(her->transform().position(), glm::vec3(6, 0, 6)), 0.3f)
+            << "she stays";
+        const glm::vec3 forward = her->transform().forward();
+        EXPECT_NEAR(glm::degrees(std::atan2(forward.x, forward.z)), c.heading, 1.0f);
+    }
 }
 
 TEST(LevelScript, AnEndingCutsceneRanksItsShotsAndWinsAtItsEnd) {

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/object/GameObject.h"
 
 namespace engine {
@@ -25,6 +26,10 @@ bool WaypointMover::TargetPoint(int index, glm::vec3& out) const {
     return true;
 }
 
+void WaypointMover::Start() {
+    groundPlaneOnly_ = gameObject().GetComponent<NavAgent>() != nullptr;
+}
+
 void WaypointMover::Update() {
     const int count = Count();
     if (paused_ || finished_ || count == 0 || speed <= 0.0f) return;
@@ -40,6 +45,7 @@ void WaypointMover::Update() {
             continue;
         }
         const glm::vec3 position = transform().position();
+        if (groundPlaneOnly_) goal.y = position.y;
         const glm::vec3 offset = goal - position;
         const float distance = glm::length(offset);
         if (distance > budget) {

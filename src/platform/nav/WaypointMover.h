@@ -1,6 +1,8 @@
 #pragma once
 // Walks its object along a list of points (or of waypoint objects, followed where they are
-// now) at a steady speed, straight from one to the next.
+// now) at a steady speed, straight from one to the next. On an object that also has a
+// navigation agent the agent owns the height (it keeps the object on the navmesh): the mover
+// steers on the ground plane only, and a waypoint counts as reached from above or below.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -32,6 +34,7 @@ class WaypointMover : public Component {
     bool finished() const { return finished_; }
     int targetIndex() const { return target_; }
 
+    void Start() override;
     void Update() override;
 
   private:
@@ -40,6 +43,7 @@ class WaypointMover : public Component {
     void Advance();
     void Face(const glm::vec3& direction, float dt);
 
+    bool groundPlaneOnly_ = false;  // a navigation agent owns the height
     int target_ = 0;
     int step_ = 1;  // +1 forward, -1 back (ping-pong)
     bool paused_ = false;

@@ -7,6 +7,7 @@
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
 #include "career/LionessFollow.h"
+#include "career/LookAt_Scpt.h"
 #include "career/NextObjectOpen.h"
 #include "career/OpenOnDeath.h"
 #include "career/PartnerController.h"
@@ -164,7 +165,9 @@ void BuildPartners(engine::World& world, GameObject* level, LevelManager_CareerM
         auto* marker = partner->AddComponent<ui::MinimapMarker>();
         marker->icon = p.kind;
         marker->color = kPartnerColor;
-        if (p.follow) {
+        if (p.watch) {
+            partner->AddComponent<LookAt_Scpt>();  // turned towards the lion in use
+        } else if (p.follow) {
             auto* follow = partner->AddComponent<LionessFollow>();
             follow->agent = agent;
             follow->Target = gm.Player;

@@ -2,6 +2,7 @@
 // waypoint mover's pause and resume.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/nav/NavAgent.h"
@@ -139,6 +140,28 @@ TEST_F(NavAgentTest, WaypointMoverPausesAndResumes) {
     EXPECT_NEAR(walker->transform().position().x, 2.0f, 0.1f) << "reached 4 and came back";
     harness.StepSeconds(2.0f);
     EXPECT_EQ(reached, (std::vector<int>{0, 1, 0}));
+}
+
+// The agent owns the height: waypoints above or below the navmesh are still reached, and the
+// walker stays on the navmesh on its way.
+TEST_F(NavAgentTest, AWaypointMoverOnAnAgentLeavesTheHeightToTheAgent) {
+    NavAgent* agent = MakeAgent({0, 0, -12});
+    auto* mover = agent->gameObject().AddComponent<engine::WaypointMover>();
+    mover->points = {{4, 3.0f, -12}, {-4, -2.0f, -12}};
+    mover->speed = 2.0f;
+    mover->loop = engine::WaypointLoop::Once;
+    std::vector<int> reached;
+    mover->reachedWaypoint.AddListener([&](int index) { reached.push_back(index); });
+    float highest = -100.0f, lowest = 100.0f;
+    for (int frame = 0; frame < 400 && !mover->finished(); ++frame) {
+        harness.StepFrames(1);
+        const float y = agent->transform().position().y;
+        highest = std::max(highest, y);
+        lowest = std::min(lowest, y);
+    }
+    EXPECT_EQ(reached, (std::vector<int>{0, 1}));
+    EXPECT_LT(highest - lowest, 0.3f) << "on the navmesh all the way";
+    EXPECT_LT(FlatDistance(agent->gameObject(), {-4, 0, -12}), 0.1f);
 }
 
 }  // namespace
