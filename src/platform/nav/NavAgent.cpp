@@ -87,7 +87,7 @@ bool NavAgent::Warp(const glm::vec3& position) {
     Navigation* nav = navigation();
     const auto onMesh = nav ? nav->SamplePosition(position) : std::nullopt;
     transform().SetPosition(onMesh.value_or(position));
-    if (nav) LeaveCrowd();
+    if (nav && crowdIndex_ >= 0 && nav->crowd()) nav->crowd()->Remove(crowdIndex_);
     CrowdReset();
     failedJoinAt_.reset();
     velocity_ = glm::vec3(0.0f);
@@ -122,16 +122,10 @@ NavCrowdAgentParams NavAgent::Params() const {
     return {radius, height, speed, acceleration, avoidance, cheapTier_};
 }
 
-void NavAgent::LeaveCrowd() {
-    if (crowd_ && crowdIndex_ >= 0) crowd_->Remove(crowdIndex_);
-    CrowdReset();
-}
-
 bool NavAgent::Join(NavCrowd& crowd, const glm::vec3& position) {
     if (failedJoinAt_ && *failedJoinAt_ == position) return false;
     applied_ = Params();
     crowdIndex_ = crowd.Add(position, applied_);
-    crowd_ = crowdIndex_ >= 0 ? &crowd : nullptr;
     if (crowdIndex_ < 0) {
         if (!crowd.Full())
             LogWarn("NavAgent on '{}': ({:.1f}, {:.1f}, {:.1f}) is not on the navmesh", name(),
@@ -147,10 +141,10 @@ bool NavAgent::Join(NavCrowd& crowd, const glm::vec3& position) {
 
 void NavAgent::PreStep(NavCrowd& crowd) {
     const glm::vec3 position = transform().position();
-    // Moved from outside, or gone to the other tier: it joins this crowd where it stands.
-    if (crowdIndex_ >= 0 &&
-        (crowd_ != &crowd || glm::distance(position, lastWritten_) > kMovedFromOutside))
-        LeaveCrowd();
+    if (crowdIndex_ >= 0 && glm::distance(position, lastWritten_) > kMovedFromOutside) {
+        crowd.Remove(crowdIndex_);
+        CrowdReset();
+    }
     if (crowdIndex_ < 0 && !Join(crowd, position)) return;
     const NavCrowdAgentParams params = Params();
     if (!(params == applied_)) {
@@ -172,7 +166,7 @@ void NavAgent::ApplyMoveRequest(NavCrowd& crowd) {
 }
 
 void NavAgent::PostStep(NavCrowd& crowd, float dt) {
-    if (crowdIndex_ < 0 || crowd_ != &crowd) return;
+    if (crowdIndex_ < 0) return;
     const glm::vec3 position = crowd.Position(crowdIndex_);
     velocity_ = crowd.Velocity(crowdIndex_);
     // The new heading comes from the old one, so it is worked out before the pose is written,

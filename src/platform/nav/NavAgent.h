@@ -76,16 +76,12 @@ class NavAgent : public Component {
     // The world rotation after turning towards velocity for dt; nothing when too slow to turn.
     std::optional<glm::quat> TurnedTowards(const glm::quat& rotation, const glm::vec3& velocity,
                                            float dt) const;
-    void CrowdReset() { crowd_ = nullptr, crowdIndex_ = -1, requested_ = false; }
-    // Takes the agent out of the crowd it is in, if any.
-    void LeaveCrowd();
+    void CrowdReset() { crowdIndex_ = -1, requested_ = false; }
     float PathLengthFrom(const glm::vec3& from) const;
 
     Ref<Navigation> navigation_;
-    int slot_ = -1;              // place in the navigation's agent list
-    NavCrowd* crowd_ = nullptr;  // the crowd it is in (one per tier and turn)
-    int crowdIndex_ = -1;        // its agent there, -1 when not on the mesh
-    int farGroup_ = 0;           // the cheap tier's turn it steps at
+    int slot_ = -1;        // place in the navigation's agent list
+    int crowdIndex_ = -1;  // crowd agent, -1 when not on the mesh
     NavCrowdAgentParams applied_;
     std::optional<glm::vec3> destination_;
     glm::vec3 moveTarget_{0.0f};

@@ -58,16 +58,9 @@ void Navigation::SetNavMesh(std::shared_ptr<const NavMesh> mesh) {
 void Navigation::RebuildCrowd(int capacity) {
     for (NavAgent* agent : agents_) agent->CrowdReset();
     crowd_.reset();
-    for (auto& far : farCrowds_) far.reset();
     if (!mesh_) return;
     crowd_ = std::make_unique<NavCrowd>(mesh_, capacity, kCrowdMaxAgentRadius);
-    for (auto& far : farCrowds_) {
-        far = std::make_unique<NavCrowd>(mesh_, capacity, kCrowdMaxAgentRadius);
-        if (!far->Valid()) crowd_.reset();
-    }
-    if (crowd_ && !crowd_->Valid()) crowd_.reset();
-    if (!crowd_)
-        for (auto& far : farCrowds_) far.reset();
+    if (!crowd_->Valid()) crowd_.reset();
 }
 
 bool Navigation::WarnIfNoMesh() const {
@@ -102,7 +95,8 @@ void Navigation::Register(NavAgent& agent) {
 
 void Navigation::Unregister(NavAgent& agent) {
     if (agent.slot_ < 0) return;
-    agent.LeaveCrowd();
+    if (agent.crowdIndex_ >= 0 && crowd_) crowd_->Remove(agent.crowdIndex_);
+    agent.CrowdReset();
     NavAgent* last = agents_.back();
     agents_[agent.slot_] = last;
     last->slot_ = agent.slot_;
@@ -116,9 +110,7 @@ void Navigation::UpdateTiers() {
     const float nearSquared = nearRadius * nearRadius;
     for (NavAgent* agent : agents_) {
         const glm::vec3 offset = focus_ ? agent->transform().position() - *focus_ : glm::vec3(0);
-        const bool far = offset.x * offset.x + offset.z * offset.z > nearSquared;
-        if (far && !agent->cheapTier_) agent->farGroup_ = nextFarGroup_++ % kFarSteps;
-        agent->cheapTier_ = far;
+        agent->cheapTier_ = offset.x * offset.x + offset.z * offset.z > nearSquared;
     }
 }
 
@@ -131,21 +123,9 @@ void Navigation::Step(float dt) {
         if (!crowd_) return;
     }
     UpdateTiers();
-    const int turn = farTurn_;
-    farTurn_ = (farTurn_ + 1) % kFarSteps;
-    NavCrowd& far = *farCrowds_[static_cast<size_t>(turn)];
-    const auto crowdOf = [&](const NavAgent& agent) -> NavCrowd* {
-        if (!agent.cheapTier_) return crowd_.get();
-        return agent.farGroup_ == turn ? &far : nullptr;
-    };
-    for (NavAgent* agent : agents_)
-        if (NavCrowd* crowd = crowdOf(*agent)) agent->PreStep(*crowd);
+    for (NavAgent* agent : agents_) agent->PreStep(*crowd_);
     crowd_->Update(dt);
-    far.Update(dt * kFarSteps);
-    for (NavAgent* agent : agents_) {
-        if (NavCrowd* crowd = crowdOf(*agent))
-            agent->PostStep(*crowd, crowd == &far ? dt * kFarSteps : dt);
-    }
+    for (NavAgent* agent : agents_) agent->PostStep(*crowd_, dt);
 }
 
 void Navigation::StepCrowdOnly(float dt) {

@@ -1,7 +1,6 @@
 #pragma once
 // The navigation of the running world: the current level's navmesh, path queries on it, and
 // the crowd that moves every NavAgent at the fixed step.
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,10 +39,7 @@ class Navigation : public Component {
     std::optional<glm::vec3> MoveAlongSurface(const glm::vec3& from, const glm::vec3& to) const;
 
     // Agents farther than nearRadius from the focus (where the player is) run the cheap
-    // tier: no avoidance, and a step of their own only one fixed step in kFarSteps (they are
-    // spread over the steps, each moving kFarSteps steps' worth at its turn). With no focus
-    // every agent runs the full tier.
-    static constexpr int kFarSteps = 4;
+    // tier. With no focus every agent runs the full one.
     void SetFocus(const glm::vec3& point) { focus_ = point; }
     void ClearFocus() { focus_.reset(); }
     float nearRadius = 40.0f;
@@ -65,13 +61,10 @@ class Navigation : public Component {
     bool WarnIfNoMesh() const;
 
     std::shared_ptr<const NavMesh> mesh_;
-    std::unique_ptr<NavCrowd> crowd_;                             // the full tier
-    std::array<std::unique_ptr<NavCrowd>, kFarSteps> farCrowds_;  // the cheap tier, by turn
+    std::unique_ptr<NavCrowd> crowd_;
     std::vector<NavAgent*> agents_;  // enabled agents; each knows its slot here
     std::optional<glm::vec3> focus_;
     int stepsUntilTiering_ = 0;
-    int farTurn_ = 0;       // the cheap tier's crowd that steps next
-    int nextFarGroup_ = 0;  // where the next agent that goes far takes its turn
     mutable bool warnedNoMesh_ = false;
 };
 

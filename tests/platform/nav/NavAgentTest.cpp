@@ -165,37 +165,3 @@ TEST_F(NavAgentTest, AWaypointMoverOnAnAgentLeavesTheHeightToTheAgent) {
 }
 
 }  // namespace
-
-// Far from the focus an agent steps only at its turn, one fixed step in kFarSteps, and still
-// walks round the wall to its goal; near, it steps every fixed step.
-TEST_F(NavAgentTest, FarAgentsStepAtTheirTurnAndStillArrive) {
-    struct Case {
-        const char* what;
-        glm::vec3 focus;
-        int movesIn40Steps;
-    };
-    const glm::vec3 start{-10, 0, -15}, goal{10, 0, 15};
-    const Case cases[] = {
-        {"near", start, 40},
-        {"far", {500, 0, 500}, 40 / Navigation::kFarSteps},
-    };
-    for (const Case& c : cases) {
-        Navigation::Get().SetFocus(c.focus);
-        NavAgent* agent = MakeAgent(start);
-        harness.StepFrames(1);
-        ASSERT_TRUE(agent->SetDestination(goal)) << c.what;
-        harness.StepFrames(10);  // under way
-        int moves = 0;
-        for (int i = 0; i < 40; ++i) {
-            const glm::vec3 before = agent->transform().position();
-            harness.StepFrames(1);
-            if (agent->transform().position() != before) ++moves;
-        }
-        EXPECT_NEAR(moves, c.movesIn40Steps, 1) << c.what;
-        EXPECT_EQ(agent->cheapTier(), c.focus != start) << c.what;
-        ASSERT_TRUE(harness.StepUntil([&] { return !agent->hasPath(); }, 20.0f)) << c.what;
-        EXPECT_LT(FlatDistance(agent->gameObject(), goal), 0.5f) << c.what;
-        harness.world().DestroyImmediate(&agent->gameObject());
-    }
-    Navigation::Get().ClearFocus();
-}
