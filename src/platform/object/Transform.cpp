@@ -85,6 +85,11 @@ glm::vec3 Transform::lossyScale() const {
     return worldScale_;
 }
 
+Transform::WorldPose Transform::worldPose() const {
+    Refresh();
+    return {glm::vec3(world_[3]), worldRotation_, worldScale_, version_};
+}
+
 glm::vec3 Transform::forward() const {
     return rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
 }

@@ -29,6 +29,15 @@ class Transform {
     glm::vec3 eulerAngles() const;  // degrees, world
     void SetEulerAngles(const glm::vec3& degrees);
     glm::vec3 lossyScale() const;
+    // The world position, rotation and scale from one look at the parents, with a number that
+    // changes whenever that pose is worked out again (equal numbers: the same pose).
+    struct WorldPose {
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+        std::uint64_t version;
+    };
+    WorldPose worldPose() const;
 
     glm::vec3 forward() const;  // +Z
     glm::vec3 right() const;    // +X

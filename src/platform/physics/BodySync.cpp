@@ -158,19 +158,21 @@ void MoveTo(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& pos,
 
 void SyncBody(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& gravity) {
     Collider& c = b.collider;
-    const Transform& t = c.transform();
-    const glm::vec3 scale = glm::abs(t.lossyScale());
+    const Transform::WorldPose pose = c.transform().worldPose();
+    const bool poseChanged = !b.built || pose.version != b.syncedPose;
+    const glm::vec3 scale = glm::abs(pose.scale);
     const glm::vec4 params = c.ShapeParams();
     Rigidbody* driver = nullptr;
     const BodyMode mode = WantedMode(c, driver);
     if (!b.built || mode != b.mode || driver != b.driver.Get() || params != b.params ||
-        !Near(scale, b.scale))
+        (poseChanged && !Near(scale, b.scale)))
         Rebuild(b, world, mode, driver, params, scale, gravity);
+    b.syncedPose = pose.version;
     if (!b.body) return;
     if (driver) ApplySettings(b, *driver, gravity);
-    const glm::vec3 pos = t.position();
-    const glm::quat rot = t.rotation();
-    if (!Near(pos, b.syncedPosition) || !Near(rot, b.syncedRotation)) MoveTo(b, world, pos, rot);
+    if (poseChanged &&
+        (!Near(pose.position, b.syncedPosition) || !Near(pose.rotation, b.syncedRotation)))
+        MoveTo(b, world, pose.position, pose.rotation);
 }
 
 void DestroyBody(BulletBody& b, btDiscreteDynamicsWorld& world) {

@@ -40,6 +40,8 @@ class BulletBody {
     // The object's pose last given to or taken from Bullet.
     glm::vec3 syncedPosition{0.0f};
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The transform's pose version last looked at: unchanged, the pose needs no comparing.
+    std::uint64_t syncedPose = 0;
 };
 
 }  // namespace engine

@@ -118,10 +118,13 @@ void World::Refresh(Component& c) {
         auto& members = list->members;
         auto it = std::lower_bound(members.begin(), members.end(), &c, bySerial);
         const bool present = it != members.end() && *it == &c;
-        if (eligible && !present && list->isA(c))
+        if (eligible && !present && list->isA(c)) {
             members.insert(it, &c);
-        else if (!eligible && present)
+            ++listEdits_;
+        } else if (!eligible && present) {
             members.erase(it);
+            ++listEdits_;
+        }
     }
 }
 
@@ -171,31 +174,49 @@ void World::OnHierarchyActiveChanged(GameObject& object, bool nowActive) {
     }
 }
 
-void World::RunStart() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && !c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
-            c->started_ = true;
-            c->Start();
-        }
+template <class Hook>
+void World::RunPhase(Hook hook) {
+    const std::vector<Component*>& running = Enabled(TypeSlot<Component>(), &AnyComponent);
+    const std::uint64_t newest = nextComponentSerial_;  // made during the phase: next frame
+    for (size_t i = 0; i < running.size() && running[i]->serial_ < newest; ++i) {
+        Component& c = *running[i];
+        const std::uint64_t edits = listEdits_;
+        hook(c);
+        if (listEdits_ == edits) continue;
+        // The list changed under us: go on after the component just run.
+        const auto next = std::upper_bound(
+            running.begin(), running.end(), c.serial_,
+            [](std::uint64_t serial, const Component* other) { return serial < other->serial_; });
+        i = static_cast<size_t>(next - running.begin()) - 1;
     }
+}
+
+void World::RunStart() {
+    if (listEdits_ == nothingToStartAt_) return;
+    const std::uint64_t editsBefore = listEdits_;
+    bool waiting = false;  // an enabled component not awoken yet (its batch is open)
+    RunPhase([&waiting](Component& c) {
+        if (c.started_) return;
+        if (!c.awoken_) {
+            waiting = true;
+            return;
+        }
+        c.started_ = true;
+        c.Start();
+    });
+    if (!waiting && listEdits_ == editsBefore) nothingToStartAt_ = listEdits_;
 }
 
 void World::RunUpdate() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) c->Update();
-    }
+    RunPhase([](Component& c) {
+        if (c.started_) c.Update();
+    });
 }
 
 void World::RunLateUpdate() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
-    }
+    RunPhase([](Component& c) {
+        if (c.started_) c.LateUpdate();
+    });
 }
 
 void World::EndFrame() {

@@ -110,6 +110,7 @@ class World {
     static bool IsA(const Component& c) {
         return dynamic_cast<const T*>(&c) != nullptr;
     }
+    static bool AnyComponent(const Component&) { return true; }
     template <class T>
     static T* Cast(Component* c) {
         if constexpr (std::is_base_of_v<Component, T>)
@@ -123,6 +124,11 @@ class World {
     // it is enabled on an active object now.
     void Refresh(Component& component);
     void RefreshTree(GameObject& object);
+    // Runs hook on every enabled component of an active object that existed when the phase
+    // began, in creation order, from the list of all of them (no walk over the world). A hook
+    // may switch components on or off, or destroy them: each is checked when its turn comes.
+    template <class Hook>
+    void RunPhase(Hook hook);
 
     static bool Eligible(const Component& c, bool includeInactive);
     void Register(Component* component);
@@ -145,6 +151,10 @@ class World {
     mutable std::vector<std::unique_ptr<TypeList>> typeLists_;  // by type slot
     mutable std::vector<TypeList*> liveTypeLists_;
     mutable size_t componentScans_ = 0;
+    std::uint64_t listEdits_ = 0;  // changes to the type lists, so a phase knows to look again
+    // The list edits when a start pass last left nothing to start: until the lists change, no
+    // component waits for its Start.
+    std::uint64_t nothingToStartAt_ = ~std::uint64_t{0};
     std::uint64_t nextComponentSerial_ = 1;
     int batchDepth_ = 0;
     bool needsCompact_ = false;

@@ -72,18 +72,26 @@ std::string KeyLabel(const std::string& key) {
     return label;
 }
 
+void KeyHint::LookUpBindings(const GameObject* button) {
+    if (button == lookedAt_ && (!button || button->componentsVersion() == lookedAtVersion_)) return;
+    lookedAt_ = button;
+    lookedAtVersion_ = button ? button->componentsVersion() : 0;
+    shortcut_ = button ? button->GetComponent<KeyShortcut>() : nullptr;
+    back_ = button && button->GetComponent<BackButton>();
+}
+
 void KeyHint::Refresh() {
-    GameObject* button = gameObject().parent();
-    std::string key;
-    if (button) {
-        if (auto* shortcut = button->GetComponent<KeyShortcut>(); shortcut && shortcut->IsEnabled())
-            key = KeyLabel(shortcut->key);
-        else if (button->GetComponent<BackButton>())
-            key = "ESC";
-    }
-    if (!first_ && key == shown_) return;
+    LookUpBindings(gameObject().parent());
+    // The binding as it stands; its label is made only when it changed.
+    const KeyShortcut* shortcut = shortcut_.Get();
+    const std::string* bound = shortcut && shortcut->IsEnabled() ? &shortcut->key : nullptr;
+    const bool back = !bound && back_;
+    static const std::string kEscape = "escape", kNone;
+    const std::string& raw = bound ? *bound : back ? kEscape : kNone;
+    if (!first_ && raw == shownBinding_) return;
     first_ = false;
-    shown_ = key;
+    shownBinding_ = raw;
+    const std::string key = raw.empty() ? std::string() : KeyLabel(raw);
     if (auto* label = gameObject().GetComponentInChildren<ui::Text>(true)) label->SetText(key);
     if (auto* face = gameObject().GetComponent<ui::Image>()) face->SetEnabled(!key.empty());
 }

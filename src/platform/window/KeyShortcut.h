@@ -3,9 +3,11 @@
 // strike button gets "f"); the window presses that button through the UI's own press, so the
 // same guards apply as for a finger. BackButton marks a panel's back or close button: Esc
 // presses the topmost active one (an open pop-up's close before the HUD's pause).
+#include <cstdint>
 #include <string>
 
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 
 namespace engine {
 
@@ -27,8 +29,15 @@ class KeyHint : public Component {
     void Update() override { Refresh(); }
 
   private:
-    std::string shown_;
+    // The button's bindings, looked up again only when its components change.
+    void LookUpBindings(const GameObject* button);
+
+    std::string shownBinding_;  // the key name the badge shows, as bound
     bool first_ = true;
+    const GameObject* lookedAt_ = nullptr;
+    std::uint64_t lookedAtVersion_ = 0;
+    Ref<KeyShortcut> shortcut_;
+    bool back_ = false;
 };
 
 // How a key reads on a badge: "F", "SHIFT", "SPACE", "ESC", "1".

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameMode.h"
@@ -101,4 +102,78 @@ TEST(TypeLists, ASteadyCareerFrameWalksNoComponents) {
     const size_t before = h.world().componentScans();
     h.StepFrames(60);
     EXPECT_EQ(h.world().componentScans(), before);
+}
+
+namespace {
+
+// Counts its updates; its hook may do something to the world first.
+class Counter : public Component {
+  public:
+    std::function<void()> onUpdate;
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+};
+
+}  // namespace
+
+// The frame's hooks run from the list of enabled components, which a hook may change while the
+// list is being run: each later component is judged when its turn comes, as a walk would.
+TEST(TypeLists, AHookChangingTheListLeavesTheRestOfTheFrameRight) {
+    struct Case {
+        std::string what;
+        std::function<void(WorldHarness&, Counter& early, Counter& later)> act;
+        int laterUpdatesThisFrame;
+    };
+    const std::vector<Case> cases = {
+        {"switches the later one off",
+         [](WorldHarness&, Counter&, Counter& later) { later.SetEnabled(false); }, 0},
+        {"switches the later one's object off",
+         [](WorldHarness&, Counter&, Counter& later) { later.gameObject().SetActive(false); }, 0},
+        {"destroys the later one at once",
+         [](WorldHarness& h, Counter&, Counter& later) { h.world().DestroyImmediate(&later); }, 0},
+        {"switches an earlier one on",
+         [](WorldHarness&, Counter& early, Counter&) { early.SetEnabled(true); }, 1},
+        {"makes new components",
+         [](WorldHarness& h, Counter&, Counter&) {
+             for (int i = 0; i < 3; ++i) h.world().CreateObject("new")->AddComponent<Counter>();
+         },
+         1},
+    };
+    for (const Case& test : cases) {
+        WorldHarness h(EngineOnly());
+        auto* early = h.world().CreateObject("early")->AddComponent<Counter>();
+        auto* middle = h.world().CreateObject("middle")->AddComponent<Counter>();
+        auto* later = h.world().CreateObject("later")->AddComponent<Counter>();
+        h.StepFrames(1);
+        early->SetEnabled(false);
+        middle->onUpdate = [&h, early, later, act = test.act] { act(h, *early, *later); };
+        const int before = later->updates;
+        h.StepFrames(1);
+        EXPECT_EQ(early->updates, 1) << test.what;  // its turn had passed
+        EXPECT_EQ(middle->updates, 2) << test.what;
+        EXPECT_EQ(later->updates - before, test.laterUpdatesThisFrame) << test.what;
+    }
+}
+
+TEST(TypeLists, AComponentSwitchedOnByAnEarlierOneUpdatesThatFrameAndANewOneTheNext) {
+    WorldHarness h(EngineOnly());
+    auto* first = h.world().CreateObject("first")->AddComponent<Counter>();
+    auto* sleeper = h.world().CreateObject("sleeper")->AddComponent<Counter>();
+    h.StepFrames(1);
+    sleeper->SetEnabled(false);
+    Counter* made = nullptr;
+    first->onUpdate = [&] {
+        sleeper->SetEnabled(true);
+        made = h.world().CreateObject("made")->AddComponent<Counter>();
+    };
+    const int sleeperBefore = sleeper->updates;
+    h.StepFrames(1);
+    EXPECT_EQ(sleeper->updates - sleeperBefore, 1);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->updates, 0);
+    h.StepFrames(1);
+    EXPECT_EQ(made->updates, 1);
 }
