@@ -41,7 +41,8 @@ struct Control {
     Rect rect;
 };
 
-// The HUD's own controls (not the parts of a control), the keys legend, the minimap and the banner.
+// The HUD's own controls (not the parts of a control), the keys legend, the open task panel, a
+// protected partner's health, the minimap and the banner.
 std::vector<Control> Controls(WorldHarness& h) {
     std::vector<Control> out;
     auto add = [&](engine::GameObject* o) {
@@ -54,6 +55,8 @@ std::vector<Control> Controls(WorldHarness& h) {
         if (child->GetComponent<engine::ui::Button>()) add(child.get());
     add(h.Find("Canvas/MainGameUI/StatsBack"));
     add(h.Find("Canvas/MainGameUI/ControlsLegend"));
+    add(h.Find("Canvas/TaskPanel"));
+    add(h.Find("Canvas/MainGameUI/PartnerHealth"));
     add(h.Find("MiniMapCanvas/MiniMap"));
     add(h.Find("AdViews/Banner"));
     return out;
@@ -63,14 +66,16 @@ std::vector<Control> Controls(WorldHarness& h) {
 
 TEST(HudLayout, FitsEveryWindowShapeWithoutOverlaps) {
     const glm::vec2 windows[] = {{1280, 720}, {1920, 1080}, {2560, 1080}, {1024, 768}, {720, 1280}};
-    for (const glm::vec2& window : windows) {
-        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+    // Level 2 has every control; levels 7 and 19 add the partner's health.
+    const int levels[] = {1, 6, 18};
+    for (const glm::vec2& window : windows) for (const int level : levels) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y << ", level " << level);
         const Rect screen = AreaOf(window);
         engine::ui::SetScreenArea(screen);
         {
             WorldHarness h;
             h.prefs().SetInt("CurrentMode", game_mode::kCareerMode);
-            h.prefs().SetInt("LevelSelected", 1);
+            h.prefs().SetInt("LevelSelected", level);
             ASSERT_TRUE(h.LoadScene("MainGameCareer"));
             h.StepFrames(3);
             // The opening cutscene's SKIP sits on the letter-box's top bar.
