@@ -9,8 +9,10 @@
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
 #include "core/GameMode.h"
+#include "platform/data/Assets.h"
 #include "platform/scene/World.h"
 #include "services/AdsInappManager.h"
+#include "support/TempDir.h"
 #include "support/WorldHarness.h"
 
 using testing_support::WorldHarness;
@@ -59,12 +61,12 @@ TEST(CareerPlay, StartsTheSavedLevelWithItsTasksAndOnlyItsRecordAnswers) {
     EXPECT_EQ(p.h.Text("Canvas/ObjectivePanel/Box/Message"), "Hunt only 3 Ibex");
     EXPECT_TRUE(p.h.StepUntil(
         [&] {
-            return p.h.Text("Canvas/MainGameUI/IntroText") ==
+            return p.h.Text("Canvas/IntroLine/IntroText") ==
                    "Hunt only 3 Ibex to complete your tasks.";
         },
         6.0f));
     p.h.StepSeconds(1.6f);  // read, then gone
-    EXPECT_FALSE(p.h.Active("Canvas/MainGameUI/IntroText"));
+    EXPECT_FALSE(p.h.Active("Canvas/IntroLine/IntroText"));
 }
 
 TEST(CareerPlay, ALevelWithoutTasksHidesTheTaskPanel) {
@@ -177,6 +179,12 @@ TEST(CareerPlay, NextLevelCountsToTwentyAndWraps) {
 }
 
 TEST(CareerPlay, ASavedChoiceOutsideTheGameGoesBackToTheMenu) {
+    // The shipped data with one level file taken out: a level not built (yet).
+    const std::filesystem::path shipped = engine::AssetsDir();
+    test::TempDir assets;
+    std::filesystem::copy(shipped, assets.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(assets.Path() / "career" / "level-12.json");
+    engine::SetAssetsDir(assets.Path());
     for (auto [level, lion] :
          {std::pair{25, 0}, std::pair{-1, 0}, std::pair{12, 0}, std::pair{0, 9}}) {
         Play p;
@@ -187,4 +195,5 @@ TEST(CareerPlay, ASavedChoiceOutsideTheGameGoesBackToTheMenu) {
         p.h.StepFrames(3);
         EXPECT_EQ(p.h.SceneName(), "MainMenu") << level << " " << lion;
     }
+    engine::SetAssetsDir(shipped);
 }

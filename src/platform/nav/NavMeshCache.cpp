@@ -16,7 +16,10 @@ std::shared_ptr<const NavMesh> NavMeshCache::GetOrBuild(const std::string& level
                                                         const NavGeometry& geometry,
                                                         const NavMeshSettings& settings) {
     const std::uint64_t key = HashNavGeometry(geometry, settings);
-    if (auto found = meshes_.find(key); found != meshes_.end()) return found->second;
+    if (auto found = meshes_.find(key); found != meshes_.end()) {
+        found->second.lastUse = ++uses_;
+        return found->second.mesh;
+    }
 
     const auto start = std::chrono::steady_clock::now();
     std::string error;
@@ -29,8 +32,17 @@ std::shared_ptr<const NavMesh> NavMeshCache::GetOrBuild(const std::string& level
     const auto ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     LogDebug("navmesh of '{}': {} polygons in {:.1f} ms", levelName, mesh->PolygonCount(), ms);
-    meshes_[key] = mesh;
+    if (static_cast<int>(meshes_.size()) >= kMaxMeshes) DropLeastRecentlyUsed();
+    meshes_[key] = Entry{mesh, ++uses_};
     return mesh;
+}
+
+// A world still walking on the dropped mesh keeps it through its own reference.
+void NavMeshCache::DropLeastRecentlyUsed() {
+    auto oldest = meshes_.begin();
+    for (auto it = meshes_.begin(); it != meshes_.end(); ++it)
+        if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+    if (oldest != meshes_.end()) meshes_.erase(oldest);
 }
 
 }  // namespace engine

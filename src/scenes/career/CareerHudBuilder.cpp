@@ -219,10 +219,10 @@ void BuildFocusPause(GameObject* canvas, GameManager& gm) {
     pause->overlay = dim;
 }
 
-void BuildIntroLine(GameObject* hud) {
-    ui::Text* line = ui::CreateText(hud, "IntroText", "", {0, 290}, {1200, 70}, 38);
+void BuildIntroLine(GameObject* layer) {
+    ui::Text* line = ui::CreateText(layer, "IntroText", "", {0, 290}, {1200, 70}, 38);
     line->outline = true;
-    auto* typing = hud->world().CreateObject("TypingText", hud)->AddComponent<TypingText>();
+    auto* typing = layer->world().CreateObject("TypingText", layer)->AddComponent<TypingText>();
     typing->type = TypingType::autoTyping;
     typing->hideAfterSeconds = 1.5f;
     typing->InputText = {""};
@@ -249,7 +249,6 @@ void BuildCareerHud(engine::World& world, GameManager& gm) {
     gm.TaskBtnsprite = {"task-closed", "task-open"};
     BuildSpecialPowers(hud, gm);
     BuildControlsLegend(hud);
-    BuildIntroLine(hud);
     BuildTaskPanel(canvas, gm);
 
     // Under the HUD's canvas, so that the objective and pause panels and the fades dim it too.
@@ -267,6 +266,9 @@ void BuildCareerHud(engine::World& world, GameManager& gm) {
         ui::CreateText(letterbox, "ObjectiveText", "", {0, -480}, {1600, 80}, 40);
     letterbox->SetActive(false);
     gm.CutScneUI = letterbox;
+    // Typed while the opening cutscene plays, so over the letter-box rather than in the HUD
+    // (which stays hidden until the play is handed over).
+    BuildIntroLine(CreateLayer(canvas, "IntroLine"));
 
     BuildObjectivePanel(canvas, gm);
     BuildPausePanel(canvas, gm);

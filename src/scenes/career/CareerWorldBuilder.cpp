@@ -8,6 +8,7 @@
 #include "career/LionDouble.h"
 #include "career/NewPlayerController.h"
 #include "core/FailCause.h"
+#include "core/GameMode.h"
 #include "menu/busGarage.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/MeshRenderer.h"
@@ -244,10 +245,13 @@ std::vector<std::optional<CareerLevelData>> BuildCareerLevels(engine::World& wor
     engine::GameObject* levels = world.CreateObject("Levels");
     gm.Levels.assign(kCareerLevelCount, nullptr);
     auto data = LoadAllCareerLevels();
-    for (int i = 0; i < kCareerLevelCount; ++i)
-        if (data[static_cast<size_t>(i)])
-            gm.Levels[static_cast<size_t>(i)] =
-                BuildLevel(world, levels, *data[static_cast<size_t>(i)], gm);
+    // Only the level being played is built: twenty grounds full of animals would cost every
+    // play their memory and their building time. Another level is another load of the scene.
+    if (engine::prefs().GetInt("CurrentMode") != game_mode::kCareerMode) return data;
+    const int played = engine::prefs().GetInt("LevelSelected");
+    if (played < 0 || played >= kCareerLevelCount) return data;
+    if (const auto& level = data[static_cast<size_t>(played)])
+        gm.Levels[static_cast<size_t>(played)] = BuildLevel(world, levels, *level, gm);
     return data;
 }
 

@@ -64,6 +64,29 @@ TEST(NavMesh, PathGoesRoundTheWallAndIsBuiltOncePerLevel) {
         EXPECT_GT(std::abs(corners[i].z), test_levels::kWallHalfExtents.z) << "corner " << i;
 }
 
+// Level after level: only the meshes used last stay; the one used again is kept, the oldest
+// goes and is built again when it comes back.
+TEST(NavMesh, TheCacheKeepsOnlyTheMeshesUsedLast) {
+    WorldHarness harness(testing_support::EngineOnly());
+    engine::NavMeshCache& cache = engine::NavMeshCache::Shared();
+    cache.Clear();
+    auto plain = [](float size) {
+        engine::NavGeometry g;
+        g.AddGroundRect({-size, -size}, {size, size});
+        return g;
+    };
+    const int levels = engine::NavMeshCache::kMaxMeshes + 1;
+    for (int i = 0; i < levels - 1; ++i) ASSERT_TRUE(cache.GetOrBuild("plain", plain(10.0f + i)));
+    ASSERT_TRUE(cache.GetOrBuild("plain", plain(10.0f)));  // the first, used again
+    const int built = cache.buildCount();
+    ASSERT_TRUE(cache.GetOrBuild("plain", plain(10.0f + levels)));  // drops the second
+    EXPECT_EQ(cache.size(), engine::NavMeshCache::kMaxMeshes);
+    ASSERT_TRUE(cache.GetOrBuild("plain", plain(10.0f)));
+    EXPECT_EQ(cache.buildCount(), built + 1) << "the mesh used again was kept";
+    ASSERT_TRUE(cache.GetOrBuild("plain", plain(11.0f)));
+    EXPECT_EQ(cache.buildCount(), built + 2) << "the least recently used one was dropped";
+}
+
 TEST(NavMesh, UnreachableTargetsGiveAnEmptyPath) {
     WorldHarness harness(testing_support::EngineOnly());
     Navigation& nav = Navigation::Get();
