@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "career/GameManager.h"
+#include "maze/GameManager_MazeMode.h"
 #include "menu/LionSelectionController.h"
 #include "menu/MenuWorld.h"
 #include "menu/busGarage.h"
@@ -176,13 +177,21 @@ TEST(LionRoster, TheDataFileGivesSixLionsAndABrokenOneTheBuiltInRoster) {
 }
 
 TEST(LionRoster, PlayWearsTheCoatTheRosterShows) {
-    testing_support::WorldHarness h;
-    h.prefs().SetInt("LevelSelected", 0);
-    ASSERT_TRUE(h.LoadScene("MainGameCareer"));
     std::vector<int> skins;
     for (const busGarage& lion : LoadLionRoster()) skins.push_back(lion.skin);
-    ASSERT_TRUE(GameManager::instance);
-    EXPECT_EQ(GameManager::instance->LionMaterial, skins);
+    {
+        testing_support::WorldHarness h;
+        h.prefs().SetInt("LevelSelected", 0);
+        ASSERT_TRUE(h.LoadScene("MainGameCareer"));
+        ASSERT_TRUE(GameManager::instance);
+        EXPECT_EQ(GameManager::instance->LionMaterial, skins) << "career";
+    }
+    testing_support::WorldHarness h;
+    h.prefs().SetInt("MazeLevelSelected", 0);
+    ASSERT_TRUE(h.LoadScene("MazeModeGame"));
+    const auto dressers = h.world().FindObjectsOfType<GameManager_MazeMode>();
+    ASSERT_EQ(dressers.size(), 1u);
+    EXPECT_EQ(dressers[0]->LionMaterial, skins) << "maze";
 }
 
 // The lion on show is a posed model in its coat, in a little world of its own that is on only

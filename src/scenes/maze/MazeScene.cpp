@@ -10,6 +10,7 @@
 #include "maze/MazeData.h"
 #include "maze/NavmeshPathDraw.h"
 #include "maze/PlayerControllermaxz.h"
+#include "menu/busGarage.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/LineRenderer.h"
 #include "platform/anim/MeshRenderer.h"
@@ -33,7 +34,6 @@ namespace {
 
 using engine::GameObject;
 
-constexpr int kLionSkins = 6;
 constexpr float kCameraPitch = 55.0f;  // the maze is seen from above, walls and all
 constexpr float kCameraDistance = 15.0f;
 constexpr float kFollowPriority = 10.0f;
@@ -120,7 +120,8 @@ MazeLion BuildLion(engine::World& world, engine::FollowCamera& camera, LevelMana
     flow.player = lion;
     dress.player = lion;
     dress.PlayerMeshRender = looks;
-    for (int skin = 0; skin < kLionSkins; ++skin) dress.LionMaterial.push_back(skin);
+    // The coats the roster shows, so the maze is played in the lion the player chose.
+    for (const busGarage& coat : LoadLionRoster()) dress.LionMaterial.push_back(coat.skin);
     parts.lion = lion;
     return parts;
 }
