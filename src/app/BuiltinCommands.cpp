@@ -185,6 +185,27 @@ ScriptResult ExpectActive(ScriptCall& call) {
                               (object ? (active ? "true" : "false") : "no such object"));
 }
 
+// Waits until an object is active (or not), as a player waits for a panel to show.
+ScriptResult WaitActive(ScriptCall& call) {
+    float seconds = 30.0f;
+    if (call.args.size() < 2 || call.args.size() > 3 ||
+        (call.args[1] != "true" && call.args[1] != "false") ||
+        (call.args.size() == 3 &&
+         (!engine::detail::ParseArg(call.args[2], seconds) || seconds <= 0)))
+        return Usage(call, "wait-active");
+    engine::World* world = &call.engine.world;
+    const std::string path = call.args[0];
+    const bool wanted = call.args[1] == "true";
+    ScriptResult result;
+    result.waitUntil = [world, path, wanted] {
+        engine::GameObject* object = world->FindByPath(path);
+        return (object && object->activeInHierarchy()) == wanted;
+    };
+    result.timeoutSeconds = seconds;
+    result.timeoutMessage = path + " did not become active " + call.args[1];
+    return result;
+}
+
 ScriptResult ExpectText(ScriptCall& call) {
     if (call.args.size() != 2) return Usage(call, "expect-text");
     engine::GameObject* object = call.engine.world.FindByPath(call.args[0]);
@@ -230,6 +251,7 @@ ScriptResult Echo(ScriptCall& call) {
     c.Register("expect-scene", "expect-scene NAME", ExpectScene);
     c.Register("expect-pref", "expect-pref KEY VALUE", ExpectPref);
     c.Register("expect-active", "expect-active PATH true|false", ExpectActive);
+    c.Register("wait-active", "wait-active PATH true|false [SECONDS]", WaitActive);
     c.Register("expect-text", "expect-text PATH TEXT", ExpectText);
     c.Register("screenshot", "screenshot FILE", Screenshot);
     c.Register("echo", "echo TEXT...", Echo);

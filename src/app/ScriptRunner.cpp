@@ -79,12 +79,18 @@ void ScriptRunner::Fail(int line, const std::string& message) {
 bool ScriptRunner::BetweenFrames(engine::Engine& engine) {
     if (done_) return false;
     if (waitingFor_) {
-        if (!waitingFor_()) {
+        const bool finished = waitingFor_();
+        if (waitFailure_ && !waitFailure_->empty()) {
+            Fail(waitLine_, *waitFailure_);
+            return false;
+        }
+        if (!finished) {
             if (engine.time.realtimeSinceStartup() <= waitDeadline_) return true;
             Fail(waitLine_, waitTimeoutMessage_);
             return false;
         }
         waitingFor_ = nullptr;
+        waitFailure_ = nullptr;
     }
     while (next_ < lines_.size()) {
         const ScriptLine& line = lines_[next_++];
@@ -96,8 +102,14 @@ bool ScriptRunner::BetweenFrames(engine::Engine& engine) {
             Fail(line.number, result.message);
             return false;
         }
-        if (result.waitUntil && !result.waitUntil()) {
+        const bool waits = result.waitUntil && !result.waitUntil();
+        if (result.failure && !result.failure->empty()) {
+            Fail(line.number, *result.failure);
+            return false;
+        }
+        if (waits) {
             waitingFor_ = std::move(result.waitUntil);
+            waitFailure_ = std::move(result.failure);
             waitDeadline_ = engine.time.realtimeSinceStartup() + result.timeoutSeconds;
             waitTimeoutMessage_ = result.timeoutMessage.empty()
                                       ? line.command + " did not finish in time"

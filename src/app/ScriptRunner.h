@@ -2,6 +2,7 @@
 // Runs an automation script between frames: one command a line, `#` comments.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ class ScriptRunner {
     std::string failure_;
     // A command that is still taking time.
     std::function<bool()> waitingFor_;
+    std::shared_ptr<std::string> waitFailure_;
     double waitDeadline_ = 0.0;
     std::string waitTimeoutMessage_;
     int waitLine_ = 0;

@@ -1,7 +1,8 @@
 // Automation of maze play: `solve-maze` plays the current maze level to its end point with
-// nothing but the lion's movement axes, as a player at the keyboard would: stage by stage it
+// nothing but the lion's movement axes, as a player with a stick would: stage by stage it
 // walks behind the ball, pushes it into its hole, walks into the door that opens, and at the
-// end walks onto the end point.
+// end walks onto the end point. `solve-maze keys` plays the same way with the movement keys
+// alone (eight directions, real key events in a window), as a player at the keyboard does.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "maze/GateAnim.h"
 #include "maze/LevelManager_MazeMode.h"
 #include "platform/automation/AxisSteering.h"
+#include "platform/automation/KeyChaser.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
@@ -32,7 +34,7 @@ glm::vec3 Flat(glm::vec3 v) {
 
 class MazeSolver {
   public:
-    explicit MazeSolver(engine::Engine& engine) : engine_(engine) {}
+    MazeSolver(engine::Engine& engine, bool byKeys) : engine_(engine), byKeys_(byKeys) {}
 
     // One frame of play; true once the level is completed (or the scene has gone).
     bool Tick() {
@@ -66,11 +68,27 @@ class MazeSolver {
 
   private:
     bool Finish() {
-        engine::SteerAxesTowards(engine_, nullptr, {});
+        if (byKeys_)
+            keys_.ReleaseAll(engine_);
+        else
+            engine::SteerAxesTowards(engine_, nullptr, {});
         return true;
     }
 
-    void Walk(GameObject& lion, const glm::vec3& to) { walker_.Walk(engine_, lion, to); }
+    void Walk(GameObject& lion, const glm::vec3& to) {
+        if (byKeys_)
+            keys_.Step(engine_, lion, engine::NextPathPoint(lion.transform().position(), to));
+        else
+            walker_.Walk(engine_, lion, to);
+    }
+
+    // Straight at a point, with no way to find round the walls.
+    void Head(GameObject& lion, const glm::vec3& to) {
+        if (byKeys_)
+            keys_.Step(engine_, lion, to);
+        else
+            engine::SteerAxesTowards(engine_, &lion, to);
+    }
 
     // Behind the ball, in line with the hole: walk on through it; else walk round to there.
     void Push(GameObject& lion, const glm::vec3& ball, const glm::vec3& hole) {
@@ -82,7 +100,7 @@ class MazeSolver {
         const float along = glm::dot(fromBall, dir);
         const float aside = glm::length(fromBall - dir * along);
         if (along < -0.5f && along > -kBehindBall - 1.0f && aside < kInLine)
-            engine::SteerAxesTowards(engine_, &lion, hole);
+            Head(lion, hole);
         else
             Walk(lion, ball - dir * kBehindBall);
     }
@@ -105,17 +123,20 @@ class MazeSolver {
     }
 
     engine::Engine& engine_;
+    bool byKeys_;
     engine::AxisWalker walker_;
+    engine::KeyChaser keys_;
     int stage_ = 0;
     float doorTime_ = 0.0f;
     bool steppingBack_ = false;
 };
 
 ScriptResult SolveMaze(ScriptCall& call) {
-    if (!call.args.empty()) return ScriptResult::Fail("usage: solve-maze");
+    const bool byKeys = call.args.size() == 1 && call.args[0] == "keys";
+    if (!call.args.empty() && !byKeys) return ScriptResult::Fail("usage: solve-maze [keys]");
     if (!LevelManager_MazeMode::instance)
         return ScriptResult::Fail("solve-maze: no maze level is being played");
-    auto solver = std::make_shared<MazeSolver>(call.engine);
+    auto solver = std::make_shared<MazeSolver>(call.engine, byKeys);
     ScriptResult r;
     r.waitUntil = [solver] { return solver->Tick(); };
     r.timeoutSeconds = kSolveTimeout;
@@ -124,7 +145,7 @@ ScriptResult SolveMaze(ScriptCall& call) {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    engine::ScriptCommands::Get().Register("solve-maze", "solve-maze", SolveMaze);
+    engine::ScriptCommands::Get().Register("solve-maze", "solve-maze [keys]", SolveMaze);
     return true;
 }();
 

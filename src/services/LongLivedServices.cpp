@@ -90,6 +90,11 @@ void ShowMREC() {
     if (auto* ads = Ads("the MREC")) ads->ShowMREC();
 }
 
+bool MrecSwitchedOn() {
+    AdsInappManager* ads = AdsInappManager::instance.Get();
+    return ads && ads->show_mrec_ad;
+}
+
 void HideMREC() {
     if (auto* ads = Ads("hiding the MREC")) ads->HideMREC();
 }

@@ -38,6 +38,9 @@ void ShowBanner();
 void HideBanner();
 void ShowMREC();
 void HideMREC();
+// False when the remote configuration has the MREC switched off (or there is no ad manager):
+// screens need not keep room for it then.
+bool MrecSwitchedOn();
 void RequestInterstitial(bool isLoading);
 // The buffered interstitial with its loading panel: fn runs once when it ends, unless owner is
 // gone by then. False (and fn never runs) when there is no ad manager.

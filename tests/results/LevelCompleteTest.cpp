@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameMode.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Hit.h"
+#include "platform/ui/RectTransform.h"
 #include "results/LevelCompleteManager.h"
 #include "results/ResultsWorld.h"
 #include "scenes/LongLivedControllers.h"
@@ -273,5 +275,29 @@ TEST(ResultScreens, TheBannerAndTheMrecCoverNoButton) {
             3.0f));
         for (const std::string& button : c.buttons)
             EXPECT_EQ(engine::ui::CheckPress(w.h.world(), *w.h.Find(button)).why, "") << button;
+    }
+}
+
+// With the MREC switched off nothing needs its corner: each screen's card and title sit in the
+// middle; switched on they keep clear of it, right of the middle.
+TEST(ResultScreens, AreCentredUnlessTheMrecIsSwitchedOn) {
+    for (const bool mrec : {false, true}) {
+        for (const auto& [scene, panel] :
+             {std::pair<std::string, std::string>{kScene, kCompletePanel},
+              {"LevelFailScene", kFailPanel}}) {
+            SCOPED_TRACE(scene + (mrec ? " with the MREC" : " without the MREC"));
+            ResultsWorld w;
+            services::AdsInappManager::instance->show_mrec_ad = mrec;
+            w.Enter(scene, WonPlay(kCareer, 5, 5));
+            ASSERT_TRUE(w.PanelOpensWithin(panel, 8.0f));
+            for (const std::string& path : {panel, std::string("Canvas/Title")}) {
+                const engine::ui::Rect r = engine::ui::WorldRectOf(*w.h.Find(path));
+                const float middle = (r.min.x + r.max.x) / 2;
+                if (mrec)
+                    EXPECT_GT(middle, 1100.0f) << path;
+                else
+                    EXPECT_NEAR(middle, 960.0f, 0.5f) << path;
+            }
+        }
     }
 }

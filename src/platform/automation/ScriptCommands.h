@@ -3,6 +3,7 @@
 // (advertisement outcomes, moving the lion, killing an enemy) by name.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct ScriptResult {
     std::function<bool()> waitUntil;
     float timeoutSeconds = 30.0f;
     std::string timeoutMessage;
+    // A waiting command that can fail before its timeout (a limit of game time) writes the
+    // failure here from waitUntil; the run then fails with it.
+    std::shared_ptr<std::string> failure;
 
     static ScriptResult Ok() { return {}; }
     static ScriptResult Fail(std::string message) {

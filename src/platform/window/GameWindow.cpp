@@ -62,6 +62,19 @@ void GameWindow::QueueClick(glm::vec2 referencePoint) {
     }
 }
 
+bool GameWindow::QueueKey(const std::string& key, bool down) {
+    const SDL_Keycode code = SDL_GetKeyFromName(key.c_str());
+    if (code == SDLK_UNKNOWN) return false;
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = window_.windowId();
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = code;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+    SDL_PushEvent(&e);
+    return true;
+}
+
 bool GameWindow::Open(const WindowOptions& options, std::string& error) {
     if (!window_.Open(options, error)) return false;
     if (!imgui_.Init(error) || !world_.Init(engine_.art, error)) return false;

@@ -56,6 +56,9 @@ class GameWindow {
     // Queues a real left click (motion, press, release) at a point in reference pixels; the
     // next PollEvents handles it like the mouse's own.
     void QueueClick(glm::vec2 referencePoint);
+    // Queues a real key event (a key by its lower-case name, "left shift", "w"); false for a
+    // name SDL has no key for.
+    bool QueueKey(const std::string& key, bool down);
     void Resize(int width, int height) { window_.Resize(width, height); }
     int glErrorCount() const { return glErrors_; }
     // Frames drawn anew since the window opened (a still screen is not drawn again).

@@ -7,7 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/InputRouter.h"
-#include "platform/window/KeyShortcut.h"
+#include "platform/window/SentKeys.h"
 
 namespace engine {
 namespace {
@@ -49,14 +49,10 @@ ScriptResult PressKey(ScriptCall& call) {
         return ScriptResult::Fail("usage: " + ScriptCommands::Get().Usage("press-key"));
     const std::string key = call.args[0];
     Engine& engine = call.engine;
-    engine.input.SetKey(key, true);
-    if (key == "escape")
-        PressBackButton(engine.world);
-    else
-        PressKeyShortcut(engine.world, key);
+    if (!SendKey(engine, key, true)) return ScriptResult::Fail("press-key: no key named " + key);
     // Held for one frame, so GetKeyDown sees it, then let go.
     ScriptResult result;
-    result.waitUntil = AfterOneFrame(engine, [&engine, key] { engine.input.SetKey(key, false); });
+    result.waitUntil = AfterOneFrame(engine, [&engine, key] { SendKey(engine, key, false); });
     result.timeoutSeconds = 5.0f;
     result.timeoutMessage = "no frame ran after the key press";
     return result;

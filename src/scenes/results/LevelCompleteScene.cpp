@@ -62,6 +62,7 @@ LevelCompleteManager* AddLevelCompleteScreen(engine::World& world) {
     screen->typewriter.textObject = results_ui::AddFootnote(canvas, "Tip");
     screen->typewriter.leadingCharBeforeDelay = true;
     AddCompletePanel(canvas, screen);
+    results_ui::CentreUnlessMrec(canvas);
     return screen;
 }
 

@@ -53,6 +53,7 @@ LevelFailManager* AddLevelFailScreen(engine::World& world) {
     auto* screen = canvas->AddComponent<LevelFailManager>();
     results_ui::AddTitle(canvas, "LEVEL FAILED", ui::Theme::kHealth);
     AddFailPanel(canvas, screen);
+    results_ui::CentreUnlessMrec(canvas);
     return screen;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/object/GameObject.h"
 #include "scenes/CanvasOrder.h"
+#include "services/LongLivedServices.h"
 
 namespace scenes::results_ui {
 namespace {
@@ -89,6 +90,14 @@ ui::Button* AddRowButton(engine::GameObject* card, const std::string& name,
                          const std::string& label, Column column, glm::vec4 color) {
     return ui::CreateButton(card, name, label, {ColumnX(column), kButtonRowY}, kRowButtonSize,
                             color);
+}
+
+void CentreUnlessMrec(engine::GameObject* canvas) {
+    if (!canvas || long_lived::MrecSwitchedOn()) return;
+    for (const auto& child : canvas->children())
+        if (child->name != "Background")
+            if (auto* rect = child->GetComponent<ui::RectTransform>())
+                rect->anchoredPosition.x -= kContentX;
 }
 
 }  // namespace scenes::results_ui

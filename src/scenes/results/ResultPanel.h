@@ -1,7 +1,8 @@
 #pragma once
 // The look both result screens share: a dark backdrop with a title, and a card holding three
 // figures over a row of three buttons. Everything sits right of the screen's centre, clear of
-// the medium-rectangle advertisement in the bottom-left corner and of the banner at the top.
+// the medium-rectangle advertisement in the bottom-left corner and of the banner at the top;
+// with the MREC switched off it is centred instead.
 #include <string>
 
 #include <glm/glm.hpp>
@@ -33,6 +34,9 @@ engine::ui::Button* AddWideButton(engine::GameObject* card, const std::string& n
                                   const std::string& label, glm::vec4 color);
 engine::ui::Text* AddMessage(engine::GameObject* card, const std::string& name,
                              const std::string& text);
+// Moves the screen's content to the centre unless the MREC is switched on; after the content
+// is built.
+void CentreUnlessMrec(engine::GameObject* canvas);
 engine::ui::Button* AddRowButton(engine::GameObject* card, const std::string& name,
                                  const std::string& label, Column column, glm::vec4 color);
 
