@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/DisplayPrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/render/FrameStats.h"
@@ -19,14 +20,6 @@ namespace {
 constexpr float kLongestFrame = 0.1f;
 constexpr Uint32 kBackgroundNap = 50;  // milliseconds per frame while minimised
 constexpr const char* kGraphicsQualityKey = "GraphicsQuality";
-
-engine::DisplaySettingKeys DisplayKeys() {
-    return {.mode = "DisplayMode",
-            .vsync = "VSync",
-            .frameCap = "FrameCap",
-            .uiScale = "UiScale",
-            .runInBackground = "RunInBackground"};
-}
 
 float SecondsSince(Uint64& last) {
     const Uint64 now = SDL_GetPerformanceCounter();
@@ -52,7 +45,7 @@ bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames, boo
     std::string error;
     engine::WindowOptions options;
     options.qualityKey = kGraphicsQualityKey;
-    options.displayKeys = DisplayKeys();
+    options.displayKeys = display_prefs::Keys();
     if (!window.Open(options, error)) {
         engine::LogError("no window: {} (run with --headless where there is no display)", error);
         return false;
