@@ -41,7 +41,7 @@ struct Control {
     Rect rect;
 };
 
-// The HUD's own controls (not the parts of a control), the minimap and the banner.
+// The HUD's own controls (not the parts of a control), the keys legend, the minimap and the banner.
 std::vector<Control> Controls(WorldHarness& h) {
     std::vector<Control> out;
     auto add = [&](engine::GameObject* o) {
@@ -53,6 +53,7 @@ std::vector<Control> Controls(WorldHarness& h) {
     for (const auto& child : h.Find("Canvas/MainGameUI")->children())
         if (child->GetComponent<engine::ui::Button>()) add(child.get());
     add(h.Find("Canvas/MainGameUI/StatsBack"));
+    add(h.Find("Canvas/MainGameUI/ControlsLegend"));
     add(h.Find("MiniMapCanvas/MiniMap"));
     add(h.Find("AdViews/Banner"));
     return out;

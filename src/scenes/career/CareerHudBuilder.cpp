@@ -196,11 +196,12 @@ void BuildFades(GameObject* canvas, GameManager& gm) {
     }
 }
 
-// The keys that have no button of their own.
+// The keys that have no button of their own, in one line between the minimap and the powers,
+// above the moves.
 void BuildControlsLegend(GameObject* hud) {
     ui::Text* legend = ui::CreateText(hud, "ControlsLegend",
                                       "WASD move    SHIFT sprint    SPACE jump    drag to look",
-                                      {-300, -385}, {640, 34}, 22);
+                                      {-190, -372}, {860, 40}, 26);
     legend->outline = true;
 }
 
