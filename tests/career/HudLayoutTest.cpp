@@ -41,7 +41,8 @@ struct Control {
     Rect rect;
 };
 
-// The HUD's own controls (not the parts of a control), the keys legend, the minimap and the banner.
+// The HUD's own controls (not the parts of a control), the keys legend, the open task panel, a
+// protected partner's health, the minimap and the banner.
 std::vector<Control> Controls(WorldHarness& h) {
     std::vector<Control> out;
     auto add = [&](engine::GameObject* o) {
@@ -54,6 +55,8 @@ std::vector<Control> Controls(WorldHarness& h) {
         if (child->GetComponent<engine::ui::Button>()) add(child.get());
     add(h.Find("Canvas/MainGameUI/StatsBack"));
     add(h.Find("Canvas/MainGameUI/ControlsLegend"));
+    add(h.Find("Canvas/TaskPanel"));
+    add(h.Find("Canvas/MainGameUI/PartnerHealth"));
     add(h.Find("MiniMapCanvas/MiniMap"));
     add(h.Find("AdViews/Banner"));
     return out;
@@ -63,52 +66,55 @@ std::vector<Control> Controls(WorldHarness& h) {
 
 TEST(HudLayout, FitsEveryWindowShapeWithoutOverlaps) {
     const glm::vec2 windows[] = {{1280, 720}, {1920, 1080}, {2560, 1080}, {1024, 768}, {720, 1280}};
-    for (const glm::vec2& window : windows) {
-        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
-        const Rect screen = AreaOf(window);
-        engine::ui::SetScreenArea(screen);
-        {
-            WorldHarness h;
-            h.prefs().SetInt("CurrentMode", game_mode::kCareerMode);
-            h.prefs().SetInt("LevelSelected", 1);
-            ASSERT_TRUE(h.LoadScene("MainGameCareer"));
-            h.StepFrames(3);
-            // The opening cutscene's SKIP sits on the letter-box's top bar.
-            ASSERT_TRUE(h.StepUntil([&h] { return h.Active(career_test::kSkipButton); }, 3.0f));
-            EXPECT_TRUE(Inside(engine::ui::WorldRectOf(*h.Find(career_test::kSkipButton)),
-                               engine::ui::WorldRectOf(*h.Find("Canvas/CutSceneUI/Top"))));
-            career_test::SkipOpeningCutScene(h);
-            EXPECT_EQ(h.Press("Canvas/ObjectivePanel/Box/CloseButton"), "");
-            career_test::CloseInterstitial(h);
-            h.StepSeconds(1.0f);
-            ASSERT_EQ(h.Press("Canvas/MainGameUI/PowerBar"), "");  // the powers out too
-            h.StepSeconds(1.0f);
-            const std::vector<Control> controls = Controls(h);
-            ASSERT_GE(controls.size(), 12u);
-            for (size_t i = 0; i < controls.size(); ++i) {
-                EXPECT_TRUE(Inside(controls[i].rect, screen)) << controls[i].path;
-                for (size_t j = i + 1; j < controls.size(); ++j)
-                    EXPECT_FALSE(Overlap(controls[i].rect, controls[j].rect))
-                        << controls[i].path << " and " << controls[j].path;
+    // Level 2 has every control; levels 7 and 19 add the partner's health.
+    const int levels[] = {1, 6, 18};
+    for (const glm::vec2& window : windows)
+        for (const int level : levels) {
+            SCOPED_TRACE(testing::Message() << window.x << "x" << window.y << ", level " << level);
+            const Rect screen = AreaOf(window);
+            engine::ui::SetScreenArea(screen);
+            {
+                WorldHarness h;
+                h.prefs().SetInt("CurrentMode", game_mode::kCareerMode);
+                h.prefs().SetInt("LevelSelected", level);
+                ASSERT_TRUE(h.LoadScene("MainGameCareer"));
+                h.StepFrames(3);
+                // The opening cutscene's SKIP sits on the letter-box's top bar.
+                ASSERT_TRUE(h.StepUntil([&h] { return h.Active(career_test::kSkipButton); }, 3.0f));
+                EXPECT_TRUE(Inside(engine::ui::WorldRectOf(*h.Find(career_test::kSkipButton)),
+                                   engine::ui::WorldRectOf(*h.Find("Canvas/CutSceneUI/Top"))));
+                career_test::SkipOpeningCutScene(h);
+                EXPECT_EQ(h.Press("Canvas/ObjectivePanel/Box/CloseButton"), "");
+                career_test::CloseInterstitial(h);
+                h.StepSeconds(1.0f);
+                ASSERT_EQ(h.Press("Canvas/MainGameUI/PowerBar"), "");  // the powers out too
+                h.StepSeconds(1.0f);
+                const std::vector<Control> controls = Controls(h);
+                ASSERT_GE(controls.size(), 12u);
+                for (size_t i = 0; i < controls.size(); ++i) {
+                    EXPECT_TRUE(Inside(controls[i].rect, screen)) << controls[i].path;
+                    for (size_t j = i + 1; j < controls.size(); ++j)
+                        EXPECT_FALSE(Overlap(controls[i].rect, controls[j].rect))
+                            << controls[i].path << " and " << controls[j].path;
+                }
+                // The corners' controls are in the window's corners, whatever its shape.
+                auto near = [&](const char* path, glm::vec2 corner) {
+                    const Rect r = engine::ui::WorldRectOf(*h.Find(path));
+                    const glm::vec2 closest = glm::clamp(corner, r.min, r.max);
+                    return glm::distance(closest, corner) < 160.0f;
+                };
+                EXPECT_TRUE(near("Canvas/MainGameUI/PauseButton", screen.max));
+                EXPECT_TRUE(near("Canvas/MainGameUI/AttackButton", {screen.max.x, screen.min.y}));
+                EXPECT_TRUE(near("MiniMapCanvas/MiniMap", screen.min));
+                EXPECT_TRUE(near("Canvas/MainGameUI/StatsBack", {screen.min.x, screen.max.y}));
+                if (engine::GameObject* banner = h.Find("AdViews/Banner");
+                    banner && banner->activeInHierarchy()) {
+                    const glm::vec2 size = engine::ui::WorldRectOf(*banner).size();
+                    EXPECT_NEAR(size.x / size.y, 640.0f / 100.0f, 0.01f) << "never stretched";
+                } else {
+                    ADD_FAILURE() << "no banner showing";
+                }
             }
-            // The corners' controls are in the window's corners, whatever its shape.
-            auto near = [&](const char* path, glm::vec2 corner) {
-                const Rect r = engine::ui::WorldRectOf(*h.Find(path));
-                const glm::vec2 closest = glm::clamp(corner, r.min, r.max);
-                return glm::distance(closest, corner) < 160.0f;
-            };
-            EXPECT_TRUE(near("Canvas/MainGameUI/PauseButton", screen.max));
-            EXPECT_TRUE(near("Canvas/MainGameUI/AttackButton", {screen.max.x, screen.min.y}));
-            EXPECT_TRUE(near("MiniMapCanvas/MiniMap", screen.min));
-            EXPECT_TRUE(near("Canvas/MainGameUI/StatsBack", {screen.min.x, screen.max.y}));
-            if (engine::GameObject* banner = h.Find("AdViews/Banner");
-                banner && banner->activeInHierarchy()) {
-                const glm::vec2 size = engine::ui::WorldRectOf(*banner).size();
-                EXPECT_NEAR(size.x / size.y, 640.0f / 100.0f, 0.01f) << "never stretched";
-            } else {
-                ADD_FAILURE() << "no banner showing";
-            }
+            engine::ui::SetScreenArea({});
         }
-        engine::ui::SetScreenArea({});
-    }
 }

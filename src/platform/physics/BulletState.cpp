@@ -13,7 +13,17 @@ const GameObject* OwnerOf(const btBroadphaseProxy* proxy) {
     return body ? &body->collider.gameObject() : nullptr;
 }
 
+constexpr int kPooledContacts = 128;
+constexpr int kPooledAlgorithms = 128;
+
 }  // namespace
+
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooledContacts;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledAlgorithms;
+    return info;
+}
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
                                          btBroadphaseProxy* proxy1) const {

@@ -20,11 +20,16 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
     void updateAabbs() override {}
 };
 
+// Bullet's own pools start at 4096 contacts and 4096 pair algorithms (over 4 MiB, held for
+// the engine's life); a level touches a handful at a time, and a full pool only falls back to
+// the heap, so small pools are enough.
+btDefaultCollisionConstructionInfo SmallPools();
+
 struct BulletState {
     BulletState();
     ~BulletState();
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

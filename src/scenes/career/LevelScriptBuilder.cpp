@@ -367,11 +367,13 @@ void BuildScriptHud(engine::World& world, GameManager& gm) {
         ui::PinToNearestEdges(skip->gameObject());  // on the top bar in a window of any shape
         gm.CutSceneSkipBtn = &skip->gameObject();
     }
+    // On the task button's row, right of it: clear of the button, of the task panel under it
+    // and of the top-centre tower bar and marker prompt.
     GameObject* partner =
-        ui::CreatePanel(hud, "PartnerHealth", {-690, 345}, {520, 70}, ui::Theme::kPanel);
-    ui::Text* caption = ui::CreateText(partner, "Label", "LIONESS", {-175, 0}, {150, 40}, 24);
+        ui::CreatePanel(hud, "PartnerHealth", {-525, 320}, {380, 76}, ui::Theme::kPanel);
+    ui::Text* caption = ui::CreateText(partner, "Label", "LIONESS", {-115, 0}, {130, 40}, 24);
     caption->alignment = ui::TextAlign::Left;
-    gm.PartnerHealthBar = ui::CreateSlider(partner, "Bar", {60, 0}, {300, 28}, 1.0f);
+    gm.PartnerHealthBar = ui::CreateSlider(partner, "Bar", {70, 0}, {200, 28}, 1.0f);
     gm.PartnerHealthBar->fillColor = kPartnerColor;
     gm.PartnerHealthBar->interactable = false;
     partner->SetActive(false);
