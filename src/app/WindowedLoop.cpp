@@ -3,9 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <string>
 
+#include "core/DisplayPrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/render/FrameStats.h"
@@ -16,8 +18,6 @@ namespace {
 
 // A long stall (a dragged window, a breakpoint) is one slow frame, not a jump in the game.
 constexpr float kLongestFrame = 0.1f;
-// Without vsync (some X servers) the loop would spin; it waits out the rest of a 60 Hz frame.
-constexpr float kShortestFrame = 1.0f / 60.0f;
 constexpr Uint32 kBackgroundNap = 50;  // milliseconds per frame while minimised
 constexpr const char* kGraphicsQualityKey = "GraphicsQuality";
 
@@ -29,10 +29,13 @@ float SecondsSince(Uint64& last) {
     return seconds;
 }
 
-void WaitOutFrame(Uint64 frameStart) {
+// The frame cap holds without vsync too (some X servers have none): the loop waits out the
+// rest of the frame instead of spinning.
+void WaitOutFrame(Uint64 frameStart, float shortestFrame) {
     const float spent = static_cast<float>(SDL_GetPerformanceCounter() - frameStart) /
                         static_cast<float>(SDL_GetPerformanceFrequency());
-    if (spent < kShortestFrame) SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000.0f));
+    if (spent < shortestFrame)
+        SDL_Delay(static_cast<Uint32>(std::lround((shortestFrame - spent) * 1000.0f)));
 }
 
 }  // namespace
@@ -42,6 +45,7 @@ bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames, boo
     std::string error;
     engine::WindowOptions options;
     options.qualityKey = kGraphicsQualityKey;
+    options.displayKeys = display_prefs::Keys();
     if (!window.Open(options, error)) {
         engine::LogError("no window: {} (run with --headless where there is no display)", error);
         return false;
@@ -80,7 +84,8 @@ bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames, boo
         const bool goOn = !betweenFrames || betweenFrames();
         Uint64 workEnd = frameStart;
         window.FrameDone(SecondsSince(workEnd));
-        WaitOutFrame(frameStart);
+        WaitOutFrame(frameStart,
+                     engine::ShortestFrameSeconds(window.displaySettings().frameCap, drawn));
         const double cpuNow = engine::render::FrameStats::ProcessCpuMs();
         const Uint64 frameEnd = SDL_GetPerformanceCounter();
         if (frameStats)

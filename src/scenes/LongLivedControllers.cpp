@@ -99,6 +99,7 @@ engine::GameObject* AddSettings(engine::World& world) {
     settings->musicSlider = AddVolumeSlider(box, "MusicSlider", "MUSIC", -100.0f, kMusicStart,
                                             &SettingsScript::MusicSlider, settings);
     AddSettingsButtons(box, settings);
+    AddSettingsTabs(box);
     panel->SetActive(false);  // closed until the menu opens it
     AddStorePanel(root, settings);
     return root;

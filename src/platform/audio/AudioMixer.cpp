@@ -76,7 +76,7 @@ void AudioMixer::Pump(double now, const World& world) {
     if (count <= 0) return;
     buffer_.assign(static_cast<size_t>(count), 0.0f);
     const std::vector<AudioSource*> sources = world.FindObjectsOfType<AudioSource>();
-    Mix(buffer_, mixedUntil_, sources);
+    if (!muted) Mix(buffer_, mixedUntil_, sources);
     for (float& sample : buffer_) sample = std::clamp(sample, -1.0f, 1.0f);
     output_->Queue(buffer_.data(), buffer_.size());
     mixedUntil_ += static_cast<double>(count) / kAudioSampleRate;

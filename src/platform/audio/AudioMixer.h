@@ -34,6 +34,8 @@ class AudioMixer {
     void Pump(double now, const World& world);
 
     bool audible() const { return output_->Audible(); }
+    // While muted, silence is queued in place of the mix (sounds go on playing unheard).
+    bool muted = false;
 
   private:
     std::unique_ptr<AudioOutput> output_;

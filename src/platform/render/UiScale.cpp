@@ -9,9 +9,11 @@ constexpr float kBorderSlack = 0.5f;  // reference pixels
 
 }  // namespace
 
-UiScale::UiScale(glm::vec2 windowPixels) : window_(glm::max(windowPixels, glm::vec2(1.0f))) {
+UiScale::UiScale(glm::vec2 windowPixels, float playerScale)
+    : window_(glm::max(windowPixels, glm::vec2(1.0f))) {
     scale_ =
-        std::min(window_.x / ui::kReferenceResolution.x, window_.y / ui::kReferenceResolution.y);
+        std::min(window_.x / ui::kReferenceResolution.x, window_.y / ui::kReferenceResolution.y) *
+        std::max(playerScale, 0.1f);
     offset_ = (window_ - ui::kReferenceResolution * scale_) * 0.5f;
 }
 

@@ -21,7 +21,9 @@ struct PixelRect {
 class UiScale {
   public:
     UiScale() = default;
-    explicit UiScale(glm::vec2 windowPixels);
+    // playerScale (the player's UI scale, 1 is 100%) enlarges or shrinks the area around the
+    // window's centre; the screen area in reference units changes with it.
+    explicit UiScale(glm::vec2 windowPixels, float playerScale = 1.0f);
 
     float scale() const { return scale_; }
     glm::vec2 windowPixels() const { return window_; }

@@ -1,5 +1,6 @@
 #include "platform/window/AppLifecycle.h"
 
+#include "platform/audio/AudioMixer.h"
 #include "platform/engine/Engine.h"
 #include "platform/window/WindowEvents.h"
 
@@ -20,9 +21,12 @@ void AppLifecycle::Handle(WindowSignal signal) {
             break;
         case WindowSignal::FocusLost:
             engine_.FlushSavedState();
+            if (runInBackground) return;
+            AudioMixer::EnsureRunning(engine_).muted = true;
             WindowEvents::Get().SetFocused(false);
             break;
         case WindowSignal::FocusGained:
+            if (AudioMixer* mixer = AudioMixer::For(engine_)) mixer->muted = false;
             WindowEvents::Get().SetFocused(true);
             break;
         case WindowSignal::CloseRequested:

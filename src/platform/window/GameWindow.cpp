@@ -83,13 +83,42 @@ bool GameWindow::Open(const WindowOptions& options, std::string& error) {
     quality_.emplace(engine_.prefs.get(), options.qualityKey);
     world_.SetQuality(render::RenderQuality::ForLevel(quality_->level()));
     collector_.particles().SetLooks(engine_.art.particleLook);
+    displayReader_.emplace(options.displayKeys);
+    ApplyDisplaySettings(true);
     render::DrainGlErrors("start-up");
     gOpenWindow = this;
     return true;
 }
 
 render::UiScale GameWindow::CurrentScale() const {
-    return render::UiScale(glm::vec2(window_.DrawableSize()));
+    return render::UiScale(glm::vec2(window_.DrawableSize()),
+                           static_cast<float>(display_.uiScale) / 100.0f);
+}
+
+// The settings are read every frame (a handful of lookups in memory), so a change saved by
+// the settings panel, a command or a script shows on the next frame.
+void GameWindow::ApplyDisplaySettings(bool force) {
+    if (!displayReader_ || !engine_.prefs) return;
+    const DisplaySettings wanted = displayReader_->Read(*engine_.prefs);
+    if (!force && wanted == display_) return;
+    if (force || wanted.mode != display_.mode) window_.SetMode(wanted.mode);
+    if (force || wanted.vsync != display_.vsync) window_.SetVsync(wanted.vsync);
+    if (wanted.uiScale != display_.uiScale) exposed_ = true;
+    lifecycle_.runInBackground = wanted.runInBackground;
+    display_ = wanted;
+}
+
+// F11 goes between the window and borderless full screen (or back from full screen), and the
+// choice is saved like any other.
+void GameWindow::ToggleFullscreen() {
+    const DisplayMode next =
+        window_.mode() == DisplayMode::Windowed ? DisplayMode::Borderless : DisplayMode::Windowed;
+    const std::string& key = displayReader_ ? displayReader_->keys().mode : std::string();
+    if (key.empty() || !engine_.prefs) {
+        window_.SetMode(next);
+        return;
+    }
+    engine_.prefs->SetInt(key, static_cast<int>(next));
 }
 
 void GameWindow::PollEvents() {
@@ -107,8 +136,9 @@ void GameWindow::PollEvents() {
     }
     if (input_.fullscreenRequested) {
         input_.fullscreenRequested = false;
-        window_.ToggleFullscreen();
+        ToggleFullscreen();
     }
+    ApplyDisplaySettings(false);
     UpdateScreenArea();
     input_.BeforeTick();
 }

@@ -48,6 +48,8 @@ class GameWindow {
     bool Screenshot(const std::filesystem::path& file, std::string& error);
 
     bool minimized() const { return lifecycle_.minimized(); }
+    // The display settings in force (read from the saved state every frame).
+    const DisplaySettings& displaySettings() const { return display_; }
 
     // The window that is open now, for automation commands; nullptr when headless.
     static GameWindow* Open();
@@ -66,6 +68,8 @@ class GameWindow {
   private:
     void HandleWindowEvent(int windowEvent);
     void UpdateScreenArea();
+    void ApplyDisplaySettings(bool force);
+    void ToggleFullscreen();
     render::UiScale CurrentScale() const;
 
     Engine& engine_;
@@ -80,6 +84,8 @@ class GameWindow {
     render::FrameSignature shown_, next_;
     bool drewThisFrame_ = false;
     std::optional<render::QualityChooser> quality_;
+    std::optional<DisplaySettingsReader> displayReader_;
+    DisplaySettings display_;
     bool exposed_ = true;  // the screen lost its picture (first showing, uncovered, resized)
     float realTime_ = 0.0f;
     float worldTime_ = 0.0f;  // game time: the wind and idle sways stop while paused

@@ -95,7 +95,6 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
         Close();
         return false;
     }
-    if (SDL_GL_SetSwapInterval(1) != 0) LogInfo("window: vsync not available");
     LogInfo("window: {}x{}, {}", options.width, options.height,
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return true;
@@ -114,10 +113,30 @@ void Window::Resize(int width, int height) {
     if (window_) SDL_SetWindowSize(window_, width, height);
 }
 
-void Window::ToggleFullscreen() {
+void Window::SetMode(DisplayMode mode) {
+    if (!window_ || mode == mode_) return;
+    Uint32 flags = 0;
+    if (mode == DisplayMode::Borderless) flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (mode == DisplayMode::Fullscreen) {
+        // The display's current mode: no resolution change behind the player's back.
+        SDL_DisplayMode desktop;
+        if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &desktop) == 0)
+            SDL_SetWindowDisplayMode(window_, &desktop);
+        flags = SDL_WINDOW_FULLSCREEN;
+    }
+    if (SDL_SetWindowFullscreen(window_, flags) != 0) {
+        LogWarn("window: cannot change the display mode: {}", SDL_GetError());
+        return;
+    }
+    mode_ = mode;
+    const glm::ivec2 size = WindowSize();
+    LogInfo("window: {} ({}x{})", DisplayModeName(mode), size.x, size.y);
+}
+
+void Window::SetVsync(bool on) {
     if (!window_) return;
-    fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0)
+        LogInfo("window: vsync cannot be turned {}", on ? "on" : "off");
 }
 
 glm::ivec2 Window::DrawableSize() const {

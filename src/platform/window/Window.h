@@ -1,9 +1,11 @@
 #pragma once
-// The game's one window: SDL2 with an OpenGL 3.3 core context, resizable, vsync, with a
-// borderless full-screen toggle.
+// The game's one window: SDL2 with an OpenGL 3.3 core context, resizable, shown windowed,
+// full screen or borderless full screen, with or without vsync.
 #include <string>
 
 #include <glm/glm.hpp>
+
+#include "platform/window/DisplaySettings.h"
 
 struct SDL_Window;
 
@@ -16,6 +18,8 @@ struct WindowOptions {
     // Where the graphics quality is saved (an int 0..2); absent, the first run chooses it.
     // Empty: the quality is chosen anew every run and never saved.
     std::string qualityKey;
+    // Where the display settings are saved; empty keys keep their defaults.
+    DisplaySettingKeys displayKeys;
 };
 
 class Window {
@@ -29,10 +33,12 @@ class Window {
     bool Open(const WindowOptions& options, std::string& error);
     bool isOpen() const { return window_ != nullptr; }
 
-    void ToggleFullscreen();
+    // Full screen takes the display's own resolution; borderless covers the desktop.
+    void SetMode(DisplayMode mode);
+    DisplayMode mode() const { return mode_; }
+    void SetVsync(bool on);
     // Sets the window's size in screen units (automation takes pictures at several sizes).
     void Resize(int width, int height);
-    bool fullscreen() const { return fullscreen_; }
 
     // Size in pixels of what OpenGL draws (differs from the window size on high-DPI screens).
     glm::ivec2 DrawableSize() const;
@@ -46,7 +52,7 @@ class Window {
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    bool fullscreen_ = false;
+    DisplayMode mode_ = DisplayMode::Windowed;
     bool sdlStarted_ = false;
 };
 

@@ -31,6 +31,8 @@ void AddSpinWheelPanel(engine::GameObject* canvas, MainMenuManager* menu);
 // The coin shop on the settings component's canvas, and the settings panel's buttons.
 void AddStorePanel(engine::GameObject* settingsRoot, SettingsScript* settings);
 void AddSettingsButtons(engine::GameObject* settingsBox, SettingsScript* settings);
+// The AUDIO and DISPLAY tabs of the settings box.
+void AddSettingsTabs(engine::GameObject* settingsBox);
 
 // Why each career level cannot be played: empty when its level file loads.
 std::vector<std::string> CareerLevelAvailability();

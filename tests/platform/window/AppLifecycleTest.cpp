@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/audio/AudioMixer.h"
 #include "platform/store/SavedState.h"
 #include "platform/window/AppLifecycle.h"
 #include "platform/window/WindowEvents.h"
@@ -60,6 +61,24 @@ TEST_F(AppLifecycleTest, FocusChangesFlushAndTellTheMusicButAreNoBackground) {
     EXPECT_EQ(seen.focus, (std::vector<bool>{false, true}));
     EXPECT_FALSE(harness.engine().applicationPaused());
     EXPECT_EQ(StoredCoins(), 120) << "losing focus flushed the write";
+}
+
+TEST_F(AppLifecycleTest, LosingFocusMutesTheSoundUntilItComesBack) {
+    lifecycle.Handle(WindowSignal::FocusLost);
+    ASSERT_NE(engine::AudioMixer::For(harness.engine()), nullptr);
+    EXPECT_TRUE(engine::AudioMixer::For(harness.engine())->muted);
+    lifecycle.Handle(WindowSignal::FocusGained);
+    EXPECT_FALSE(engine::AudioMixer::For(harness.engine())->muted);
+}
+
+TEST_F(AppLifecycleTest, KeepingRunningWithoutFocusOnlyFlushes) {
+    lifecycle.runInBackground = true;
+    harness.prefs().SetInt("Coins", 40);
+    lifecycle.Handle(WindowSignal::FocusLost);
+    EXPECT_TRUE(seen.focus.empty()) << "no pause, the music plays on";
+    const auto* mixer = engine::AudioMixer::For(harness.engine());
+    EXPECT_TRUE(!mixer || !mixer->muted);
+    EXPECT_EQ(StoredCoins(), 40);
 }
 
 TEST_F(AppLifecycleTest, ClosingSavesAndQuits) {

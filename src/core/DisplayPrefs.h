@@ -1,0 +1,16 @@
+#pragma once
+// Where the player's display settings are saved: the window reads these keys every frame and
+// the settings panel writes them.
+#include "platform/window/DisplaySettings.h"
+
+namespace display_prefs {
+
+inline engine::DisplaySettingKeys Keys() {
+    return {.mode = "DisplayMode",
+            .vsync = "VSync",
+            .frameCap = "FrameCap",
+            .uiScale = "UiScale",
+            .runInBackground = "RunInBackground"};
+}
+
+}  // namespace display_prefs

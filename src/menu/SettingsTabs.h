@@ -1,0 +1,41 @@
+#pragma once
+// The settings panel's tabs: AUDIO (the volume sliders) and DISPLAY, whose controls save the
+// window mode, the frame cap, vsync, the UI scale and "keep running in the background"; the
+// window applies each on its next frame.
+#include <vector>
+
+#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+class SettingsTabs : public engine::Component {
+  public:
+    static constexpr int kAudio = 0;
+    static constexpr int kDisplay = 1;
+
+    engine::Ref<engine::GameObject> displayPage;  // covers the audio controls while shown
+    std::vector<engine::Ref<engine::ui::Button>> tabButtons;       // audio, display
+    std::vector<engine::Ref<engine::ui::Button>> modeButtons;      // windowed, full, borderless
+    std::vector<engine::Ref<engine::ui::Button>> frameCapButtons;  // as kFrameCaps
+    engine::Ref<engine::ui::Toggle> vsyncToggle;
+    engine::Ref<engine::ui::Toggle> backgroundToggle;
+    engine::Ref<engine::ui::Slider> uiScaleSlider;
+    engine::Ref<engine::ui::Text> uiScaleText;
+
+    static constexpr int kFrameCaps[] = {30, 60, 120, 0};
+
+    void Start() override;
+
+    void ShowTab(int tab);
+    void SetDisplayMode(int mode);
+    void SetFrameCap(int cap);
+    void SetVsync(bool on);
+    void SetUiScale(float percent);
+    void SetRunInBackground(bool on);
+
+  private:
+    void SaveInt(const std::string& key, int value);
+    void ShowValues();
+};
