@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/GameMode.h"
+#include "platform/object/Ref.h"
 #include "support/WorldHarness.h"
 
 using engine::Component;
@@ -151,10 +152,12 @@ TEST(TypeLists, AHookChangingTheListLeavesTheRestOfTheFrameRight) {
         early->SetEnabled(false);
         middle->onUpdate = [&h, early, later, act = test.act] { act(h, *early, *later); };
         const int before = later->updates;
+        const engine::Ref<Counter> laterLeft(later);  // a destroyed one is not read again
         h.StepFrames(1);
         EXPECT_EQ(early->updates, 1) << test.what;  // its turn had passed
         EXPECT_EQ(middle->updates, 2) << test.what;
-        EXPECT_EQ(later->updates - before, test.laterUpdatesThisFrame) << test.what;
+        const int laterNow = laterLeft ? laterLeft->updates : before;
+        EXPECT_EQ(laterNow - before, test.laterUpdatesThisFrame) << test.what;
     }
 }
 
