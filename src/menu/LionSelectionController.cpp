@@ -52,11 +52,11 @@ bool LionSelectionController::Owned(int lion) const {
 }
 
 const busGarage* LionSelectionController::Record(int lion) const {
-    if (lion < 0 || lion >= static_cast<int>(busspecification.size())) {
+    if (lion < 0 || lion >= static_cast<int>(lions.size())) {
         engine::LogInfo("lion roster: no lion {}", lion);
         return nullptr;
     }
-    return &busspecification[lion];
+    return &lions[lion];
 }
 
 void LionSelectionController::lockBuses() {
@@ -190,8 +190,8 @@ void LionSelectionController::BuyLion() {
         engine::SetActive(prizetext, false);
         // The coins and the lion change in one saved step: a crash keeps both or neither.
         ChangeCoins(-price);
-        busspecification[lionIndex].busprice = 0;
-        busspecification[lionIndex].IsVehicleLocked = false;
+        lions[lionIndex].busprice = 0;
+        lions[lionIndex].IsVehicleLocked = false;
         engine::prefs().SetInt(engine::IndexedKey("lion", lionIndex), kOwned);
         engine::prefs().Save();
         lockBuses();

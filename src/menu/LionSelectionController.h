@@ -21,7 +21,7 @@ class LionSelectionController : public engine::Component {
     // Child 1: the lock overlay, child 2: the current lion's highlight, child 3: the badge
     // holder (its child 0 the locked badge, child 1 the owned badge).
     std::vector<ObjectRef> LionSelectBtn;
-    std::vector<busGarage> busspecification;
+    std::vector<busGarage> lions;  // the six lions of data/lions.json, in roster order
     engine::Ref<engine::ui::Image> busPower, busjump;
     engine::Ref<engine::ui::Text> lionheading, powerpercent, jumppercent;
     std::vector<ObjectRef> cubes;  // the lions on show; only the current one is on

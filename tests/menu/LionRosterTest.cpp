@@ -44,7 +44,7 @@ TEST(LionRoster, OpensOnTheOwnedFirstLionAndShowsALockedOneForSale) {
     EXPECT_TRUE(w.Active(kActions + "/Play"));
     EXPECT_FALSE(w.Active(kActions + "/Buy") || w.Active(kActions + "/Try") ||
                  w.Active(kCard + "/PriceTag"));
-    EXPECT_NEAR(Roster().busPower->fillAmount, Roster().busspecification[0].power, 1e-4f);
+    EXPECT_NEAR(Roster().busPower->fillAmount, Roster().lions[0].power, 1e-4f);
     w.Press(kLionPanel + "/Roster/Lion3");
     EXPECT_EQ(w.h.Text(kCard + "/Name"), "SHADOW");
     EXPECT_EQ(w.h.Text(kCard + "/PriceTag/Price"), "2500");
@@ -53,9 +53,9 @@ TEST(LionRoster, OpensOnTheOwnedFirstLionAndShowsALockedOneForSale) {
     // The bars grow from empty to the lion's values over five seconds.
     EXPECT_LT(Roster().busjump->fillAmount, 0.05f);
     w.Wait(2.5f);
-    EXPECT_NEAR(Roster().busjump->fillAmount, Roster().busspecification[2].maxspeed * 0.5f, 0.03f);
+    EXPECT_NEAR(Roster().busjump->fillAmount, Roster().lions[2].maxspeed * 0.5f, 0.03f);
     w.Wait(3.0f);
-    EXPECT_FLOAT_EQ(Roster().busjump->fillAmount, Roster().busspecification[2].maxspeed);
+    EXPECT_FLOAT_EQ(Roster().busjump->fillAmount, Roster().lions[2].maxspeed);
     // The arrows flip through the lions with the same card.
     w.Press(kLionPanel + "/Right");
     EXPECT_EQ(w.h.Text(kCard + "/Name"), "FROST");
@@ -209,8 +209,7 @@ TEST(LionRoster, TheLionOnShowStandsOnTheStageInItsCoatAndAttacksWhenChosen) {
     engine::GameObject* shown = w.h.Find("LionStageWorld/Turntable/Lion2");
     ASSERT_TRUE(shown && shown->activeInHierarchy());
     EXPECT_FALSE(w.Active("LionStageWorld/Turntable/Lion0"));
-    EXPECT_EQ(shown->GetComponent<engine::MeshRenderer>()->materialIndex,
-              Roster().busspecification[2].skin);
+    EXPECT_EQ(shown->GetComponent<engine::MeshRenderer>()->materialIndex, Roster().lions[2].skin);
     w.h.StepFrames(2);
     EXPECT_TRUE(shown->GetComponent<engine::Animator>()->GetBool("isattack"));
     w.Wait(1.2f);

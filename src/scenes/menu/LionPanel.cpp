@@ -58,11 +58,11 @@ engine::GameObject* AddStageWorld(engine::World& world, LionSelectionController*
     evening.fogEnd = 110.0f;
     engine::GameObject* table = world.CreateObject("Turntable", root);
     table->transform().SetEulerAngles({0.0f, kFirstHeading, 0.0f});
-    for (size_t i = 0; i < roster->busspecification.size(); ++i) {
+    for (size_t i = 0; i < roster->lions.size(); ++i) {
         engine::GameObject* lion = world.CreateObject("Lion" + std::to_string(i), table);
         auto* looks = lion->AddComponent<engine::MeshRenderer>();
         looks->model = "Lion";
-        looks->materialIndex = roster->busspecification[i].skin;
+        looks->materialIndex = roster->lions[i].skin;
         roster->LionsAnimator.push_back(lion->AddComponent<engine::Animator>());
         roster->cubes.push_back(lion);
         lion->SetActive(i == 0);
@@ -184,7 +184,7 @@ ui::Button* AddRosterButton(engine::GameObject* row, LionSelectionController* ro
     engine::GameObject* object = &button->gameObject();
     // The face is the lion's portrait; after the (empty) label come the lock overlay, the
     // highlight and the badge holder.
-    object->GetComponent<ui::Image>()->SetSprite(Portrait(roster->busspecification[lion]));
+    object->GetComponent<ui::Image>()->SetSprite(Portrait(roster->lions[lion]));
     engine::GameObject* overlay =
         ui::CreatePanel(object, "LockOverlay", {}, {124.0f, 124.0f}, {0, 0, 0, 0.55f});
     overlay->GetComponent<ui::Image>()->raycastTarget = false;
@@ -203,7 +203,7 @@ void AddRoster(engine::GameObject* panel, MainMenuManager* menu, LionSelectionCo
     engine::GameObject* row =
         ui::CreatePanel(panel, "Roster", {0.0f, kRosterY}, {900.0f, 140.0f}, glm::vec4(0.0f));
     row->GetComponent<ui::Image>()->raycastTarget = false;
-    const int lions = static_cast<int>(roster->busspecification.size());
+    const int lions = static_cast<int>(roster->lions.size());
     for (int lion = 0; lion < lions; ++lion) {
         ui::Button* button =
             AddRosterButton(row, roster, lion, (lion - (lions - 1) * 0.5f) * kRosterStep);
@@ -219,7 +219,7 @@ void AddLionPanel(engine::GameObject* canvas, MainMenuManager* menu) {
     engine::GameObject* panel = AddScreen(canvas, "LionSelectPanel", false);
     menu->lionSelectPanel = panel;
     auto* roster = panel->AddComponent<LionSelectionController>();
-    roster->busspecification = LoadLionRoster();
+    roster->lions = LoadLionRoster();
     ui::Text* title = AddTitle(panel, "CHOOSE YOUR LION", {0.0f, 385.0f});
     AddSlideIn(&title->gameObject(), {0.0f, 400.0f});
     AddStage(panel, menu, roster);
