@@ -102,11 +102,13 @@ TEST(BadInput, RemoteConfigThatIsNoFileOrTooLargeIsNotUsed) {
 }
 
 // Ctrl-C or SIGTERM during a wait: the checks after it never ran, so the run is no success.
+// Headless game time runs far faster than the clock, so the wait is long enough that only the
+// signal can end it.
 TEST(BadInput, InterruptedScriptExitsWithTheSignalsCodeAndItsLine) {
     for (const auto& [signal, code, name] :
          {std::tuple{SIGINT, 130, "SIGINT"}, std::tuple{SIGTERM, 143, "SIGTERM"}}) {
         test::TempDir dir;
-        const fs::path script = WriteScript(dir, "echo ready\nwait 600\nexpect-pref Coins 1000\n");
+        const fs::path script = WriteScript(dir, "echo ready\nwait 1000000000\nexpect-pref Coins 1000\n");
         const test::SavannaRun run = test::RunSavanna(Headless(dir, {"--script", script.string()}),
                                                       60, test::SignalPlan{signal, "ready"});
         EXPECT_EQ(run.exitCode, code) << run.output;
