@@ -108,7 +108,8 @@ TEST(BadInput, InterruptedScriptExitsWithTheSignalsCodeAndItsLine) {
     for (const auto& [signal, code, name] :
          {std::tuple{SIGINT, 130, "SIGINT"}, std::tuple{SIGTERM, 143, "SIGTERM"}}) {
         test::TempDir dir;
-        const fs::path script = WriteScript(dir, "echo ready\nwait 1000000000\nexpect-pref Coins 1000\n");
+        const fs::path script =
+            WriteScript(dir, "echo ready\nwait 1000000000\nexpect-pref Coins 1000\n");
         const test::SavannaRun run = test::RunSavanna(Headless(dir, {"--script", script.string()}),
                                                       60, test::SignalPlan{signal, "ready"});
         EXPECT_EQ(run.exitCode, code) << run.output;
