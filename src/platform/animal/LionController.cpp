@@ -213,8 +213,10 @@ void LionController::UpdateJump(float dt) {
 // Lands on the highest top the feet passed this frame: a rock's, else the floor's.
 void LionController::Fall(float dt) {
     const float from = feet_.y;
-    feet_.y += verticalSpeed_ * dt;
-    verticalSpeed_ -= animal_->tuning.gravity * dt;
+    // The exact arc under constant gravity: the jump is as high at any frame rate.
+    const float gravity = animal_->tuning.gravity;
+    feet_.y += verticalSpeed_ * dt - 0.5f * gravity * dt * dt;
+    verticalSpeed_ -= gravity * dt;
     if (feet_.y >= from) return;  // still going up
     const float support =
         SupportUnder(BoxesAround(feet_), {feet_.x, from, feet_.z}, kFootRadius, floor_);
