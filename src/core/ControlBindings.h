@@ -14,11 +14,11 @@ namespace controls {
 
 struct Control {
     const char* action;
-    const char* label;      // as the controls tab shows it
-    const char* keySaved;   // saved key of the keyboard binding
-    const char* padSaved;   // saved key of the pad binding
-    const char* key;        // the default key
-    const char* pad;        // the default pad button ("" for none)
+    const char* label;     // as the controls tab shows it
+    const char* keySaved;  // saved key of the keyboard binding
+    const char* padSaved;  // saved key of the pad binding
+    const char* key;       // the default key
+    const char* pad;       // the default pad button ("" for none)
 };
 
 // In the order the controls tab lists them.

@@ -100,8 +100,8 @@ void ControlsTab::Heard(const engine::InputBindings::Heard& heard) {
         ShowValues();
         return;
     }
-    const std::string shown = heard.pad ? engine::PadButtonLabel(heard.name, PadFamily())
-                                        : engine::KeyLabel(heard.name);
+    const std::string shown =
+        heard.pad ? engine::PadButtonLabel(heard.name, PadFamily()) : engine::KeyLabel(heard.name);
     std::string refusal;
     if (!heard.pad && !engine::IsKeyName(heard.name))
         refusal = "THAT KEY CANNOT BE BOUND";
@@ -130,8 +130,8 @@ void ControlsTab::ResetToDefaults() {
 }
 
 void ControlsTab::SetSensitivity(float value) {
-    const float speed = std::clamp(std::round(value), controls::kSensitivityMin,
-                                   controls::kSensitivityMax);
+    const float speed =
+        std::clamp(std::round(value), controls::kSensitivityMin, controls::kSensitivityMax);
     engine::prefs().SetFloat(controls::kSensitivityKey, speed);
     engine::prefs().Save();
     ShowValues();
@@ -162,7 +162,8 @@ void ControlsTab::ShowValues() {
         if (static_cast<int>(i) == listeningRow_) continue;
         const std::string& key = b.KeyOf(table[i].action);
         const std::string& pad = b.PadOf(table[i].action);
-        if (i < keyButtons.size()) SetLabel(keyButtons[i], key.empty() ? "-" : engine::KeyLabel(key));
+        if (i < keyButtons.size())
+            SetLabel(keyButtons[i], key.empty() ? "-" : engine::KeyLabel(key));
         if (i < padButtons.size())
             SetLabel(padButtons[i], pad.empty() ? "-" : engine::PadButtonLabel(pad, PadFamily()));
     }

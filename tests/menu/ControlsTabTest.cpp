@@ -53,9 +53,10 @@ TEST(ControlsTab, ARebindIsSavedAndAKeyHeldElsewhereIsRefusedWithAMessage) {
         const char* key;
         const char* message;
     };
-    for (const Refusal& r : {Refusal{"jumpKey", "k", "K IS ALREADY BOUND TO STRIKE"},
-                             Refusal{"jumpKey", "return", "ENTER IS KEPT FOR THE MENUS"},
-                             Refusal{"strikeKey", "escape", "ESC IS ALREADY BOUND TO PAUSE / BACK"}}) {
+    for (const Refusal& r :
+         {Refusal{"jumpKey", "k", "K IS ALREADY BOUND TO STRIKE"},
+          Refusal{"jumpKey", "return", "ENTER IS KEPT FOR THE MENUS"},
+          Refusal{"strikeKey", "escape", "ESC IS ALREADY BOUND TO PAUSE / BACK"}}) {
         Rebind(w, r.button, r.key);
         EXPECT_EQ(w.h.Text(kPage + "Message"), r.message) << r.key;
     }
@@ -135,9 +136,9 @@ TEST(ControlsTab, BrokenSavedBindingsPlayTheirDefaults) {
         const char* action;
         const char* key;
     };
-    for (const Case& c : {Case{"strike", "z"}, Case{"move1", "f"}, Case{"jump", "space"},
-                          Case{"sprint", "left shift"}, Case{"autoattack", "q"},
-                          Case{"guide", "g"}})
+    for (const Case& c :
+         {Case{"strike", "z"}, Case{"move1", "f"}, Case{"jump", "space"},
+          Case{"sprint", "left shift"}, Case{"autoattack", "q"}, Case{"guide", "g"}})
         EXPECT_EQ(b.KeyOf(c.action), c.key) << c.action;
     EXPECT_EQ(b.PadOf("strike"), "x");
     EXPECT_EQ(b.PadOf("jump"), "a");

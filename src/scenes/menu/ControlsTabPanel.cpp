@@ -58,8 +58,7 @@ void AddPages(engine::GameObject* page, ControlsTab* tab) {
                            {kColumnX[column] + 70.0f, 135.0f}, kButtonSize, 22.0f,
                            ui::Theme::kGold);
             ui::CreateText(rowsPage, "PadHeading" + std::to_string(column), "PAD",
-                           {kColumnX[column] + 185.0f, 135.0f}, kPadSize, 22.0f,
-                           ui::Theme::kGold);
+                           {kColumnX[column] + 185.0f, 135.0f}, kPadSize, 22.0f, ui::Theme::kGold);
         }
         for (int row = first; row < rows && row < first + kRowsPerPage; ++row)
             AddRow(rowsPage, tab, row, row - first);
@@ -101,9 +100,9 @@ void LayOutTabs(SettingsTabs* tabs) {
     for (size_t i = 0; i < tabs->tabButtons.size(); ++i)
         if (ui::Button* button = tabs->tabButtons[i].Get())
             if (auto* rect = button->gameObject().GetComponent<ui::RectTransform>())
-                rect->Place({(static_cast<float>(i) - (count - 1.0f) * 0.5f) * (kWidth + kGap),
-                             345.0f},
-                            {kWidth, 70.0f});
+                rect->Place(
+                    {(static_cast<float>(i) - (count - 1.0f) * 0.5f) * (kWidth + kGap), 345.0f},
+                    {kWidth, 70.0f});
 }
 
 }  // namespace
@@ -114,15 +113,14 @@ void AddControlsTab(engine::GameObject* settingsBox, SettingsTabs* tabs) {
     auto* tab = page->AddComponent<ControlsTab>();
     AddButton(page, "ResetToDefaults", "RESET TO DEFAULTS", {-285.0f, 185.0f}, {300.0f, 54.0f},
               ui::Theme::kButtonSecondary, tab, kOp + "ResetToDefaults");
-    tab->messageText =
-        ui::CreateText(page, "Message", "", {155.0f, 185.0f}, {560.0f, 54.0f}, kFont,
-                       ui::Theme::kGold);
+    tab->messageText = ui::CreateText(page, "Message", "", {155.0f, 185.0f}, {560.0f, 54.0f}, kFont,
+                                      ui::Theme::kGold);
     AddPages(page, tab);
     AddCameraRow(page, tab);
     tabs->controlsPage = page;
-    tabs->tabButtons.push_back(AddButton(settingsBox, "ControlsTab", "CONTROLS", {}, {210.0f, 70.0f},
-                                         ui::Theme::kButtonSecondary, tabs, "SettingsTabs.ShowTab",
-                                         {std::to_string(SettingsTabs::kControls)}));
+    tabs->tabButtons.push_back(AddButton(
+        settingsBox, "ControlsTab", "CONTROLS", {}, {210.0f, 70.0f}, ui::Theme::kButtonSecondary,
+        tabs, "SettingsTabs.ShowTab", {std::to_string(SettingsTabs::kControls)}));
     LayOutTabs(tabs);
     page->SetActive(false);
 }
