@@ -60,7 +60,7 @@ void ControlsTab::ShowPage(int page) {
     for (size_t i = 0; i < pages.size(); ++i)
         engine::SetActive(pages[i], static_cast<int>(i) == page_);
     if (auto* text = pageText.Get())
-        text->SetText(std::to_string(page_ + 1) + " / " + std::to_string(pages.size()));
+        text->SetText("PAGE " + std::to_string(page_ + 1) + " / " + std::to_string(pages.size()));
 }
 
 void ControlsTab::NextPage() {

@@ -54,8 +54,12 @@ TEST(Hud, EveryBoundControlShowsItsKeyAndFollowsARebind) {
     p.StartPlaying();  // the HUD is on once the objective is closed
     engine::InputBindings& bindings = p.h.engine().input.bindings;
     ASSERT_EQ(bindings.BindKey("strike", "k"), "");
+    ASSERT_EQ(bindings.BindKey("forward", "i"), "");
+    ASSERT_EQ(bindings.BindKey("sprint", "right ctrl"), "");
     p.h.StepFrames(1);
     EXPECT_EQ(p.h.Text("Canvas/MainGameUI/AttackButton/KeyHint"), "K");
+    EXPECT_EQ(p.h.Text("Canvas/MainGameUI/ControlsLegend"),
+              "IASD move    RIGHT CTRL sprint    SPACE jump    drag to look");
 }
 
 // The badges name the pad's buttons once a pad is played, in its family's names, and go back
@@ -79,6 +83,9 @@ TEST(Hud, BadgesFollowTheLastDeviceUsed) {
         EXPECT_EQ(p.h.Text(hud + "PowerBar/KeyHint"), c.powerBar);
     }
     bindings.lastDevice = engine::InputDevice::PlayStationPad;
+    p.h.StepFrames(1);
+    EXPECT_EQ(p.h.Text(hud + "ControlsLegend"),
+              "LEFT STICK move    L3 sprint    CROSS jump    RIGHT STICK to look");
     ASSERT_EQ(bindings.BindPad("strike", "rightshoulder"), "power2") << "RB is power 2's";
     ASSERT_EQ(bindings.BindPad("strike", "lefttrigger"), "");
     p.h.StepFrames(1);

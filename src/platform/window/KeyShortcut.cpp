@@ -115,7 +115,7 @@ void KeyHint::Refresh() {
     const KeyShortcut* shortcut = shortcut_.Get();
     const bool on = shortcut && shortcut->IsEnabled();
     const std::string& key = on ? shortcut->key : kNoKey;
-    const std::string& action = on ? shortcut->action : kNoKey;
+    const std::string& action = on ? shortcut->action : this->action;
     if (!first_ && version == shownVersion_ && device == shownDevice_ && key == shownKey_ &&
         action == shownAction_)
         return;
@@ -133,14 +133,14 @@ void KeyHint::Refresh() {
 std::string KeyHint::Label() const {
     const KeyShortcut* shortcut = shortcut_.Get();
     const bool bound = shortcut && shortcut->IsEnabled();
-    if (!bound && !back_) return "";
+    if (!bound && action.empty() && !back_) return "";
     const InputBindings* bindings = Bindings();
-    const std::string& action = bound ? shortcut->BoundAction() : kPause;
+    const std::string& shown = bound ? shortcut->BoundAction() : !action.empty() ? action : kPause;
     if (bindings && bindings->lastDevice != InputDevice::Keyboard &&
-        !bindings->PadOf(action).empty())
-        return PadButtonLabel(bindings->PadOf(action), bindings->lastDevice);
+        !bindings->PadOf(shown).empty())
+        return PadButtonLabel(bindings->PadOf(shown), bindings->lastDevice);
     const std::string& key =
-        bound ? shortcut->BoundKey() : (bindings ? bindings->KeyOf(kPause) : kNoKey);
+        bound ? shortcut->BoundKey() : (bindings ? bindings->KeyOf(shown) : kNoKey);
     return key.empty() ? "" : KeyLabel(key);
 }
 

@@ -34,6 +34,9 @@ class BackButton : public Component {};
 // after a pad was last played it names the pad's button for that action instead.
 class KeyHint : public Component {
   public:
+    // Shown when the button has no shortcut of its own (its key is read elsewhere).
+    std::string action;
+
     void Refresh();
     void Update() override { Refresh(); }
 

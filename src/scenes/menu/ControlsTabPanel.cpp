@@ -20,11 +20,13 @@ const std::string kOp = "ControlsTab.";
 constexpr int kRowsPerColumn = 5;
 constexpr int kRowsPerPage = 2 * kRowsPerColumn;
 constexpr float kFont = 26.0f;
-constexpr float kColumnX[] = {-225.0f, 220.0f};
+constexpr float kColumnX[] = {-225.0f, 212.0f};
 constexpr float kFirstRowY = 85.0f;
 constexpr float kRowStep = 52.0f;
-constexpr glm::vec2 kButtonSize{130.0f, 46.0f};
-constexpr glm::vec2 kPadSize{100.0f, 46.0f};
+constexpr glm::vec2 kButtonSize{120.0f, 46.0f};
+constexpr glm::vec2 kPadSize{96.0f, 46.0f};
+constexpr float kKeyX = 65.0f;  // from the column's x
+constexpr float kPadX = 175.0f;
 // The box's own colour as it shows over the menu, opaque, so the page hides the sliders.
 constexpr glm::vec4 kPageColor{0.21f, 0.16f, 0.105f, 1.0f};
 constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
@@ -38,10 +40,10 @@ void AddRow(engine::GameObject* page, ControlsTab* tab, int row, int slot) {
                                      {200.0f, 46.0f}, kFont);
     label->alignment = ui::TextAlign::Left;
     const std::string index = std::to_string(row);
-    tab->keyButtons.push_back(AddButton(page, name + "Key", "", {x + 70.0f, y}, kButtonSize,
+    tab->keyButtons.push_back(AddButton(page, name + "Key", "", {x + kKeyX, y}, kButtonSize,
                                         ui::Theme::kButtonSecondary, tab, kOp + "ListenForKey",
                                         {index}));
-    tab->padButtons.push_back(AddButton(page, name + "Pad", "", {x + 185.0f, y}, kPadSize,
+    tab->padButtons.push_back(AddButton(page, name + "Pad", "", {x + kPadX, y}, kPadSize,
                                         ui::Theme::kButtonSecondary, tab, kOp + "ListenForPad",
                                         {index}));
 }
@@ -55,10 +57,10 @@ void AddPages(engine::GameObject* page, ControlsTab* tab) {
         if (auto* face = rowsPage->GetComponent<ui::Image>()) face->raycastTarget = false;
         for (size_t column = 0; column < std::size(kColumnX); ++column) {
             ui::CreateText(rowsPage, "KeyHeading" + std::to_string(column), "KEY",
-                           {kColumnX[column] + 70.0f, 135.0f}, kButtonSize, 22.0f,
+                           {kColumnX[column] + kKeyX, 135.0f}, kButtonSize, 22.0f,
                            ui::Theme::kGold);
             ui::CreateText(rowsPage, "PadHeading" + std::to_string(column), "PAD",
-                           {kColumnX[column] + 185.0f, 135.0f}, kPadSize, 22.0f, ui::Theme::kGold);
+                           {kColumnX[column] + kPadX, 135.0f}, kPadSize, 22.0f, ui::Theme::kGold);
         }
         for (int row = first; row < rows && row < first + kRowsPerPage; ++row)
             AddRow(rowsPage, tab, row, row - first);
