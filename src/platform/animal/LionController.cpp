@@ -109,7 +109,7 @@ void LionController::Update() {
     const bool moving = amount > kDeadZone;
     if (animal_->stamina() <= 0.0f) exhausted_ = true;
     if (exhausted_ && animal_->stamina() >= kSprintRecovery) exhausted_ = false;
-    sprinting_ = moving && input().GetKey("left shift") && !exhausted_;
+    sprinting_ = moving && input().GetAction("sprint") && !exhausted_;
     UpdateStamina(dt);
 
     float speed = 0.0f;
@@ -198,7 +198,7 @@ std::vector<SolidBox> LionController::BoxesAround(const glm::vec3& feet) const {
 
 void LionController::UpdateJump(float dt) {
     if (dt <= 0.0f) return;  // paused
-    if (canJump && !airborne_ && input().GetKeyDown("space")) {
+    if (canJump && !airborne_ && input().GetActionDown("jump")) {
         if (!onProp_) floor_ = feet_.y;
         airborne_ = true;
         verticalSpeed_ = animal_->tuning.jumpSpeed;
