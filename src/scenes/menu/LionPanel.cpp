@@ -1,7 +1,9 @@
 // The lion panel: the lion on show with its arrows, its card (name, bars, price, owned or
 // locked), the play, buy and try buttons, and the roster of six.
+#include <cmath>
 #include <string>
 
+#include "menu/LionManager.h"
 #include "menu/LionSelectionController.h"
 #include "menu/LionStage.h"
 #include "menu/MainMenuManager.h"
@@ -32,7 +34,6 @@ constexpr float kRosterY = -420.0f;
 constexpr float kRosterStep = 150.0f;
 
 constexpr float kStageFieldOfView = 40.0f;
-constexpr float kFirstHeading = 30.0f;  // degrees: the lion first shows its face, turned a little
 
 std::string Portrait(const busGarage& lion) {
     return "lion" + std::to_string(lion.skin);
@@ -57,7 +58,6 @@ engine::GameObject* AddStageWorld(engine::World& world, LionSelectionController*
     evening.fogStart = 18.0f;
     evening.fogEnd = 110.0f;
     engine::GameObject* table = world.CreateObject("Turntable", root);
-    table->transform().SetEulerAngles({0.0f, kFirstHeading, 0.0f});
     for (size_t i = 0; i < roster->lions.size(); ++i) {
         engine::GameObject* lion = world.CreateObject("Lion" + std::to_string(i), table);
         auto* looks = lion->AddComponent<engine::MeshRenderer>();
@@ -99,6 +99,7 @@ void AddStage(engine::GameObject* panel, MainMenuManager* menu, LionSelectionCon
     view->backdrop = {canvas->Find("Background"), canvas->Find("Sun")};
     view->stageWorld = AddStageWorld(canvas->world(), roster);
     view->turntable = view->stageWorld->Find("Turntable");
+    view->turntable->transform().SetEulerAngles({0.0f, view->firstHeading, 0.0f});
     view->camera = view->stageWorld->Find("StageCamera")->GetComponent<engine::Camera>();
 }
 
@@ -213,6 +214,26 @@ void AddRoster(engine::GameObject* panel, MainMenuManager* menu, LionSelectionCo
     AddSlideIn(row, {0.0f, -300.0f});
 }
 
+// The carousel's lions are the ones on the stage; each fills the card with its own numbers.
+void AddCarouselLions(MainMenuManager* menu, LionSelectionController* roster) {
+    for (size_t i = 0; i < roster->cubes.size() && i < roster->lions.size(); ++i) {
+        const busGarage& record = roster->lions[i];
+        auto* lion = roster->cubes[i].Get()->AddComponent<LionManager>();
+        lion->price = record.busprice;
+        lion->isUnlocked = !record.IsVehicleLocked;
+        lion->power = std::round(record.power * 100.0f);
+        lion->Jump = std::round(record.maxspeed * 100.0f);
+        lion->HeadingText = record.headingtextlion;
+        lion->power_Img = roster->busPower;
+        lion->Jump_Img = roster->busjump;
+        lion->power_Txt = roster->powerpercent;
+        lion->jump_Txt = roster->jumppercent;
+        lion->priceTxt = roster->busprices;
+        lion->Heading = roster->lionheading;
+        menu->Lions.push_back(roster->cubes[i]);
+    }
+}
+
 }  // namespace
 
 void AddLionPanel(engine::GameObject* canvas, MainMenuManager* menu) {
@@ -226,6 +247,7 @@ void AddLionPanel(engine::GameObject* canvas, MainMenuManager* menu) {
     AddCard(panel, menu, roster);
     AddActions(panel, menu, roster);
     AddRoster(panel, menu, roster);
+    AddCarouselLions(menu, roster);
     engine::GameObject* footer =
         ui::CreatePanel(panel, "Footer", {0.0f, kRosterY}, {1840.0f, 130.0f}, glm::vec4(0.0f));
     footer->GetComponent<ui::Image>()->raycastTarget = false;
