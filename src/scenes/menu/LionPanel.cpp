@@ -35,6 +35,22 @@ constexpr float kRosterStep = 150.0f;
 
 constexpr float kStageFieldOfView = 40.0f;
 
+// A tall window: the stage on top with the arrows at its sides, the card, the actions, the
+// roster and the footer below it, each larger.
+constexpr float kTallTitleY = 1480.0f;
+constexpr glm::vec2 kTallStageAt{0.0f, 880.0f};
+constexpr glm::vec2 kTallStageSize{1440.0f, 1000.0f};
+constexpr float kTallArrowX = 830.0f;
+constexpr float kTallArrowScale = 1.4f;
+constexpr float kTallCardY = -80.0f;
+constexpr float kTallCardScale = 1.6f;
+constexpr float kTallActionY = -690.0f;
+constexpr float kTallRosterY = -1000.0f;
+constexpr float kTallRosterScale = 1.9f;
+constexpr float kTallFooterY = -1330.0f;
+constexpr float kTallFooterX = 450.0f;
+constexpr float kTallFooterScale = 1.5f;
+
 std::string Portrait(const busGarage& lion) {
     return "lion" + std::to_string(lion.skin);
 }
@@ -77,6 +93,8 @@ void AddStage(engine::GameObject* panel, MainMenuManager* menu, LionSelectionCon
     ui::Image* lock = ui::CreateImage(stage, "Lock", "lock", {320.0f, 200.0f}, {120.0f, 120.0f},
                                       ui::Theme::kGold);
     roster->LockImage = &lock->gameObject();
+    PartInTallWindow(roster->LockImage.Get(),
+                     kTallStageSize * 0.5f - glm::vec2(kTallStageSize.x * 0.06f, 120.0f));
     menu->LockImage = roster->LockImage;
     ui::Button* left =
         AddButton(panel, "Left", "", kStageAt + glm::vec2(-kArrowX, 0.0f), {110.0f, 110.0f},
@@ -91,6 +109,10 @@ void AddStage(engine::GameObject* panel, MainMenuManager* menu, LionSelectionCon
     AddPopIn(stage);
     AddPopIn(menu->LeftBtn.Get());
     AddPopIn(menu->RightBtn.Get());
+    InTallWindow(stage, kTallStageAt, 1.0f, kTallStageSize);
+    InTallWindow(menu->LeftBtn.Get(), kTallStageAt - glm::vec2(kTallArrowX, 0.0f), kTallArrowScale);
+    InTallWindow(menu->RightBtn.Get(), kTallStageAt + glm::vec2(kTallArrowX, 0.0f),
+                 kTallArrowScale);
 
     engine::GameObject* canvas = panel->parent();
     auto* view = canvas->AddComponent<LionStage>();
@@ -152,6 +174,7 @@ void AddCard(engine::GameObject* panel, MainMenuManager* menu, LionSelectionCont
     AddBadge(status, "Locked", "LOCKED", {}, {220.0f, 46.0f}, kLocked);
     AddBadge(status, "Owned", "OWNED", {}, {220.0f, 46.0f}, kDone);
     AddPopIn(card, 0.1f);
+    InTallWindow(card, {0.0f, kTallCardY}, kTallCardScale);
     (void)menu;
 }
 
@@ -160,6 +183,7 @@ void AddActions(engine::GameObject* panel, MainMenuManager* menu, LionSelectionC
                                                   {kCardSize.x, 140.0f}, glm::vec4(0.0f));
     actions->GetComponent<ui::Image>()->raycastTarget = false;
     AddPopIn(actions, 0.15f);
+    InTallWindow(actions, {0.0f, kTallActionY}, kTallCardScale);
     ui::Button* play =
         AddIconButton(actions, "Play", "PLAY", "play", {0.0f, 0.0f}, {560.0f, 130.0f},
                       ui::Theme::kButton, menu, kMenu + "GoToGameplay");
@@ -212,6 +236,7 @@ void AddRoster(engine::GameObject* panel, MainMenuManager* menu, LionSelectionCo
         menu->LionsSELECTBTN.push_back(&button->gameObject());
     }
     AddSlideIn(row, {0.0f, -300.0f});
+    InTallWindow(row, {0.0f, kTallRosterY}, kTallRosterScale);
 }
 
 // The carousel's lions are the ones on the stage; each fills the card with its own numbers.
@@ -243,6 +268,7 @@ void AddLionPanel(engine::GameObject* canvas, MainMenuManager* menu) {
     roster->lions = LoadLionRoster();
     ui::Text* title = AddTitle(panel, "CHOOSE YOUR LION", {0.0f, 385.0f});
     AddSlideIn(&title->gameObject(), {0.0f, 400.0f});
+    InTallWindow(&title->gameObject(), {0.0f, kTallTitleY}, 1.1f);
     AddStage(panel, menu, roster);
     AddCard(panel, menu, roster);
     AddActions(panel, menu, roster);
@@ -251,12 +277,18 @@ void AddLionPanel(engine::GameObject* canvas, MainMenuManager* menu) {
     engine::GameObject* footer =
         ui::CreatePanel(panel, "Footer", {0.0f, kRosterY}, {1840.0f, 130.0f}, glm::vec4(0.0f));
     footer->GetComponent<ui::Image>()->raycastTarget = false;
-    menu_ui::MarkAsBack(AddIconButton(footer, "Back", "BACK", "back", {-760.0f, 0.0f},
-                                      {300.0f, 110.0f}, ui::Theme::kButtonDanger, menu,
-                                      kMenu + "Back_Level"));
-    AddIconButton(footer, "Shop", "SHOP", "shop", {760.0f, 0.0f}, {300.0f, 110.0f},
-                  ui::Theme::kButtonSecondary, menu, kMenu + "OpenStoreFromLionSelection");
+    ui::Button* back =
+        AddIconButton(footer, "Back", "BACK", "back", {-760.0f, 0.0f}, {300.0f, 110.0f},
+                      ui::Theme::kButtonDanger, menu, kMenu + "Back_Level");
+    menu_ui::MarkAsBack(back);
+    ui::Button* shop =
+        AddIconButton(footer, "Shop", "SHOP", "shop", {760.0f, 0.0f}, {300.0f, 110.0f},
+                      ui::Theme::kButtonSecondary, menu, kMenu + "OpenStoreFromLionSelection");
     AddSlideIn(footer, {0.0f, -300.0f});
+    PartInTallWindow(&back->gameObject(), {-kTallFooterX, 0.0f});
+    PartInTallWindow(&shop->gameObject(), {kTallFooterX, 0.0f});
+    InTallWindow(footer, {0.0f, kTallFooterY}, kTallFooterScale,
+                 {2.0f * kTallFooterX + 300.0f, 130.0f});
     menu->lionAnimation = AddGroup(
         panel, "lion",
         {&title->gameObject(), panel->Find("Stage"), menu->LeftBtn.Get(), menu->RightBtn.Get(),
