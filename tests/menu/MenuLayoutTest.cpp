@@ -45,8 +45,8 @@ bool Overlap(const ui::Rect& a, const ui::Rect& b) {
 }
 
 bool Inside(const ui::Rect& inner, const ui::Rect& outer) {
-    return inner.min.x >= outer.min.x && inner.max.x <= outer.max.x &&
-           inner.min.y >= outer.min.y && inner.max.y <= outer.max.y;
+    return inner.min.x >= outer.min.x && inner.max.x <= outer.max.x && inner.min.y >= outer.min.y &&
+           inner.max.y <= outer.max.y;
 }
 
 float MeanHeight(const std::vector<Placed>& buttons) {
