@@ -38,8 +38,8 @@ constexpr float kStageFieldOfView = 40.0f;
 // A tall window: the stage on top with the arrows at its sides, the card, the actions, the
 // roster and the footer below it, each larger.
 constexpr float kTallTitleY = 1480.0f;
-constexpr glm::vec2 kTallStageAt{0.0f, 880.0f};
-constexpr glm::vec2 kTallStageSize{1440.0f, 1000.0f};
+constexpr glm::vec2 kTallStageAt{0.0f, 850.0f};
+constexpr glm::vec2 kTallStageSize{1440.0f, 880.0f};
 constexpr float kTallArrowX = 830.0f;
 constexpr float kTallArrowScale = 1.4f;
 constexpr float kTallCardY = -80.0f;
