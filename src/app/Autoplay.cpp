@@ -20,7 +20,7 @@ constexpr const char* kWonScene = "LevelCompleteScene";
 constexpr const char* kLostScene = "LevelFailScene";
 constexpr const char* kMenuScene = "MainMenu";
 // Game seconds a try may take before the bot gives it up through the pause panel.
-constexpr double kTryLimit = 300.0;
+constexpr double kTryLimit = 600.0;
 // Real seconds on one screen with nothing to press before the run is called stuck.
 constexpr double kStuckAfter = 120.0;
 // Real seconds the bot looks at a screen whose buttons changed before it presses one.

@@ -52,6 +52,8 @@ const SeenButton* MenuPilot::Choose(const std::vector<SeenButton>& buttons, cons
                 return trophies;
         return play;
     }
+    // A locked mode: its alert offers a rewarded advertisement that opens it.
+    if (const SeenButton* watch = FindWhere(buttons, "AlertPopup/", "/WatchAd")) return watch;
     const bool career = level.mode == PlayMode::Career;
     if (const SeenButton* mode =
             FindWhere(buttons, "ModeSelectPanel/", career ? "/CareerMode" : "/MazeMode"))

@@ -17,7 +17,10 @@ constexpr float kDoorWait = 1.0f;    // standing at a shut door this long: step 
 constexpr float kStepBack = 4.0f;
 // With keys: this near the spot behind the ball, the lion lines up with careful steps.
 constexpr float kCarefulWithin = 2.5f;
-constexpr float kLinedUp = 0.15f;  // metres from the spot behind the ball that will do
+constexpr float kLinedUp = 0.15f;      // metres from the spot behind the ball that will do
+constexpr float kBallMoved = 0.3f;     // metres a ball must move ...
+constexpr double kBallStillFor = 4.0;  // ... in this many game seconds, or it is bumped
+constexpr double kBumpFor = 1.0;       // game seconds of walking straight into the ball
 
 glm::vec3 Flat(glm::vec3 v) {
     v.y = 0.0f;
@@ -88,6 +91,22 @@ void MazePlaythrough::Push(GameObject& lion, const glm::vec3& ball, const glm::v
     const float along = glm::dot(fromBall, dir);
     const float aside = glm::length(fromBall - dir * along);
     const glm::vec3 behind = ball - dir * kBehindBall;
+    // A ball that has not moved for a while lies where the spot behind it cannot be stood on
+    // (against a wall): a plain bump sends it towards its hole all the same.
+    const double now = engine_.time.time();
+    if (glm::length(Flat(ball - lastBall_)) > kBallMoved) {
+        lastBall_ = ball;
+        ballMovedAt_ = now;
+    }
+    if (now - ballMovedAt_ > kBallStillFor) {
+        bumpUntil_ = now + kBumpFor;
+        ballMovedAt_ = now + kBumpFor;
+    }
+    if (now < bumpUntil_) {
+        lining_ = false;
+        Head(lion, ball);
+        return;
+    }
     const bool inLine = along < -0.5f && along > -kBehindBall - 1.0f && aside < kInLine;
     if (inLine && (!byKeys_ || !lining_ || aside < kLinedUp)) {
         lining_ = false;

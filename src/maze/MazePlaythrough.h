@@ -35,5 +35,9 @@ class MazePlaythrough {
     int stage_ = 0;
     float doorTime_ = 0.0f;
     bool steppingBack_ = false;
-    bool lining_ = false;  // with keys: lining up behind the ball with careful steps
+    bool lining_ = false;
+    glm::vec3 lastBall_{0.0f};  // where the ball was when it last moved
+    double ballMovedAt_ = 0.0;  // game time
+    double bumpUntil_ =
+        -1.0;  // game time  // with keys: lining up behind the ball with careful steps
 };
