@@ -146,6 +146,7 @@ int RunGame(const Options& given) {
         AutoplayOptions bot;
         if (!options.autoplayFrom.empty()) bot.from = ParseLevelRef(options.autoplayFrom, why);
         bot.verbose = options.autoplayVerbose;
+        bot.shotsDir = options.autoplayShots;
         autoplay.emplace(bot);
     }
     const engine::EngineOptions engineOptions = EngineOptionsFrom(options);

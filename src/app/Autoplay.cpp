@@ -38,13 +38,16 @@ Autoplay::Autoplay(const AutoplayOptions& options)
       hands_(std::make_unique<AutoplayHands>(options.verbose)),
       career_(std::make_unique<CareerPlayer>(options.verbose)),
       maze_(std::make_unique<MazePlayer>()),
-      menu_(std::make_unique<MenuPilot>()) {}
+      menu_(std::make_unique<MenuPilot>()),
+      shotsDir_(options.shotsDir),
+      shotEvery_(options.shotEvery) {}
 
 Autoplay::~Autoplay() = default;
 
 bool Autoplay::BetweenFrames(engine::Engine& engine) {
     if (done_) return false;
     hands_->BeforeFrame(engine);
+    TakeShot(engine);
     const std::string scene = engine.scenes.ActiveSceneName();
     if (scene != scene_) OnSceneChange(engine, scene);
     if (done_) return false;
@@ -174,6 +177,18 @@ void Autoplay::LevelLost() {
               << " of " << kTriesPerLevel << ")" << std::endl;
     if (!plan_.Lost())
         Fail(LevelName(*level) + " was not won in " + std::to_string(kTriesPerLevel) + " tries");
+}
+
+// The run recorded as pictures, for a look at what the bot did (only a window draws them).
+void Autoplay::TakeShot(engine::Engine& engine) {
+    const double now = engine.time.realtimeSinceStartup();
+    if (!shotsDir_ || !engine.screenshot || now - lastShotAt_ < shotEvery_) return;
+    lastShotAt_ = now;
+    char name[32];
+    std::snprintf(name, sizeof name, "autoplay-%04d.png", ++shots_);
+    std::string why;
+    if (!engine.screenshot(*shotsDir_ / name, why))
+        std::cerr << "autoplay: no screenshot " << name << ": " << why << "\n";
 }
 
 void Autoplay::Fail(const std::string& why) {

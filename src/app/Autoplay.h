@@ -4,6 +4,7 @@
 // buttons shown, the keys, and eyes on the screen and the minimap. One line per won level;
 // a level lost three times ends the run with exit code 1.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ class MenuPilot;
 struct AutoplayOptions {
     std::optional<LevelRef> from;  // --autoplay-from; else the whole game from the first level
     bool verbose = false;          // --autoplay-verbose: what it sees and presses, on stderr
+    // --autoplay-shots DIR: in a window, a screenshot every `shotEvery` real seconds.
+    std::optional<std::filesystem::path> shotsDir;
+    double shotEvery = 10.0;
 };
 
 class Autoplay {
@@ -48,6 +52,7 @@ class Autoplay {
     void LevelLost();
     void Fail(const std::string& why);
     void Finish();
+    void TakeShot(engine::Engine& engine);
 
     AutoplayPlan plan_;
     bool verbose_;
@@ -66,6 +71,10 @@ class Autoplay {
     int deaths_ = 0;
     bool wonPending_ = false;
     bool gaveUp_ = false;
+    std::optional<std::filesystem::path> shotsDir_;
+    double shotEvery_ = 10.0;
+    double lastShotAt_ = -1e9;  // real time
+    int shots_ = 0;
     bool done_ = false;
     bool failed_ = false;
 };

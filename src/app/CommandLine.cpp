@@ -73,6 +73,11 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         ->type_name("MODE:INDEX");
     cli.add_flag("--autoplay-verbose", o.autoplayVerbose,
                  "with --autoplay: print what the bot sees and presses on stderr");
+    std::string autoplayShots;
+    cli.add_option("--autoplay-shots", autoplayShots,
+                   "with --autoplay in a window: a screenshot into DIR every 10 s")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--speed", o.speed,
                    "in a window, game frames per frame drawn (1: normal speed; headless runs "
                    "as fast as it can)")
@@ -96,6 +101,10 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         o.autoplay = true;
     }
     if (o.autoplayVerbose) o.autoplay = true;
+    if (!autoplayShots.empty()) {
+        o.autoplayShots = autoplayShots;
+        o.autoplay = true;
+    }
     if (!dataDir.empty()) o.dataDir = dataDir;
     if (!script.empty()) o.script = script;
     // A file named on the command line must be there: silently running without it would

@@ -26,6 +26,7 @@ struct Options {
     bool autoplay = false;
     std::string autoplayFrom;  // --autoplay-from MODE:INDEX, checked when the run starts
     bool autoplayVerbose = false;
+    std::optional<std::filesystem::path> autoplayShots;  // --autoplay-shots DIR
     // --speed N: in a window, N frames of the game for every frame drawn (1: normal speed).
     int speed = 1;
     // --write-icons DIR: the program's icon files, for installing; nothing else runs.
