@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Tween.h"
@@ -61,13 +63,57 @@ Frame ChildFrame(const Frame& parent, const RectTransform* rt, const GameObject&
     return child;
 }
 
+bool CoversScreen(const Frame& frame) {
+    constexpr float kSlack = 0.5f;
+    const Rect r = frame.ScreenRect();
+    return glm::all(glm::lessThanEqual(glm::abs(r.min - gScreenArea.min), glm::vec2(kSlack))) &&
+           glm::all(glm::lessThanEqual(glm::abs(r.max - gScreenArea.max), glm::vec2(kSlack)));
+}
+
+// A control placed at a point of the whole screen (its centre, an edge, a corner) for the
+// reference screen, which the player's UI scale (or a narrow window) makes reach past the
+// screen's edges, shrinks about that point until it fits, so none of it is cut at the
+// window's edges and it stays where it was pinned. Objects placed off the reference screen (a
+// panel slid out) and ones made larger than it on purpose (overflowing backdrops) are left
+// alone.
+Frame FitToScreen(Frame child, const Frame& parent, const RectTransform* rt) {
+    if (!rt || rt->anchorMin != rt->anchorMax) return child;
+    if (glm::any(glm::greaterThan(child.local.size(), kReferenceResolution + 0.5f))) return child;
+    if (!CoversScreen(parent)) return child;
+    const Rect area = gScreenArea;
+    Rect r = child.ScreenRect();
+    r.min -= rt->fitOverhang;
+    r.max += rt->fitOverhang;
+    // Where it sits on the reference screen, from the centre, whatever it is pinned to.
+    const glm::vec2 placed = rt->anchoredPosition + (rt->anchorMin - 0.5f) * kReferenceResolution;
+    if (glm::any(glm::greaterThan(glm::abs(placed), kReferenceResolution * 0.5f))) return child;
+    const Rect& p = parent.local;
+    const glm::vec2 anchor = parent.ToScreen(p.min + rt->anchorMin * p.size());
+    constexpr float kLeastRoom = 1.0f;
+    float fit = 1.0f;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float roomBelow = anchor[axis] - area.min[axis];
+        const float roomAbove = area.max[axis] - anchor[axis];
+        const float reachBelow = anchor[axis] - r.min[axis];
+        const float reachAbove = r.max[axis] - anchor[axis];
+        if (reachBelow > roomBelow && roomBelow >= kLeastRoom)
+            fit = std::min(fit, roomBelow / reachBelow);
+        if (reachAbove > roomAbove && roomAbove >= kLeastRoom)
+            fit = std::min(fit, roomAbove / reachAbove);
+    }
+    if (fit >= 1.0f) return child;
+    child.scale *= fit;
+    child.offset = anchor + fit * (child.offset - anchor);
+    return child;
+}
+
 Frame FrameOf(const GameObject& object) {
     // A canvas at the top covers the whole screen, whatever its own settings say.
     if (object.GetComponent<Canvas>() && !HasCanvasAbove(object)) return ScreenFrame();
     const Frame parent = object.parent() ? FrameOf(*object.parent()) : ScreenFrame();
     const auto* rt = object.GetComponent<RectTransform>();
     // A plain object fills its parent (scaled about its centre, like a stretched rect).
-    return ChildFrame(parent, rt, object);
+    return FitToScreen(ChildFrame(parent, rt, object), parent, rt);
 }
 
 }  // namespace

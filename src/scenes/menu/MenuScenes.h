@@ -6,11 +6,15 @@
 namespace engine {
 class GameObject;
 class World;
+namespace ui {
+class Button;
+}
 }  // namespace engine
 
 class MainMenuManager;
 class LionSelectionController;
 class SettingsScript;
+class SettingsTabs;
 
 namespace scenes {
 
@@ -33,6 +37,11 @@ void AddStorePanel(engine::GameObject* settingsRoot, SettingsScript* settings);
 void AddSettingsButtons(engine::GameObject* settingsBox, SettingsScript* settings);
 // The AUDIO and DISPLAY tabs of the settings box.
 void AddSettingsTabs(engine::GameObject* settingsBox);
+// One tab button of the settings panel, in its slot of the row above the box.
+engine::ui::Button* AddSettingsTab(engine::GameObject* settingsBox, SettingsTabs* tabs,
+                                   const std::string& name, const std::string& label, int tab);
+// The ACCESSIBILITY tab: its button and its page over the volume sliders.
+void AddAccessibilityTab(engine::GameObject* settingsBox, SettingsTabs* tabs);
 
 // Why each career level cannot be played: empty when its level file loads.
 std::vector<std::string> CareerLevelAvailability();
