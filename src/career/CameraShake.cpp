@@ -37,6 +37,6 @@ void CameraShake::Update() {
     left_ -= dt;
     phase_ += dt * kWobblesPerSecond;
     const float size = metres_ * std::max(left_, 0.0f) / seconds_;
-    camera->shakeOffset = size * glm::vec3(std::sin(phase_ * 6.283f), std::sin(phase_ * 4.1f + 1.3f),
-                                           0.0f);
+    camera->shakeOffset =
+        size * glm::vec3(std::sin(phase_ * 6.283f), std::sin(phase_ * 4.1f + 1.3f), 0.0f);
 }

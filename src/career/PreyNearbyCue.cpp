@@ -21,8 +21,8 @@ void PreyNearbyCue::Update() {
         engine::GameObject* prey = ref.Get();
         auto* record = prey ? prey->GetComponent<EnemyDetails>() : nullptr;
         if (!record || !record->IsEnemyAlive || !prey->activeInHierarchy()) continue;
-        nearest = std::min(nearest,
-                           glm::distance(prey->transform().position(), transform().position()));
+        nearest =
+            std::min(nearest, glm::distance(prey->transform().position(), transform().position()));
     }
     if (!near_ && nearest <= kNearMetres) {
         near_ = true;

@@ -48,9 +48,8 @@ void AccessibilityTab::SaveInt(const char* key, int value) {
 
 // The controls show what is in use: a bad stored value shows as what it is read as.
 void AccessibilityTab::ShowValues() {
-    const int textSize = engine::DisplaySettingsReader(display_prefs::Keys())
-                             .Read(engine::prefs())
-                             .textSize;
+    const int textSize =
+        engine::DisplaySettingsReader(display_prefs::Keys()).Read(engine::prefs()).textSize;
     if (auto* slider = textSizeSlider.Get())
         slider->SetValueWithoutNotify(static_cast<float>(textSize));
     if (auto* text = textSizeText.Get()) text->SetText(std::to_string(textSize) + "%");
@@ -60,8 +59,9 @@ void AccessibilityTab::ShowValues() {
     if (auto* t = shakeToggle.Get()) t->SetIsOnWithoutNotify(accessibility::ScreenShake());
     const int sprint = accessibility::SprintMode();
     for (size_t i = 0; i < sprintButtons.size(); ++i) {
-        auto* face = sprintButtons[i] ? sprintButtons[i]->gameObject().GetComponent<engine::ui::Image>()
-                                      : nullptr;
+        auto* face = sprintButtons[i]
+                         ? sprintButtons[i]->gameObject().GetComponent<engine::ui::Image>()
+                         : nullptr;
         if (face)
             face->color = static_cast<int>(i) == sprint ? engine::ui::Theme::kButton
                                                         : engine::ui::Theme::kButtonSecondary;

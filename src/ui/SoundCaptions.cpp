@@ -35,8 +35,8 @@ void SoundCaptions::Add(const std::string& caption) {
 void SoundCaptions::Update() {
     if (showing_.empty()) return;
     // Turned off while some show: they go at once.
-    const float dt = accessibility::Captions() ? engine::gameTime().unscaledDeltaTime()
-                                               : kShowSeconds;
+    const float dt =
+        accessibility::Captions() ? engine::gameTime().unscaledDeltaTime() : kShowSeconds;
     for (Showing& s : showing_) s.secondsLeft -= dt;
     const size_t before = showing_.size();
     std::erase_if(showing_, [](const Showing& s) { return s.secondsLeft <= 0.0f; });

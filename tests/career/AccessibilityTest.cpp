@@ -53,9 +53,7 @@ struct Cues {
 };
 
 TEST(Accessibility, AHuntersShotIsCaptionedAndItsHitShakesTheCameraOnlyWithShakeOn) {
-    const struct {
-        int captions, shake;
-    } cases[] = {{1, 1}, {0, 0}, {1, 0}};
+    const struct { int captions, shake; } cases[] = {{1, 1}, {0, 0}, {1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE("captions " + std::to_string(c.captions) + ", shake " +
                      std::to_string(c.shake));

@@ -61,7 +61,8 @@ TEST(UiInsideWindow, EachModeSwitchKeepsTheUiInsideTheWindow) {
         w.Enter();
         auto check = [&](const std::string& screen) {
             w.Wait(1.0f);
-            for (const std::string& path : ButtonsOutside(w)) ADD_FAILURE() << screen << ": " << path;
+            for (const std::string& path : ButtonsOutside(w))
+                ADD_FAILURE() << screen << ": " << path;
         };
         check("main menu");
         w.Press(menu_test::kMenuPanel + "/Row2/Settings");

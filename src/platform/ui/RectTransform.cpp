@@ -70,38 +70,65 @@ bool CoversScreen(const Frame& frame) {
            glm::all(glm::lessThanEqual(glm::abs(r.max - gScreenArea.max), glm::vec2(kSlack)));
 }
 
-// A control placed at a point of the whole screen (its centre, an edge, a corner) for the
+// Controls placed at a point of the whole screen (its centre, an edge, a corner) for the
 // reference screen, which the player's UI scale (or a narrow window) makes reach past the
-// screen's edges, shrinks about that point until it fits, so none of it is cut at the
-// window's edges and it stays where it was pinned. Objects placed off the reference screen (a
-// panel slid out) and ones made larger than it on purpose (overflowing backdrops) are left
-// alone.
-Frame FitToScreen(Frame child, const Frame& parent, const RectTransform* rt) {
-    if (!rt || rt->anchorMin != rt->anchorMax) return child;
-    if (glm::any(glm::greaterThan(child.local.size(), kReferenceResolution + 0.5f))) return child;
-    if (!CoversScreen(parent)) return child;
-    const Rect area = gScreenArea;
-    Rect r = child.ScreenRect();
-    r.min -= rt->fitOverhang;
-    r.max += rt->fitOverhang;
+// screen's edges, shrink about their points until they fit, so none is cut at the window's
+// edges and each stays where it was pinned. All such controls of one parent shrink alike, so
+// a screen keeps its layout. Objects placed off the reference screen (a panel slid out) and
+// ones made larger than it on purpose (overflowing backdrops) are left alone.
+bool Fits(const RectTransform* rt) {
+    if (!rt || rt->anchorMin != rt->anchorMax) return false;
+    if (glm::any(glm::greaterThan(rt->sizeDelta, kReferenceResolution + 0.5f))) return false;
     // Where it sits on the reference screen, from the centre, whatever it is pinned to.
     const glm::vec2 placed = rt->anchoredPosition + (rt->anchorMin - 0.5f) * kReferenceResolution;
-    if (glm::any(glm::greaterThan(glm::abs(placed), kReferenceResolution * 0.5f))) return child;
+    return !glm::any(glm::greaterThan(glm::abs(placed), kReferenceResolution * 0.5f));
+}
+
+glm::vec2 AnchorPoint(const Frame& parent, const RectTransform& rt) {
     const Rect& p = parent.local;
-    const glm::vec2 anchor = parent.ToScreen(p.min + rt->anchorMin * p.size());
+    return parent.ToScreen(p.min + rt.anchorMin * p.size());
+}
+
+// The share of its size at which a control fits the screen (its own scale, a tween's pop,
+// left out, so a popping sibling does not make the others breathe).
+float ShareThatFits(const Frame& parent, const RectTransform& rt) {
+    const glm::vec2 anchor = AnchorPoint(parent, rt);
+    const glm::vec2 pivotPoint = anchor + rt.anchoredPosition * parent.scale;
+    const glm::vec2 size = rt.sizeDelta * glm::abs(parent.scale);
+    const glm::vec2 low = pivotPoint - size * rt.pivot - rt.fitOverhang;
+    const glm::vec2 high = pivotPoint + size * (1.0f - rt.pivot) + rt.fitOverhang;
+    const Rect& area = gScreenArea;
     constexpr float kLeastRoom = 1.0f;
     float fit = 1.0f;
     for (int axis = 0; axis < 2; ++axis) {
         const float roomBelow = anchor[axis] - area.min[axis];
         const float roomAbove = area.max[axis] - anchor[axis];
-        const float reachBelow = anchor[axis] - r.min[axis];
-        const float reachAbove = r.max[axis] - anchor[axis];
+        const float reachBelow = anchor[axis] - low[axis];
+        const float reachAbove = high[axis] - anchor[axis];
         if (reachBelow > roomBelow && roomBelow >= kLeastRoom)
             fit = std::min(fit, roomBelow / reachBelow);
         if (reachAbove > roomAbove && roomAbove >= kLeastRoom)
             fit = std::min(fit, roomAbove / reachAbove);
     }
+    return fit;
+}
+
+float ShareForAll(const GameObject& parent, const Frame& parentFrame) {
+    float fit = 1.0f;
+    for (const auto& child : parent.children()) {
+        if (!child->activeSelf()) continue;
+        const auto* rt = child->GetComponent<RectTransform>();
+        if (Fits(rt)) fit = std::min(fit, ShareThatFits(parentFrame, *rt));
+    }
+    return fit;
+}
+
+Frame FitToScreen(Frame child, const GameObject& object, const Frame& parent,
+                  const RectTransform* rt) {
+    if (!Fits(rt) || !object.parent() || !CoversScreen(parent)) return child;
+    const float fit = ShareForAll(*object.parent(), parent);
     if (fit >= 1.0f) return child;
+    const glm::vec2 anchor = AnchorPoint(parent, *rt);
     child.scale *= fit;
     child.offset = anchor + fit * (child.offset - anchor);
     return child;
@@ -113,7 +140,7 @@ Frame FrameOf(const GameObject& object) {
     const Frame parent = object.parent() ? FrameOf(*object.parent()) : ScreenFrame();
     const auto* rt = object.GetComponent<RectTransform>();
     // A plain object fills its parent (scaled about its centre, like a stretched rect).
-    return FitToScreen(ChildFrame(parent, rt, object), parent, rt);
+    return FitToScreen(ChildFrame(parent, rt, object), object, parent, rt);
 }
 
 }  // namespace

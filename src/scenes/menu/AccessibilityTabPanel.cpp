@@ -21,14 +21,14 @@ constexpr float kLabelX = -250.0f;
 constexpr float kControlX = 160.0f;
 constexpr glm::vec4 kPageColor{0.21f, 0.16f, 0.105f, 1.0f};  // the box's own, opaque
 
-void AddLabel(engine::GameObject* page, const std::string& name, const std::string& text,
-              float y) {
+void AddLabel(engine::GameObject* page, const std::string& name, const std::string& text, float y) {
     ui::CreateText(page, name + "Label", text, {kLabelX, y}, {380.0f, kRowHeight}, kFont);
 }
 
 void AddTextSizeRow(engine::GameObject* page, AccessibilityTab* tab, float y) {
     AddLabel(page, "TextSize", "TEXT SIZE", y);
-    ui::Slider* slider = ui::CreateSlider(page, "TextSize", {kControlX - 20.0f, y}, {300.0f, 40.0f});
+    ui::Slider* slider =
+        ui::CreateSlider(page, "TextSize", {kControlX - 20.0f, y}, {300.0f, 40.0f});
     slider->minValue = static_cast<float>(engine::DisplaySettings::kTextSizeMin);
     slider->maxValue = static_cast<float>(engine::DisplaySettings::kTextSizeMax);
     slider->wholeNumbers = true;
@@ -39,9 +39,8 @@ void AddTextSizeRow(engine::GameObject* page, AccessibilityTab* tab, float y) {
         if (AccessibilityTab* t = target.Get()) t->SetTextSize(v);
     });
     tab->textSizeSlider = slider;
-    tab->textSizeText =
-        ui::CreateText(page, "TextSizeValue", "100%", {kControlX + 210.0f, y}, {120.0f, kRowHeight},
-                       kFont);
+    tab->textSizeText = ui::CreateText(page, "TextSizeValue", "100%", {kControlX + 210.0f, y},
+                                       {120.0f, kRowHeight}, kFont);
 }
 
 ui::Toggle* AddSwitch(engine::GameObject* page, AccessibilityTab* tab, const std::string& name,
