@@ -27,8 +27,11 @@ glm::vec2 MinimapPoint(glm::vec2 worldOffsetXZ, float viewYaw, float worldRadius
 void DrawMarkerShape(ImDrawList* list, ui::MarkerShape shape, glm::vec2 at, float size,
                      const glm::vec4& color, float alpha);
 
+class PictureCache;
+
 void DrawMinimap(UiPainter& painter, const ImGuiLayer& fonts,
                  const ArtCatalog::PicturePainter& pictures, const World& world,
-                 const ui::Minimap& map, const PixelRect& rect, float viewYaw, float alpha);
+                 const ui::Minimap& map, const PixelRect& rect, float viewYaw, float alpha,
+                 PictureCache* cache = nullptr);
 
 }  // namespace engine::render
