@@ -37,8 +37,7 @@ engine::ScriptResult ExpectUiInside(engine::ScriptCall& call) {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    engine::ScriptCommands::Get().Register("expect-ui-inside", "expect-ui-inside",
-                                           ExpectUiInside);
+    engine::ScriptCommands::Get().Register("expect-ui-inside", "expect-ui-inside", ExpectUiInside);
     return true;
 }();
 

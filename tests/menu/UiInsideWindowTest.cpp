@@ -66,7 +66,7 @@ TEST(UiInsideWindow, EachModeSwitchKeepsTheUiInsideTheWindow) {
         };
         check("main menu");
         w.Press(menu_test::kMenuPanel + "/Row2/Settings");
-        for (const char* tab : {"DisplayTab", "AccessibilityTab"}) {
+        for (const char* tab : {"DisplayTab", "ControlsTab", "AccessibilityTab"}) {
             w.Wait(1.0f);
             w.Press("Settings/SettingsPanel/SettingPanel/" + std::string(tab));
             check(std::string("settings ") + tab);

@@ -125,9 +125,9 @@ void LionController::Update() {
 bool LionController::SprintAsked(bool moving) {
     if (!toggleSprint) {
         sprintToggled_ = false;
-        return moving && input().GetKey("left shift");
+        return moving && input().GetAction("sprint");
     }
-    if (input().GetKeyDown("left shift")) sprintToggled_ = !sprintToggled_;
+    if (input().GetActionDown("sprint")) sprintToggled_ = !sprintToggled_;
     if (!moving || exhausted_) sprintToggled_ = false;
     return sprintToggled_;
 }
@@ -180,7 +180,7 @@ glm::vec3 LionController::Walk(const glm::vec3& ground, const glm::vec3& step) c
 void LionController::UpdateJump(float dt) {
     const AnimalTuning& t = animal_->tuning;
     if (dt <= 0.0f) return;  // paused
-    if (canJump && isGrounded() && input().GetKeyDown("space")) {
+    if (canJump && isGrounded() && input().GetActionDown("jump")) {
         verticalSpeed_ = t.jumpSpeed;
         height_ = 1e-4f;
         if (Animator* a = animal_->animator()) a->SetTrigger("Jump");

@@ -24,8 +24,8 @@ class LionController : public Component {
     float cameraHeading() const;
 
     bool canJump = true;  // off where the level has no use for a jump (the mazes)
-    // A press of "left shift" starts the sprint and the next ends it, instead of sprinting
-    // while it is held; stopping or running out of stamina ends it too.
+    // A press of the sprint action starts the sprint and the next ends it, instead of
+    // sprinting while it is held; stopping or running out of stamina ends it too.
     bool toggleSprint = false;
 
     bool isGrounded() const { return height_ <= 0.0f; }

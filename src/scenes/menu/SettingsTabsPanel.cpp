@@ -106,14 +106,11 @@ ui::Toggle* AddSwitch(engine::GameObject* page, const std::string& name, const s
 
 }  // namespace
 
-// Slot 0 audio, 1 controls, 2 display, 3 accessibility; the tab's number is what ShowTab gets.
+// A folder tab above the box; LayOutSettingsTabs spreads them once all are made. The tab's
+// number is what ShowTab gets.
 ui::Button* AddSettingsTab(engine::GameObject* settingsBox, SettingsTabs* tabs,
                            const std::string& name, const std::string& label, int tab) {
-    const int slot = tab == SettingsTabs::kAudio           ? 0
-                     : tab == SettingsTabs::kDisplay       ? 2
-                     : tab == SettingsTabs::kAccessibility ? 3
-                                                           : 1;
-    return AddButton(settingsBox, name, label, {-336.0f + 224.0f * slot, 345.0f}, {214.0f, 70.0f},
+    return AddButton(settingsBox, name, label, {0.0f, 345.0f}, {210.0f, 70.0f},
                      ui::Theme::kButtonSecondary, tabs, kTabs + "ShowTab", {std::to_string(tab)});
 }
 
@@ -139,7 +136,9 @@ void AddSettingsTabs(engine::GameObject* settingsBox) {
     for (int i = 0; i < 2; ++i)
         tabs->tabButtons.push_back(AddSettingsTab(settingsBox, tabs, names[i], labels[i], i));
     page->SetActive(false);
+    AddControlsTab(settingsBox, tabs);
     AddAccessibilityTab(settingsBox, tabs);
+    LayOutSettingsTabs(tabs);
 }
 
 }  // namespace scenes
