@@ -2,11 +2,12 @@
 // presents at 60 Hz and does nothing else. It is the yardstick for the game's frames (the
 // frame-stats script divides the game's CPU per frame by this one's) and for its start-up.
 //
-//   bench_empty_window [--seconds S] [--size WxH] [--first-frame]
+//   bench_empty_window [--seconds S] [--size WxH] [--first-frame | --mark-first-frame]
 //
 // Prints one "frame-stats" line in the game's own format when it ends; with --first-frame it
 // ends right after the first presented frame and prints "first-frame ms=..." (the time from
-// the start of the program to that frame on screen).
+// the start of the program to that frame on screen); --mark-first-frame prints that line and
+// goes on (the start-up benchmark reads the peak memory then and stops it).
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
@@ -27,6 +28,7 @@ struct Options {
     int width = 1280;
     int height = 720;
     bool firstFrame = false;
+    bool markFirstFrame = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& out) {
@@ -35,12 +37,17 @@ bool ParseOptions(int argc, char** argv, Options& out) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--first-frame") {
             out.firstFrame = true;
+        } else if (arg == "--mark-first-frame") {
+            out.markFirstFrame = true;
         } else if (arg == "--seconds" && hasValue) {
             out.seconds = std::atof(argv[++i]);
         } else if (arg == "--size" && hasValue &&
                    std::sscanf(argv[++i], "%dx%d", &out.width, &out.height) == 2) {
         } else {
-            std::fprintf(stderr, "usage: %s [--seconds S] [--size WxH] [--first-frame]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--seconds S] [--size WxH] [--first-frame | "
+                         "--mark-first-frame]\n",
+                         argv[0]);
             return false;
         }
     }
@@ -110,13 +117,14 @@ int main(int argc, char** argv) {
         glClearColor(0.11f, 0.09f, 0.07f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         SDL_GL_SwapWindow(window);
-        if (options.firstFrame) {
+        if ((options.firstFrame || options.markFirstFrame) && cpuPerFrame.empty()) {
             glFinish();
             const double ms = std::chrono::duration<double, std::milli>(
                                   std::chrono::steady_clock::now() - started)
                                   .count();
             std::printf("first-frame ms=%.1f\n", ms);
-            break;
+            std::fflush(stdout);
+            if (options.firstFrame) break;
         }
         const double spent =
             static_cast<double>(SDL_GetPerformanceCounter() - frameStart) * 1e3 / frequency;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,11 +14,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "Interleaved.h"
 #include "platform/store/SavedState.h"
+#include "platform/store/StoreDatabase.h"
 #include "platform/store/StoreSql.h"
 
 namespace {
@@ -121,22 +124,61 @@ void FlushRatio(int keyCount) {
     bench::PrintRatio(fmt::format("flush/{}", keyCount), blocks, kFlushesPerBlock, "flush");
 }
 
+// One flush as the calling thread saw it: wall time, its own CPU time, and how often it was
+// switched out because it waited (the disk, a lock) or because the scheduler took the core.
+struct FlushTiming {
+    double wallMs = 0.0;
+    double cpuMs = 0.0;
+    long waits = 0;
+    long preemptions = 0;
+};
+
+struct ThreadUsage {
+    double cpuMs;
+    long voluntary;
+    long involuntary;
+};
+
+ThreadUsage Usage() {
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return {bench::ThreadSeconds() * 1e3, u.ru_nvcsw, u.ru_nivcsw};
+}
+
 // The longest a flush holds up the thread that calls it (wall time: waiting for the disk is
-// the point), over 1,000 flushes of 10 keys.
+// the point), over 1,000 flushes of 10 keys. The slowest three are shown with what the
+// thread did meanwhile: a flush that was only put aside by a busy machine (preempted, little
+// CPU, no wait) is not the store's stall.
 template <class Flush>
-void LongestFlush(const char* what, Flush flush) {
-    std::vector<double> ms;
+void LongestFlush(const char* what, Flush flush, int burst = 1000,
+                  std::chrono::milliseconds pause = {}) {
+    std::vector<FlushTiming> timings;
     for (int i = 0; i < 1000; ++i) {
+        if (i > 0 && i % burst == 0) std::this_thread::sleep_for(pause);
+        const ThreadUsage before = Usage();
         const auto start = std::chrono::steady_clock::now();
         flush(i);
-        ms.push_back(
+        const double wall =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+                .count();
+        const ThreadUsage after = Usage();
+        timings.push_back({wall, after.cpuMs - before.cpuMs, after.voluntary - before.voluntary,
+                           after.involuntary - before.involuntary});
     }
-    std::sort(ms.begin(), ms.end());
-    const auto over = std::count_if(ms.begin(), ms.end(), [](double m) { return m > 2.0; });
-    fmt::print("longest {}: {:.2f} ms, 99th percentile {:.3f} ms, {} of 1000 over 2 ms\n", what,
-               ms.back(), ms[989], over);
+    std::sort(timings.begin(), timings.end(),
+              [](const FlushTiming& a, const FlushTiming& b) { return a.wallMs > b.wallMs; });
+    const auto over = std::count_if(timings.begin(), timings.end(),
+                                    [](const FlushTiming& t) { return t.wallMs > 2.0; });
+    const auto overUnpreempted = std::count_if(timings.begin(), timings.end(), [](auto& t) {
+        return t.wallMs > 2.0 && t.preemptions == 0;
+    });
+    fmt::print(
+        "longest {}: {:.2f} ms, 99th percentile {:.3f} ms, {} of 1000 over 2 ms ({} of them "
+        "not preempted)\n",
+        what, timings[0].wallMs, timings[10].wallMs, over, overUnpreempted);
+    for (int i = 0; i < 3; ++i)
+        fmt::print("  {:.2f} ms: {:.2f} ms CPU, {} waits, {} preemptions\n", timings[i].wallMs,
+                   timings[i].cpuMs, timings[i].waits, timings[i].preemptions);
 }
 
 }  // namespace
@@ -154,6 +196,23 @@ int main() {
             for (const std::string& key : keys) store->SetInt(key, i);
             store->Save();
         });
+        const auto wal = fs::path(dir.File().string() + "-wal");
+        std::error_code ec;
+        fmt::print("  the log holds {:.1f} MiB at the end; it is folded back at the next pause\n",
+                   static_cast<double>(fs::file_size(wal, ec)) / (1 << 20));
+    }
+    {
+        // As the game saves: bursts with pauses between, in which the log is folded back. The
+        // untimed flushes first bring the log to the length that asks for a checkpoint.
+        ScratchDir dir;
+        auto store = engine::SavedState::Open(dir.File());
+        auto save = [&](int i) {
+            for (const std::string& key : keys) store->SetInt(key, i);
+            store->Save();
+        };
+        for (int i = 0; i < engine::StoreDatabase::kCheckpointPages; ++i) save(-i);
+        LongestFlush("game flush in bursts of 50, 300 ms apart (checkpoints in the pauses)", save,
+                     50, std::chrono::milliseconds(300));
     }
     {
         ScratchDir dir;

@@ -25,20 +25,42 @@ std::unique_ptr<AudioOutput> OpenOutput(const Engine& engine) {
     return std::make_unique<NullAudioOutput>();
 }
 
-void AddSource(std::span<float> out, double from, const AudioSource& source) {
+float GainOf(const AudioSource& source) {
+    return source.mute ? 0.0f : std::clamp(source.volume, 0.0f, 1.0f);
+}
+
+// Where the source's clip sits in the output, or nothing to add: not asked to play, over,
+// or its samples are still being made (the sound starts, whole, once they are).
+const std::vector<float>* HeardSamples(AudioSource& source, double from) {
+    if (!source.playRequested()) return nullptr;
     const AudioClip& clip = *source.clip;
-    const float gain = source.mute ? 0.0f : std::clamp(source.volume, 0.0f, 1.0f);
-    if (gain <= 0.0f) return;
-    const long size = static_cast<long>(clip.samples.size());
+    const bool audible = GainOf(source) > 0.0f;
+    if (source.heardFrom() < 0.0) {
+        if (!source.isPlaying()) return nullptr;  // its time went by before it could start
+        const std::vector<float>* samples = audible ? clip.TryGetSamples() : nullptr;
+        if (audible && !samples) return nullptr;
+        source.StartHearing(std::max(from, source.startedAt()));
+    } else if (!source.loop && from - source.heardFrom() >= clip.length()) {
+        return nullptr;
+    }
+    return audible ? clip.TryGetSamples() : nullptr;
+}
+
+void AddSource(std::span<float> out, double from, const AudioSource& source,
+               const std::vector<float>& samples) {
+    const float gain = GainOf(source);
+    const long size = static_cast<long>(samples.size());
+    const int rate = source.clip->sampleRate;
+    if (size == 0) return;
     for (size_t i = 0; i < out.size(); ++i) {
-        const double t = from + static_cast<double>(i) / kAudioSampleRate - source.startedAt();
+        const double t = from + static_cast<double>(i) / kAudioSampleRate - source.heardFrom();
         if (t < 0.0) continue;
-        long index = static_cast<long>(t * clip.sampleRate);
+        long index = static_cast<long>(t * rate);
         if (index >= size) {
             if (!source.loop) break;
             index %= size;
         }
-        out[i] += clip.samples[static_cast<size_t>(index)] * gain;
+        out[i] += samples[static_cast<size_t>(index)] * gain;
     }
 }
 
@@ -60,8 +82,11 @@ AudioMixer* AudioMixer::For(const Engine& engine) {
 }
 
 void AudioMixer::Mix(std::span<float> out, double from, std::span<AudioSource* const> sources) {
-    for (const AudioSource* source : sources)
-        if (source && source->isPlaying()) AddSource(out, from, *source);
+    for (AudioSource* source : sources) {
+        if (!source) continue;
+        if (const std::vector<float>* samples = HeardSamples(*source, from))
+            AddSource(out, from, *source, *samples);
+    }
 }
 
 void AudioMixer::Pump(double now, const World& world) {

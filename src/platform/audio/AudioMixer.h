@@ -28,7 +28,8 @@ class AudioMixer {
     // The mixer of this engine, or nullptr before any sound played.
     static AudioMixer* For(const Engine& engine);
 
-    // Adds the sound of the sources for the samples starting at real time `from`.
+    // Adds the sound of the sources for the samples starting at real time `from`. A source's
+    // clip begins at the first slice mixed after it was played and its samples were made.
     static void Mix(std::span<float> out, double from, std::span<AudioSource* const> sources);
     // Queues sound up to now + kLeadSeconds.
     void Pump(double now, const World& world);

@@ -22,7 +22,8 @@ void AudioSource::Play() {
         return;
     }
     playing_ = false;
-    if (!clip || clip->samples.empty()) return;
+    heardFrom_ = -1.0;
+    if (!clip || clip->frameCount() == 0) return;
     startedAt_ = RealNow();
     playing_ = true;
     if (Engine* engine = Engine::Current()) AudioMixer::EnsureRunning(*engine);

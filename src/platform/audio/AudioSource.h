@@ -24,6 +24,13 @@ class AudioSource : public Component {
     float time() const;
     // Real clock value at which the clip started.
     double startedAt() const { return startedAt_; }
+    // The mixer's side of the play: where in its output the clip's first sample went (below
+    // zero until then). Sound is queued a little ahead of the clock, so a clip is heard from
+    // the first slice mixed after Play, in full, a fraction of a second late, and it is
+    // heard to its end even when that falls after isPlaying() turned false.
+    double heardFrom() const { return heardFrom_; }
+    void StartHearing(double at) { heardFrom_ = at; }
+    bool playRequested() const { return playing_ && clip; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -31,6 +38,7 @@ class AudioSource : public Component {
   private:
     bool playing_ = false;
     double startedAt_ = 0.0;
+    double heardFrom_ = -1.0;
 };
 
 }  // namespace engine

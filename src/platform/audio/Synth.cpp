@@ -36,13 +36,7 @@ float Fade(const Voice& v, float t) {
     return gain;
 }
 
-}  // namespace
-
-ClipBuilder::ClipBuilder(std::string name, float seconds)
-    : name_(std::move(name)),
-      samples_(static_cast<size_t>(std::max(seconds, 0.0f) * kAudioSampleRate), 0.0f) {}
-
-ClipBuilder& ClipBuilder::Add(const Voice& v) {
+void AddVoice(std::vector<float>& samples, const Voice& v) {
     const long first = static_cast<long>(v.start * kAudioSampleRate);
     const long count = static_cast<long>(v.duration * kAudioSampleRate);
     const double glide = v.freqFrom > 0.0f ? std::log(v.freqTo / v.freqFrom) : 0.0;
@@ -51,36 +45,66 @@ ClipBuilder& ClipBuilder::Add(const Voice& v) {
     for (long i = 0; i < count; ++i) {
         const long at = first + i;
         if (at < 0) continue;
-        if (at >= static_cast<long>(samples_.size())) break;
+        if (at >= static_cast<long>(samples.size())) break;
         const float t = static_cast<float>(i) / kAudioSampleRate;
         const double progress = count > 1 ? static_cast<double>(i) / (count - 1) : 0.0;
         double freq = v.freqFrom * std::exp(glide * progress);
         freq *= 1.0 + v.vibratoDepth * std::sin(kTwoPi * v.vibratoHz * t);
         phase += freq / kAudioSampleRate;
-        samples_[static_cast<size_t>(at)] +=
+        samples[static_cast<size_t>(at)] +=
             v.amplitude * Fade(v, t) * Oscillator(v.wave, phase, noise);
     }
-    return *this;
 }
 
-ClipBuilder& ClipBuilder::LowPass(float cutoffHz) {
+void ApplyLowPass(std::vector<float>& samples, float cutoffHz) {
     const float rc = 1.0f / (static_cast<float>(kTwoPi) * cutoffHz);
     const float dt = 1.0f / kAudioSampleRate;
     const float alpha = dt / (rc + dt);
     float last = 0.0f;
-    for (float& s : samples_) last = s = last + alpha * (s - last);
+    for (float& s : samples) last = s = last + alpha * (s - last);
+}
+
+void ScaleToPeak(std::vector<float>& samples, float peak) {
+    float loudest = 0.0f;
+    for (float s : samples) loudest = std::max(loudest, std::abs(s));
+    if (loudest > 0.0f)
+        for (float& s : samples) s *= peak / loudest;
+}
+
+}  // namespace
+
+ClipBuilder::ClipBuilder(std::string name, float seconds)
+    : name_(std::move(name)),
+      frames_(static_cast<size_t>(std::max(seconds, 0.0f) * kAudioSampleRate)) {}
+
+ClipBuilder& ClipBuilder::Add(const Voice& v) {
+    steps_.push_back({v, false, 0.0f});
+    return *this;
+}
+
+ClipBuilder& ClipBuilder::LowPass(float cutoffHz) {
+    steps_.push_back({Voice{}, true, cutoffHz});
     return *this;
 }
 
 AudioClipRef ClipBuilder::Build(float peak) {
-    float loudest = 0.0f;
-    for (float s : samples_) loudest = std::max(loudest, std::abs(s));
-    if (loudest > 0.0f)
-        for (float& s : samples_) s *= peak / loudest;
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name_;
-    clip->samples = std::move(samples_);
-    return clip;
+    return std::make_shared<AudioClip>(name_, frames_,
+                                       [frames = frames_, steps = std::move(steps_), peak] {
+                                           return Render(frames, steps, peak);
+                                       });
+}
+
+std::vector<float> ClipBuilder::Render(std::size_t frames, const std::vector<Step>& steps,
+                                       float peak) {
+    std::vector<float> samples(frames, 0.0f);
+    for (const Step& step : steps) {
+        if (step.lowPass)
+            ApplyLowPass(samples, step.cutoffHz);
+        else
+            AddVoice(samples, step.voice);
+    }
+    ScaleToPeak(samples, peak);
+    return samples;
 }
 
 float NoteHz(int midiNote) {

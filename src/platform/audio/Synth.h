@@ -1,7 +1,8 @@
 #pragma once
 // A small additive synthesiser for making clips in code: voices (oscillators with a pitch
 // glide, vibrato and a fade in and out) laid on a timeline, an optional low-pass filter, and
-// a final level so every clip peaks alike.
+// a final level so every clip peaks alike. The builder only writes the recipe down; the clip
+// it builds makes its samples when a mixer first needs them.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,12 +34,22 @@ class ClipBuilder {
     ClipBuilder& Add(const Voice& voice);
     // One-pole low-pass over the whole clip so far.
     ClipBuilder& LowPass(float cutoffHz);
-    // Scales the clip so its loudest sample is `peak`.
+    // The clip, scaled so its loudest sample is `peak`.
     AudioClipRef Build(float peak = 0.8f);
 
   private:
+    // One step of the recipe: a voice added, or the low-pass.
+    struct Step {
+        Voice voice;
+        bool lowPass = false;
+        float cutoffHz = 0.0f;
+    };
+    static std::vector<float> Render(std::size_t frames, const std::vector<Step>& steps,
+                                     float peak);
+
     std::string name_;
-    std::vector<float> samples_;
+    std::size_t frames_;
+    std::vector<Step> steps_;
 };
 
 // A note's frequency from its MIDI number (69 = A 440 Hz).

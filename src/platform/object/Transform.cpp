@@ -1,5 +1,8 @@
 #include "platform/object/Transform.h"
 
+#include <cstring>
+#include <type_traits>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -9,8 +12,34 @@ namespace engine {
 namespace {
 
 std::uint64_t gPoseVersions = 0;
+// The open read-only pass, 0 when none; passes are numbered from 1 and never reused.
+std::uint64_t gOpenPass = 0;
+std::uint64_t gPasses = 0;
+
+// Bit for bit, which is cheaper than value by value and the same for this purpose (a NaN or
+// a -0 that compares differently only costs one more working out).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) == 12 || sizeof(T) == 16);
+    using Tail = std::conditional_t<sizeof(T) == 16, std::uint64_t, std::uint32_t>;
+    std::uint64_t headA, headB;
+    Tail tailA, tailB;
+    std::memcpy(&headA, &a, sizeof headA);
+    std::memcpy(&headB, &b, sizeof headB);
+    std::memcpy(&tailA, reinterpret_cast<const char*>(&a) + 8, sizeof tailA);
+    std::memcpy(&tailB, reinterpret_cast<const char*>(&b) + 8, sizeof tailB);
+    return ((headA ^ headB) | static_cast<std::uint64_t>(tailA ^ tailB)) == 0;
+}
 
 }  // namespace
+
+Transform::ReadOnlyPass::ReadOnlyPass() {
+    gOpenPass = ++gPasses;
+}
+
+Transform::ReadOnlyPass::~ReadOnlyPass() {
+    gOpenPass = 0;
+}
 
 const Transform* Transform::Parent() const {
     GameObject* parent = owner_.parent();
@@ -20,14 +49,23 @@ const Transform* Transform::Parent() const {
 bool Transform::Stale(const Transform* parent) const {
     return version_ == 0 || parent != madeFromParent_ ||
            (parent ? parent->version_ : 0) != madeFromParentVersion_ ||
-           localPosition != madeFromPosition_ || localRotation != madeFromRotation_ ||
-           localScale != madeFromScale_;
+           !SameBits(localPosition, madeFromPosition_) ||
+           !SameBits(localRotation, madeFromRotation_) || !SameBits(localScale, madeFromScale_);
 }
 
 void Transform::Refresh() const {
+    if (gOpenPass != 0) {
+        if (checkedInPass_ == gOpenPass) return;
+        checkedInPass_ = gOpenPass;
+    }
     const Transform* parent = Parent();
     if (parent) parent->Refresh();
-    if (!Stale(parent)) return;
+    if (Stale(parent)) Recompute(parent);
+}
+
+// Kept out of Refresh, so that the common case (nothing changed, a walk up the parents) stays
+// a few comparisons without the set-up the matrix work needs.
+[[gnu::noinline]] void Transform::Recompute(const Transform* parent) const {
     const glm::mat4 local = LocalMatrix();
     world_ = parent ? parent->world_ * local : local;
     worldRotation_ = parent ? parent->worldRotation_ * localRotation : localRotation;
@@ -41,10 +79,14 @@ void Transform::Refresh() const {
     version_ = ++gPoseVersions;
 }
 
+// Translation * rotation * scale, built directly rather than as three matrix products.
 glm::mat4 Transform::LocalMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
-    m *= glm::toMat4(localRotation);
-    return glm::scale(m, localScale);
+    glm::mat4 m(glm::mat3_cast(localRotation));
+    m[0] *= localScale.x;
+    m[1] *= localScale.y;
+    m[2] *= localScale.z;
+    m[3] = glm::vec4(localPosition, 1.0f);
+    return m;
 }
 
 glm::mat4 Transform::LocalToWorld() const {

@@ -54,11 +54,23 @@ class Transform {
 
     GameObject& gameObject() const { return owner_; }
 
+    // While one lives, every transform is brought up to date at most once: for passes that
+    // read many poses under shared parents and change none (the physics sync). Nothing may
+    // write a transform while it lives.
+    class ReadOnlyPass {
+      public:
+        ReadOnlyPass();
+        ~ReadOnlyPass();
+        ReadOnlyPass(const ReadOnlyPass&) = delete;
+        ReadOnlyPass& operator=(const ReadOnlyPass&) = delete;
+    };
+
   private:
     const Transform* Parent() const;
     // Brings the world pose up to date with the local values and the parents'.
     void Refresh() const;
     bool Stale(const Transform* parent) const;
+    void Recompute(const Transform* parent) const;
 
     GameObject& owner_;
     // The world pose and what it was made from; version_ is 0 until the first read and new
@@ -73,6 +85,7 @@ class Transform {
     mutable const Transform* madeFromParent_ = nullptr;
     mutable std::uint64_t madeFromParentVersion_ = 0;
     mutable std::uint64_t version_ = 0;
+    mutable std::uint64_t checkedInPass_ = 0;
     mutable bool inverseCurrent_ = false;
 };
 

@@ -21,6 +21,15 @@
 namespace engine {
 namespace {
 
+// SQLite's allocation statistics take one process-wide mutex on every allocation, which the
+// main thread's commits then share with the checkpoint worker: a worker put aside by the
+// scheduler while it holds it stalls the flush. Nothing reads the statistics. This must come
+// before SQLite starts; where something started it already, the statistics stay on.
+void TurnOffSqliteMemoryStatistics() {
+    static const int rc = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    if (rc != SQLITE_OK) LogDebug("SQLite was started before the store: memory statistics stay on");
+}
+
 using OpenStatus = StoreDatabase::OpenStatus;
 
 struct Problem {
@@ -235,6 +244,7 @@ StoreDatabase::StoreDatabase(sqlite3* db) : db_(db) {}
 StoreDatabase::~StoreDatabase() = default;
 
 StoreDatabase::OpenResult StoreDatabase::Open(const std::filesystem::path& file, Mode mode) {
+    TurnOffSqliteMemoryStatistics();
     std::error_code ec;
     bool existed = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
     if (existed && !std::filesystem::is_regular_file(file, ec))
@@ -279,7 +289,7 @@ StoreDatabase::OpenResult StoreDatabase::Open(const std::filesystem::path& file,
         return result;
     }
     // The commits no longer checkpoint on their own: the worker does it off the main thread.
-    db->checkpoints_ = std::make_unique<CheckpointWorker>(file);
+    db->checkpoints_ = std::make_unique<CheckpointWorker>(file, kCheckpointPages);
     sqlite3_wal_hook(raw, &StoreDatabase::OnLogCommit, db.get());
     result.status = OpenStatus::Ok;
     result.db = std::move(db);
@@ -363,7 +373,7 @@ void StoreDatabase::RollBackIfOpen() {
 
 int StoreDatabase::OnLogCommit(void* self, sqlite3*, const char*, int pages) {
     auto* db = static_cast<StoreDatabase*>(self);
-    if (pages >= kCheckpointPages && db->checkpoints_) db->checkpoints_->Request();
+    if (db->checkpoints_) db->checkpoints_->Committed(pages);
     return SQLITE_OK;
 }
 

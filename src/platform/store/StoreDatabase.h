@@ -49,9 +49,11 @@ class StoreDatabase {
     };
     // All changes in one transaction; on failure nothing is written and `error` says why.
     // The commit only appends to the write-ahead log; once the log has grown, folding it back
-    // into the file (which waits for the disk) is handed to a worker thread.
+    // into the file (which waits for the disk) is handed to a worker thread, which does it at
+    // the next pause between commits.
     bool Commit(std::span<const Change> changes, std::string& error);
-    // Blocks until the worker's checkpoints asked for so far have run.
+    // Runs the checkpoint asked for, if any, without waiting for a pause, and blocks until it
+    // has run.
     void WaitForCheckpoints();
     // Log pages after which a commit asks for a checkpoint (SQLite's own default).
     static constexpr int kCheckpointPages = 1000;

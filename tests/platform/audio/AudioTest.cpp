@@ -2,6 +2,7 @@
 // the same clip every time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioWorker.h"
 #include "platform/audio/Synth.h"
 #include "support/WorldHarness.h"
 
@@ -25,9 +27,8 @@ namespace {
 
 // A clip of `seconds` holding one level throughout.
 AudioClipRef Flat(float seconds, float level = 0.5f) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->samples.assign(static_cast<size_t>(seconds * engine::kAudioSampleRate), level);
-    return clip;
+    return std::make_shared<AudioClip>(
+        "flat", std::vector<float>(static_cast<size_t>(seconds * engine::kAudioSampleRate), level));
 }
 
 struct AudioFixture : ::testing::Test {
@@ -151,7 +152,71 @@ TEST(Synth, ClipsHaveTheirLengthPeakAndAreTheSameEveryTime) {
     const AudioClipRef b = make();
     EXPECT_NEAR(a->length(), 0.5f, 1e-3f);
     float peak = 0.0f;
-    for (float s : a->samples) peak = std::max(peak, std::abs(s));
+    for (float s : a->samples()) peak = std::max(peak, std::abs(s));
     EXPECT_NEAR(peak, 0.8f, 1e-4f);
-    EXPECT_EQ(a->samples, b->samples);
+    EXPECT_EQ(a->samples(), b->samples());
+}
+
+namespace {
+
+// A clip whose sample i is i / 1000, so a mix shows which sample it started from.
+AudioClipRef Ramp(float seconds) {
+    std::vector<float> samples(static_cast<size_t>(seconds * engine::kAudioSampleRate));
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<float>(i) / 1000.0f;
+    return std::make_shared<AudioClip>("ramp", std::move(samples));
+}
+
+}  // namespace
+
+// Sound is queued ahead of the clock, so a clip played after its slice was mixed is heard from
+// its first sample, late, and to its end, not cut at the front.
+TEST_F(AudioFixture, AClipPlayedBehindTheMixIsHeardWholeFromItsFirstSample) {
+    source->clip = Ramp(0.1f);
+    source->Play();
+    const double mixedAhead = source->startedAt() + 0.08;
+    std::vector<float> out(static_cast<size_t>(0.01 * engine::kAudioSampleRate), 0.0f);
+    std::vector<AudioSource*> sources = {source};
+    AudioMixer::Mix(out, mixedAhead, sources);
+    EXPECT_FLOAT_EQ(out.front(), 0.0f);
+    EXPECT_FLOAT_EQ(out[10], 0.01f);
+    EXPECT_DOUBLE_EQ(source->heardFrom(), mixedAhead);
+
+    // Its last slice comes after the real clock says it is over.
+    h.StepSeconds(0.15f);
+    EXPECT_FALSE(source->isPlaying());
+    std::fill(out.begin(), out.end(), 0.0f);
+    AudioMixer::Mix(out, mixedAhead + 0.09, sources);
+    EXPECT_GT(out.front(), 0.0f);
+}
+
+// A synthesised clip is made on the audio worker when a mixer first needs it: never for a
+// silent run or a muted source; meanwhile the mix goes on without it, and the clip starts from
+// its first sample once it is made.
+TEST_F(AudioFixture, SynthesisedClipsAreMadeOffTheFrameOnlyWhenHeard) {
+    source->clip = engine::ClipBuilder("tone", 0.5f)
+                       .Add({engine::Wave::Saw, 0.0f, 0.5f, 440.0f, 440.0f, 0.5f})
+                       .Build();
+    source->Play();
+    h.StepSeconds(0.1f);
+    EXPECT_TRUE(source->isPlaying());  // headless: the playhead runs, nothing is mixed
+    std::vector<float> out(256, 0.0f);
+    std::vector<AudioSource*> sources = {source};
+    source->mute = true;
+    AudioMixer::Mix(out, source->startedAt() + 0.1, sources);
+    engine::DrainAudioWorker();
+    EXPECT_FALSE(source->clip->made()) << "made for a muted source";
+
+    source->mute = false;
+    source->Play();
+    AudioMixer::Mix(out, source->startedAt() + 0.1, sources);
+    EXPECT_LT(source->heardFrom(), 0.0);  // still being made: not started
+    EXPECT_EQ(*std::max_element(out.begin(), out.end()), 0.0f);
+
+    engine::DrainAudioWorker();
+    const double from = source->startedAt() + 0.12;
+    AudioMixer::Mix(out, from, sources);
+    EXPECT_DOUBLE_EQ(source->heardFrom(), from);
+    const std::vector<float>& made = source->clip->samples();
+    ASSERT_EQ(made.size(), source->clip->frameCount());
+    EXPECT_FLOAT_EQ(out[100], made[100]);
 }

@@ -1,6 +1,7 @@
 // The world pose a transform keeps between reads matches the pose worked out afresh from the
 // local values, through every kind of change: direct field writes, the world setters, moves of
-// a parent, and re-parenting with and without keeping the world pose.
+// a parent, and re-parenting with and without keeping the world pose; read inside a read-only
+// pass or not.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -108,6 +109,12 @@ TEST(TransformCache, CachedPoseEqualsRecomputedAfterEveryChange) {
         // Read first so that each change lands on a cache that is in use.
         for (GameObject* o : {rig.root, rig.arm, rig.hand, rig.other}) o->transform().position();
         step.apply(rig);
+        {
+            // A read-only pass (the physics sync) looks at each shared parent once.
+            const engine::Transform::ReadOnlyPass pass;
+            for (GameObject* o : {rig.hand, rig.arm, rig.root, rig.other})
+                ExpectCurrent(*o, step.what + ", in a pass");
+        }
         for (GameObject* o : {rig.root, rig.arm, rig.hand, rig.other}) ExpectCurrent(*o, step.what);
     }
 }

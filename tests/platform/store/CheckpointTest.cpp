@@ -1,5 +1,5 @@
 // Flushes only append to the store's log; once the log has grown, a worker folds it back into
-// the file while the game goes on, and nothing written is lost on the way.
+// the file at a pause between flushes, and nothing written is lost on the way.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "platform/store/SavedState.h"
+#include "platform/store/StoreDatabase.h"
+#include "support/FaultyVfs.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -34,4 +36,28 @@ TEST(StoreCheckpoint, AGrownLogIsFoldedIntoTheFileWithoutLosingAWrite) {
     auto reopened = engine::SavedState::Open(file);
     EXPECT_EQ(reopened->GetInt("Flushes"), 1200);
     EXPECT_EQ(reopened->GetString(engine::IndexedKey("Key", 299)), page + "1199");
+}
+
+// The commit after a complete checkpoint would start the log over and sync its new header on
+// the main thread (a wait for the disk in the middle of a frame). The worker starts it over
+// itself, so the game's next flush syncs nothing.
+TEST(StoreCheckpoint, TheFlushAfterACheckpointWaitsForNoDisk) {
+    test::FaultyVfs vfs;
+    test::TempDir dir;
+    auto opened = engine::StoreDatabase::Open(dir / engine::kSavedStateFileName);
+    ASSERT_TRUE(opened.db);
+    engine::StoreDatabase& db = *opened.db;
+    const std::string key = "Key";
+    std::string error;
+    auto commit = [&](int i) {
+        const engine::SavedState::Value value = std::string(4000, 'x') + std::to_string(i);
+        const engine::StoreDatabase::Change change{&key, &value};
+        return db.Commit({&change, 1}, error);
+    };
+    for (int i = 0; i < engine::StoreDatabase::kCheckpointPages; ++i) ASSERT_TRUE(commit(i));
+    db.WaitForCheckpoints();
+
+    vfs.FailFrom(test::FaultKind::Sync, 1);
+    EXPECT_TRUE(commit(-1)) << error;
+    EXPECT_EQ(vfs.callsSeen(), 0);
 }
