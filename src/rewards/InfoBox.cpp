@@ -10,6 +10,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/Button.h"
 #include "rewards/RewardSteps.h"
+#include "services/AdLinks.h"
 #include "services/HuntRecord.h"
 #include "ui/MusicManagerScript.h"
 
@@ -48,22 +49,6 @@ std::optional<Milestone> ParseMilestone(const std::string& name) {
 int HuntCount(const std::string& animal) {
     return std::max(engine::prefs().GetInt(animal), 0);
 }
-
-// The eight games of the studio, by their short word.
-struct OtherGame {
-    const char* word;
-    const char* link;
-};
-constexpr OtherGame kOtherGames[] = {
-    {"tiger", "https://play.google.com/store/apps/details?id=com.savannahunt.tigerhunt"},
-    {"wolf", "https://play.google.com/store/apps/details?id=com.savannahunt.wolfpack"},
-    {"eagle", "https://play.google.com/store/apps/details?id=com.savannahunt.eaglesky"},
-    {"shark", "https://play.google.com/store/apps/details?id=com.savannahunt.sharkreef"},
-    {"bear", "https://play.google.com/store/apps/details?id=com.savannahunt.bearwoods"},
-    {"dino", "https://play.google.com/store/apps/details?id=com.savannahunt.dinoisland"},
-    {"horse", "https://play.google.com/store/apps/details?id=com.savannahunt.horseranch"},
-    {"cheetah", "https://play.google.com/store/apps/details?id=com.savannahunt.cheetahrun"},
-};
 
 }  // namespace
 
@@ -277,12 +262,12 @@ void InfoBox::ShowPlayerMarks() {
 }
 
 void InfoBox::OurMoreGames(const std::string& Name) {
-    for (const OtherGame& game : kOtherGames)
-        if (Name == game.word) {
-            engine::device().OpenURL(game.link);
-            return;
-        }
-    engine::LogInfo("info box: no game \"{}\" in the table", Name);
+    const std::string link = services::OtherGameLink(Name);
+    if (link.empty()) {
+        engine::LogInfo("info box: no game \"{}\" in the table", Name);
+        return;
+    }
+    engine::device().OpenURL(link);
 }
 
 SAVANNA_REGISTER(InfoBox) {

@@ -10,6 +10,7 @@
 #include "scenes/CanvasOrder.h"
 #include "scenes/LongLivedControllers.h"
 #include "scenes/menu/MenuWidgets.h"
+#include "services/AdLinks.h"
 #include "services/HuntRecord.h"
 
 namespace scenes {
@@ -40,16 +41,6 @@ constexpr Entry kEntries[InfoBox::kAnimalEntries] = {
     {"cub", "LION CUB", ""},
     {"ibex", "IBEX", "Ibex"},
     {"deer", "DEER", "Deer"},
-};
-
-struct OtherGame {
-    const char* word;
-    const char* title;
-};
-constexpr OtherGame kOtherGames[] = {
-    {"tiger", "TIGER HUNT"},  {"wolf", "WOLF PACK"},      {"eagle", "EAGLE SKY"},
-    {"shark", "SHARK REEF"},  {"bear", "BEAR WOODS"},     {"dino", "DINO ISLAND"},
-    {"horse", "HORSE RANCH"}, {"cheetah", "CHEETAH RUN"},
 };
 
 engine::GameObject* AddTab(engine::GameObject* container, const std::string& name, InfoBox* info) {
@@ -204,7 +195,7 @@ void AddMoreGamesTab(engine::GameObject* container, InfoBox* info) {
     ui::CreateText(tab, "Hint", "More wild games from our studio.", {kContentX, 300.0f},
                    {1200.0f, 60.0f}, 40.0f, kCaption);
     int k = 0;
-    for (const OtherGame& game : kOtherGames) {
+    for (const services::OtherGame& game : services::OtherGames()) {
         const glm::vec2 at{kContentX - 510.0f + (k % 4) * 340.0f, 130.0f - (k / 4) * 220.0f};
         ui::Button* button =
             AddCall(tab, std::string("Game") + std::to_string(k + 1), game.title, at,

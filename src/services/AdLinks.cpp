@@ -3,40 +3,62 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/data/Assets.h"
+#include "platform/engine/Engine.h"
+
 namespace services {
 
-const std::array<const char*, kPublisherCount>& PrivacyPolicyLinks() {
-    static const std::array<const char*, kPublisherCount> links{
-        "https://savannahunt.games/privacy-policy",    "https://wildpawstudio.games/privacy",
-        "https://goldenmanegames.com/privacy-policy",  "https://acaciaplay.com/privacy",
-        "https://roaringridge.games/privacy-policy",   "https://dustytrailgames.com/privacy",
-        "https://sunsetprideapps.com/privacy-policy",  "https://baobabinteractive.com/privacy",
-        "https://tallgrassstudios.com/privacy-policy", "https://waterholegames.com/privacy",
-        "https://nightstalkerapps.com/privacy-policy",
-    };
-    return links;
+namespace {
+
+// A page of the data folder's pages/ as a file address the device opens.
+std::string ShippedPage(const std::string& file, const std::string& fragment = "") {
+    const std::string page = "file://" + (engine::AssetsDir() / "pages" / file).string();
+    return fragment.empty() ? page : page + "#" + fragment;
 }
 
-const std::array<const char*, kPublisherCount>& MoreGamesLinks() {
-    static const std::array<const char*, kPublisherCount> links{
-        "https://play.google.com/store/apps/dev?id=savannahunt.games",
-        "https://play.google.com/store/apps/dev?id=wildpawstudio",
-        "https://play.google.com/store/apps/dev?id=goldenmanegames",
-        "https://play.google.com/store/apps/dev?id=acaciaplay",
-        "https://play.google.com/store/apps/dev?id=roaringridge",
-        "https://play.google.com/store/apps/dev?id=dustytrailgames",
-        "https://play.google.com/store/apps/dev?id=sunsetprideapps",
-        "https://play.google.com/store/apps/dev?id=baobabinteractive",
-        "https://play.google.com/store/apps/dev?id=tallgrassstudios",
-        "https://play.google.com/store/apps/dev?id=waterholegames",
-        "https://play.google.com/store/apps/dev?id=nightstalkerapps",
-    };
-    return links;
+// The remote replacement of a shipped page, when it is a web address.
+std::string RemoteOr(const char* key, std::string shipped) {
+    const std::string remote = engine::prefs().GetString(key, "NAN");
+    return IsWebAddress(remote) ? remote : shipped;
 }
 
-std::string LinkAt(const std::array<const char*, kPublisherCount>& table, int selection) {
-    if (selection < 0 || selection >= kPublisherCount || !table[selection]) return "";
-    return table[selection];
+bool IsSelection(int selection) {
+    return selection >= 0 && selection < kPublisherCount;
+}
+
+}  // namespace
+
+// Every publisher selection shares the shipped pages; the Android store build's remote
+// configuration names the publisher's own.
+std::string PrivacyPolicyLink(int selection) {
+    if (!IsSelection(selection)) return "";
+    return RemoteOr("privacy_policy_url", ShippedPage("privacy.html"));
+}
+
+std::string MoreGamesLink(int selection) {
+    if (!IsSelection(selection)) return "";
+    return RemoteOr("more_games_url", ShippedPage("more-games.html"));
+}
+
+const std::array<OtherGame, 8>& OtherGames() {
+    static const std::array<OtherGame, 8> games{{
+        {"tiger", "TIGER HUNT"},
+        {"wolf", "WOLF PACK"},
+        {"eagle", "EAGLE SKY"},
+        {"shark", "SHARK REEF"},
+        {"bear", "BEAR WOODS"},
+        {"dino", "DINO ISLAND"},
+        {"horse", "HORSE RANCH"},
+        {"cheetah", "CHEETAH RUN"},
+    }};
+    return games;
+}
+
+std::string OtherGameLink(const std::string& word) {
+    for (const OtherGame& game : OtherGames())
+        if (word == game.word)
+            return RemoteOr("more_games_url", ShippedPage("more-games.html", word));
+    return "";
 }
 
 std::string StorePageUrl(const std::string& storeIdentifier) {

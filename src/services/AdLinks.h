@@ -1,6 +1,8 @@
 #pragma once
 // The link tables of the privacy-policy and more-games buttons (one entry per publisher
-// selection) and the store page of the rating button.
+// selection), the studio's other games of the info box, and the store page of the rating
+// button. By default every link is a page shipped in the data folder, so nothing leaves this
+// computer; the remote addresses "privacy_policy_url" and "more_games_url" replace them.
 #include <array>
 #include <string>
 
@@ -8,11 +10,19 @@ namespace services {
 
 inline constexpr int kPublisherCount = 11;
 
-const std::array<const char*, kPublisherCount>& PrivacyPolicyLinks();
-const std::array<const char*, kPublisherCount>& MoreGamesLinks();
+// The entry for the publisher selection, or "" outside 0..10.
+std::string PrivacyPolicyLink(int selection);
+std::string MoreGamesLink(int selection);
 
-// The table's entry for the selection, or "" outside 0..10.
-std::string LinkAt(const std::array<const char*, kPublisherCount>& table, int selection);
+// The studio's other games, by the short word their info-box button passes.
+struct OtherGame {
+    const char* word;
+    const char* title;
+};
+const std::array<OtherGame, 8>& OtherGames();
+// The page of the game named by word, or "" for a word not in the table.
+std::string OtherGameLink(const std::string& word);
+
 // This application's details page in the Android store, or "" for an identifier that is not
 // a package name.
 std::string StorePageUrl(const std::string& storeIdentifier);

@@ -1,5 +1,5 @@
-// The link buttons: only entries of the configured tables, each handed to the system's URL
-// opener as one argument.
+// The link buttons: only entries of the configured tables, each handed to the device, which
+// opens web addresses and the game's own pages only.
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "services/AdLinks.h"
@@ -8,11 +8,11 @@
 namespace services {
 
 void AdsInappManager::PrivacyPolicy() {
-    OpenLink(LinkAt(PrivacyPolicyLinks(), selectStore), "privacy policy");
+    OpenLink(PrivacyPolicyLink(selectStore), "privacy policy");
 }
 
 void AdsInappManager::MoreGames() {
-    OpenLink(LinkAt(MoreGamesLinks(), selectStore), "more games");
+    OpenLink(MoreGamesLink(selectStore), "more games");
 }
 
 void AdsInappManager::RateUs() {
@@ -21,8 +21,8 @@ void AdsInappManager::RateUs() {
 }
 
 void AdsInappManager::OpenLink(const std::string& url, const char* what) {
-    if (!IsWebAddress(url)) {
-        engine::LogInfo("{}: no web address for selection {}; nothing opened", what, selectStore);
+    if (url.empty()) {
+        engine::LogInfo("{}: no link for selection {}; nothing opened", what, selectStore);
         return;
     }
     engine::device().OpenURL(url);

@@ -24,7 +24,7 @@ struct RemoteKey {
     const char* text;  // booleans: "true" / "false"
 };
 
-constexpr std::array<RemoteKey, 22> kRemoteKeys{{
+constexpr std::array<RemoteKey, 24> kRemoteKeys{{
     {"appopen_splash_delay_count", KeyType::Integer, 2, ""},
     {"interstitial_after_attempt", KeyType::Integer, 0, ""},
     {"rewarded_ad_retry_delay", KeyType::Integer, 20, ""},
@@ -47,6 +47,8 @@ constexpr std::array<RemoteKey, 22> kRemoteKeys{{
     {"cross_promo_game_image", KeyType::String, 0, "NAN"},
     {"device_model", KeyType::String, 0, "NAN"},
     {"free_roam_max_animals", KeyType::Integer, 48, ""},
+    {"privacy_policy_url", KeyType::String, 0, "NAN"},
+    {"more_games_url", KeyType::String, 0, "NAN"},
 }};
 
 // The saved mirror, in the order it is written.
@@ -59,8 +61,9 @@ constexpr std::array<const char*, 13> kMirroredNumbers{
     "banner_ad_refresh_rate",     "interstitial_ad_refresh_rate", "rewarded_ad_refresh_rate",
     "mrec_ad_refresh_rate",       "appopenad_refresh_rate",       "appopen_splash_delay_count",
     "free_roam_max_animals"};
-constexpr std::array<const char*, 3> kMirroredTexts{"cross_promo_game_id", "cross_promo_game_image",
-                                                    "device_model"};
+constexpr std::array<const char*, 5> kMirroredTexts{"cross_promo_game_id", "cross_promo_game_image",
+                                                    "device_model", "privacy_policy_url",
+                                                    "more_games_url"};
 
 const RemoteKey* FindKey(const std::string& name) {
     for (const auto& key : kRemoteKeys)

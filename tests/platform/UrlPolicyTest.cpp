@@ -19,6 +19,8 @@ TEST(UrlPolicy, WebPagesAndShippedPagesOpenNothingElse) {
         {"http://example.com/", true},
         {"HTTPS://example.com/x?y=1", true},
         {"file://" + page, true},
+        {"file://" + page + "#section", true},
+        {"file://" + (dir / "secret.html").string() + "#" + page, false},
         {"file://" + (dir / "pages" / "..%2Fsecret.html").string(), false},
         {"file://" + (dir / "pages" / ".." / "secret.html").string(), false},
         {"file://" + (dir / "pages" / "missing.html").string(), false},

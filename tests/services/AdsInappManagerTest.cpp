@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/data/Assets.h"
+#include "platform/device/UrlPolicy.h"
 #include "services/AdLinks.h"
 #include "services/AdsTestWorld.h"
 #include "support/TempDir.h"
@@ -63,25 +65,45 @@ TEST(AdsInappManager, StartsUpAndCallsBackWithFillWithoutFillAndOffline) {
     }
 }
 
-TEST(AdsInappManager, LinksOpenOnlyWebAddressesOfTheirTables) {
+TEST(AdsInappManager, LinksOpenTheShippedPagesUnlessARemoteAddressReplacesThem) {
     AdsWorld w({.startup = Startup::Quiet});
     auto& opened = w.h.engine().device.openedUrls;
+    const std::string pages = "file://" + (engine::AssetsDir() / "pages").string();
     struct Case {
         int selectStore;
-        bool opens;
+        std::string privacyUrl, moreGamesUrl;  // the remote values
+        std::vector<std::string> expected;
     };
-    for (const Case c : {Case{0, true}, Case{10, true}, Case{-1, false}, Case{11, false}}) {
+    const Case cases[] = {
+        {0, "NAN", "NAN", {pages + "/privacy.html", pages + "/more-games.html"}},
+        {10, "", "", {pages + "/privacy.html", pages + "/more-games.html"}},
+        {-1, "NAN", "NAN", {}},
+        {11, "NAN", "NAN", {}},
+        {3,
+         "https://publisher.example/privacy",
+         "javascript:alert(1)",
+         {"https://publisher.example/privacy", pages + "/more-games.html"}},
+    };
+    for (const Case& c : cases) {
         opened.clear();
+        engine::prefs().SetString("privacy_policy_url", c.privacyUrl);
+        engine::prefs().SetString("more_games_url", c.moreGamesUrl);
         w.ads().selectStore = c.selectStore;
         w.ads().PrivacyPolicy();
         w.ads().MoreGames();
-        if (!c.opens) {
-            EXPECT_TRUE(opened.empty()) << c.selectStore;
-            continue;
+        EXPECT_EQ(opened, c.expected) << c.selectStore;
+        // The device opens what is shipped: these pages are real files of the data folder.
+        for (const std::string& url : opened) {
+            std::string why;
+            EXPECT_TRUE(engine::IsOpenableUrl(url, engine::AssetsDir(), why)) << url << why;
         }
-        EXPECT_EQ(opened, (std::vector<std::string>{services::PrivacyPolicyLinks()[c.selectStore],
-                                                    services::MoreGamesLinks()[c.selectStore]}));
     }
+    engine::prefs().SetString("more_games_url", "NAN");
+    EXPECT_EQ(services::OtherGameLink("tiger"), pages + "/more-games.html#tiger");
+    EXPECT_EQ(services::OtherGameLink("lion"), "");
+    std::string why;
+    EXPECT_TRUE(engine::IsOpenableUrl(services::OtherGameLink("cheetah"), engine::AssetsDir(), why))
+        << why;
     const std::pair<const char*, bool> addresses[] = {{"https://savannahunt.games/privacy", true},
                                                       {"http://a.b", true},
                                                       {"", false},

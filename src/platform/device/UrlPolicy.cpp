@@ -48,8 +48,11 @@ bool IsInside(const fs::path& file, const fs::path& dir) {
 }
 
 bool IsShippedPage(const std::string& url, const fs::path& pagesDir, std::string& why) {
+    // A "#section" names a place on the page, not part of the file's name.
+    const std::string address =
+        url.substr(7, url.find('#') == std::string::npos ? std::string::npos : url.find('#') - 7);
     std::string path;
-    if (!Unescape(url.substr(7), path) || path.empty() || path[0] != '/') {
+    if (!Unescape(address, path) || path.empty() || path[0] != '/') {
         why = "not a file URL of an absolute path";
         return false;
     }
