@@ -46,19 +46,50 @@ void UiPainter::RoundRect(const PixelRect& r, glm::vec4 color, float radius, flo
     list_->AddRectFilled(Im(r.min), Im(r.max), ToImColor(color, alpha), ClampRadius(r, radius));
 }
 
+// The shadow is a gradient band around the shape only: the part under the face would be
+// hidden anyway, and a software rasterizer pays for every covered pixel. Its bottom reaches
+// further than its sides and top, as if lit from a little above.
 void UiPainter::SoftShadow(const PixelRect& r, float radius, float spread, float alpha) {
-    // A few widening translucent layers make a cheap blur. Their edges are soft already, so
-    // they go without anti-aliased fringes, which would add many thin triangles.
-    constexpr int kLayers = 4;
-    const ImDrawListFlags flags = list_->Flags;
-    list_->Flags &= ~ImDrawListFlags_AntiAliasedFill;
-    for (int i = kLayers; i >= 1; --i) {
-        const float grow = spread * static_cast<float>(i) / kLayers;
-        PixelRect layer{r.min - glm::vec2(grow * 0.5f, grow * 0.2f),
-                        r.max + glm::vec2(grow * 0.5f, grow)};
-        RoundRect(layer, {0.0f, 0.0f, 0.0f, 1.0f}, radius + grow, alpha * 0.1f);
+    if (alpha <= 0.002f || spread <= 0.0f) return;
+    // Darkest at the edge, as four layers of 10% stacked there would be, fading out.
+    constexpr float kEdge = 0.344f, kMiddle = 0.19f;
+    const float inner = ClampRadius(r, radius);
+    auto grown = [&](float share) {
+        const float g = spread * share;
+        return PixelRect{r.min - glm::vec2(g * 0.5f, g * 0.2f), r.max + glm::vec2(g * 0.5f, g)};
+    };
+    const PixelRect contours[3] = {r, grown(0.5f), grown(1.0f)};
+    const float radii[3] = {inner, ClampRadius(contours[1], radius + spread * 0.5f),
+                            ClampRadius(contours[2], radius + spread)};
+    const ImU32 colors[3] = {ToImColor({0, 0, 0, kEdge}, alpha),
+                             ToImColor({0, 0, 0, kMiddle}, alpha), ToImColor({0, 0, 0, 0}, 0.0f)};
+    constexpr int kCorner = 6;  // points per corner
+    constexpr int kPoints = 4 * kCorner;
+    const ImVec2 uv = list_->_Data->TexUvWhitePixel;
+    list_->PrimReserve(2 * kPoints * 6, 3 * kPoints);
+    const auto base = static_cast<ImDrawIdx>(list_->_VtxCurrentIdx);
+    for (int c = 0; c < 3; ++c) {
+        const PixelRect& box = contours[c];
+        const float rr = radii[c];
+        const glm::vec2 centers[4] = {{box.min.x + rr, box.min.y + rr},
+                                      {box.max.x - rr, box.min.y + rr},
+                                      {box.max.x - rr, box.max.y - rr},
+                                      {box.min.x + rr, box.max.y - rr}};
+        for (int k = 0; k < 4; ++k)
+            for (int i = 0; i < kCorner; ++i) {
+                const float a = glm::pi<float>() * (1.0f + 0.5f * static_cast<float>(k) +
+                                                    0.5f * static_cast<float>(i) / (kCorner - 1));
+                list_->PrimWriteVtx(Im(centers[k] + glm::vec2(std::cos(a), std::sin(a)) * rr), uv,
+                                    colors[c]);
+            }
     }
-    list_->Flags = flags;
+    for (int band = 0; band < 2; ++band)
+        for (int i = 0; i < kPoints; ++i) {
+            const int j = (i + 1) % kPoints;
+            const int a = band * kPoints, b = (band + 1) * kPoints;
+            for (int k : {a + i, b + i, b + j, a + i, b + j, a + j})
+                list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+        }
 }
 
 void UiPainter::Panel(const PixelRect& r, glm::vec4 color, float radius, float alpha) {
