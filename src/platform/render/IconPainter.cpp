@@ -4,6 +4,7 @@
 
 #include "platform/render/IconCanvas.h"
 #include "platform/render/ImGuiLayer.h"
+#include "platform/render/PictureCache.h"
 #include "platform/render/UiPainter.h"
 
 namespace engine::render {
@@ -43,7 +44,9 @@ void DrawFallback(ImDrawList* list, const ImGuiLayer& fonts, const std::string& 
 
 void DrawSprite(ImDrawList* list, const ImGuiLayer& fonts,
                 const ArtCatalog::PicturePainter& pictures, const std::string& name,
-                const PixelRect& rect, glm::vec4 tint, float alpha, bool asButtonFace) {
+                const PixelRect& rect, glm::vec4 tint, float alpha, bool asButtonFace,
+                PictureCache* cache) {
+    if (cache && cache->Draw(list, pictures, name, rect, tint, alpha, asButtonFace)) return;
     IconCanvas canvas(list, rect, tint, alpha);
     const PictureLook look = pictures ? pictures(canvas, name, asButtonFace) : PictureLook::Unknown;
     if (look == PictureLook::Painted) return;

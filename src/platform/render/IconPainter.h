@@ -13,10 +13,13 @@
 namespace engine::render {
 
 class ImGuiLayer;
+class PictureCache;
 
+// With a cache, a picture shown at the same size on consecutive frames is drawn from it.
 void DrawSprite(ImDrawList* list, const ImGuiLayer& fonts,
                 const ArtCatalog::PicturePainter& pictures, const std::string& name,
-                const PixelRect& rect, glm::vec4 tint, float alpha, bool asButtonFace);
+                const PixelRect& rect, glm::vec4 tint, float alpha, bool asButtonFace,
+                PictureCache* cache = nullptr);
 
 // A tick, as on a checked box.
 void DrawTick(IconCanvas& canvas, glm::vec3 color);

@@ -20,7 +20,7 @@ glm::vec2 WorldXZ(const GameObject& object) {
 
 void DrawMarker(UiPainter& painter, const ImGuiLayer& fonts,
                 const ArtCatalog::PicturePainter& pictures, const ui::MinimapMarker& marker,
-                glm::vec2 at, float size, float alpha) {
+                glm::vec2 at, float size, float alpha, PictureCache* cache) {
     ImDrawList* list = painter.list();
     // A rim in the marker's colour (enemy red, family blue) around its picture, or a dot.
     list->AddCircleFilled({at.x, at.y + size * 0.12f}, size * 1.05f,
@@ -29,7 +29,7 @@ void DrawMarker(UiPainter& painter, const ImGuiLayer& fonts,
     if (marker.icon.empty()) return;
     const glm::vec2 inner(size * 0.82f);
     DrawSprite(list, fonts, pictures, marker.icon, {at - inner, at + inner}, glm::vec4(1.0f), alpha,
-               false);
+               false, cache);
 }
 
 }  // namespace
@@ -46,7 +46,8 @@ glm::vec2 MinimapPoint(glm::vec2 offset, float viewYaw, float worldRadius, float
 
 void DrawMinimap(UiPainter& painter, const ImGuiLayer& fonts,
                  const ArtCatalog::PicturePainter& pictures, const World& world,
-                 const ui::Minimap& map, const PixelRect& rect, float viewYaw, float alpha) {
+                 const ui::Minimap& map, const PixelRect& rect, float viewYaw, float alpha,
+                 PictureCache* cache) {
     const glm::vec2 c = rect.center();
     const float radius = std::min(rect.size().x, rect.size().y) * 0.5f;
     ImDrawList* list = painter.list();
@@ -64,7 +65,7 @@ void DrawMinimap(UiPainter& painter, const ImGuiLayer& fonts,
         if (!marker->IsActiveAndEnabled() || &marker->gameObject() == center) continue;
         const glm::vec2 at = c + MinimapPoint(WorldXZ(marker->gameObject()) - origin, viewYaw,
                                               map.worldRadius, radius * 0.93f);
-        DrawMarker(painter, fonts, pictures, *marker, at, radius * 0.11f, alpha);
+        DrawMarker(painter, fonts, pictures, *marker, at, radius * 0.11f, alpha, cache);
     }
     // The centre object as an arrow pointing where it faces, relative to the view.
     float heading = 0.0f;

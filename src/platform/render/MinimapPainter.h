@@ -22,8 +22,11 @@ class ImGuiLayer;
 // beyond the map's reach are held on its rim.
 glm::vec2 MinimapPoint(glm::vec2 worldOffsetXZ, float viewYaw, float worldRadius, float radius);
 
+class PictureCache;
+
 void DrawMinimap(UiPainter& painter, const ImGuiLayer& fonts,
                  const ArtCatalog::PicturePainter& pictures, const World& world,
-                 const ui::Minimap& map, const PixelRect& rect, float viewYaw, float alpha);
+                 const ui::Minimap& map, const PixelRect& rect, float viewYaw, float alpha,
+                 PictureCache* cache = nullptr);
 
 }  // namespace engine::render

@@ -107,10 +107,18 @@ void UiPainter::ButtonFace(const PixelRect& r, glm::vec4 color, float radius, fl
     const float h = r.size().y;
     const float lip = std::min(pressed ? h * 0.03f : h * 0.08f, pressed ? 3.0f : 8.0f);
     SoftShadow(r, radius, std::min(h * 0.12f, 14.0f), color.a * alpha * 0.8f);
-    RoundRect({r.min + glm::vec2(0.0f, lip), r.max + glm::vec2(0.0f, lip)}, Shade(color, 0.62f),
-              radius, alpha);
-    RoundRect(r, color, radius, alpha);
     const float rr = ClampRadius(r, radius);
+    // Under an opaque face only the lip's bottom edge shows: drawing just that strip, with
+    // the same rounded bottom corners, saves filling the whole face twice.
+    const bool opaque = color.a * alpha >= 0.999f;
+    const PixelRect lipRect{{r.min.x, opaque ? r.max.y - rr - 1.0f : r.min.y + lip},
+                            r.max + glm::vec2(0.0f, lip)};
+    const ImDrawFlags corners = opaque ? ImDrawFlags_RoundCornersBottom : ImDrawFlags_None;
+    if (color.a * alpha > 0.002f)
+        list_->AddRectFilled(Im(lipRect.min), Im(lipRect.max),
+                             ToImColor(Shade(color, 0.62f), alpha), ClampRadius(r, radius),
+                             corners);
+    RoundRect(r, color, radius, alpha);
     const float gloss = std::min(h * 0.45f, 40.0f);
     const PixelRect top{r.min + glm::vec2(rr * 0.35f + 2.0f, std::min(h * 0.06f, 5.0f)),
                         {r.max.x - rr * 0.35f - 2.0f, r.min.y + gloss}};

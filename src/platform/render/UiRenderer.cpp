@@ -100,6 +100,7 @@ void UiRenderer::Draw(const World& world, const UiScale& scale, ImDrawList* list
     time_ = realTime;
     viewYaw_ = viewYaw;
     UiPainter painter(list);
+    pictureCache_.BeginFrame();
     if (coveredSince_.size() > 8) coveredSince_.clear();  // transitions long gone
     for (GameObject* object : ui::DrawOrder(world)) DrawObject(world, *object, painter);
 }
@@ -116,7 +117,7 @@ void UiRenderer::DrawObject(const World& world, GameObject& object, UiPainter& p
     DrawShine(object, look, painter);
     if (auto* map = object.GetComponent<ui::Minimap>(); map && map->IsEnabled())
         DrawMinimap(painter, *fonts_, pictures_, world, *map,
-                    scale_.ToPixels(ui::WorldRectOf(object)), viewYaw_, look.alpha);
+                    scale_.ToPixels(ui::WorldRectOf(object)), viewYaw_, look.alpha, &pictureCache_);
     Reshape(list, firstVertex, look);
     if (auto* transition = object.GetComponent<ui::ScreenTransition>())
         DrawTransition(painter, transition->request.profile, TransitionCover(*transition),
@@ -154,7 +155,8 @@ void UiRenderer::DrawImage(GameObject& object, const Look& look, UiPainter& pain
                 shown.min.y = rect.max.y - rect.size().y * fill;
             list->PushClipRect({shown.min.x, shown.min.y}, {shown.max.x, shown.max.y}, true);
         }
-        DrawSprite(list, *fonts_, pictures_, image->sprite, rect, color, look.alpha, isFace);
+        DrawSprite(list, *fonts_, pictures_, image->sprite, rect, color, look.alpha, isFace,
+                   &pictureCache_);
         if (clip) list->PopClipRect();
         // A radial fill on a picture is a cooldown: the part still to come is shaded over.
         if (filled && image->fillMethod == ui::FillMethod::Radial360 && fill < 1.0f)

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/ArtCatalog.h"
+#include "platform/render/PictureCache.h"
 #include "platform/render/UiScale.h"
 
 struct ImDrawList;
@@ -50,6 +51,7 @@ class UiRenderer {
     UiScale scale_;
     const ImGuiLayer* fonts_ = nullptr;
     ArtCatalog::PicturePainter pictures_;
+    PictureCache pictureCache_;
     float time_ = 0.0f;
     float viewYaw_ = 0.0f;
     std::unordered_map<const void*, float> coveredSince_;
