@@ -59,6 +59,7 @@ class GameSide {
         for (int i = 0; i < frames; ++i) engine_.Tick(kFrame);
     }
     int animals() const { return static_cast<int>(agents_.size()); }
+    size_t componentWalks() const { return engine_.world.componentScans(); }
     int walking() const {
         int n = 0;
         for (const engine::NavAgent* agent : agents_) n += agent->hasPath() ? 1 : 0;
@@ -203,6 +204,7 @@ double Measure(int count, int frames) {
     raw.Wander(wander);
     for (int i = 0; i < frames; ++i) raw.Step(kFrame);  // both sides warm
     game.Step(frames);
+    const size_t walksBefore = game.componentWalks();
     const bench::Blocks blocks = bench::Interleave(
         kBlocks, [&] { game.Step(frames); },
         [&] {
@@ -210,8 +212,10 @@ double Measure(int count, int frames) {
         },
         [&] { raw.Wander(wander); });
     bench::PrintRatio(fmt::format("free-roam/{}", count), blocks, frames, "frame");
-    fmt::print("  free roam: {} of its {} animals walking at the end\n", game.walking(),
-               game.animals());
+    fmt::print(
+        "  free roam: {} of its {} animals walking at the end, {} walks over the world's "
+        "components in the measured frames\n",
+        game.walking(), game.animals(), game.componentWalks() - walksBefore);
     return bench::Median(blocks.game) * 1e3 / frames;
 }
 
