@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/nav/NavAgent.h"
+#include "platform/nav/NavSurface.h"
 #include "platform/nav/Navigation.h"
 #include "platform/nav/TestLevels.h"
 #include "platform/nav/WaypointMover.h"
@@ -212,6 +213,29 @@ TEST_F(NavAgentTest, FarAgentsWalkAtTheirTurnRoundTheWallAndRejoinTheCrowdNear) 
     }
     Navigation::Get().ClearFocus();
     Navigation::Get().SetFarStride(1);
+}
+
+// A surface's far stride holds while its navmesh is the one walked on; another level's mesh
+// puts it back to 1.
+TEST_F(NavAgentTest, ASurfacesFarStrideHoldsWhileItsMeshIsWalkedOn) {
+    const auto surface = [&](const char* name, int farStride) {
+        GameObject* ground = harness.world().CreateObject(name);
+        ground->SetActive(false);
+        auto* s = ground->AddComponent<engine::NavSurface>();
+        s->levelName = name;
+        s->geometry = test_levels::PlainWithWall();
+        s->farStride = farStride;
+        ground->SetActive(true);
+        return ground;
+    };
+    Navigation& nav = Navigation::Get();
+    GameObject* wide = surface("wide", 8);
+    EXPECT_EQ(nav.farStride(), 8);
+    wide->SetActive(false);
+    EXPECT_EQ(nav.farStride(), 1) << "no mesh";
+    surface("wide again", 8);
+    surface("career level", 1);
+    EXPECT_EQ(nav.farStride(), 1);
 }
 
 }  // namespace
