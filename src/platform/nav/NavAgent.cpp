@@ -1,5 +1,6 @@
 #include "platform/nav/NavAgent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +16,7 @@ namespace {
 constexpr float kRetargetDistance = 0.05f;  // smaller moves of a destination are not replanned
 constexpr float kMovedFromOutside = 1e-3f;  // the object was put somewhere else
 constexpr float kTurnMinSpeed = 0.1f;       // slower than this the agent keeps its heading
+constexpr float kArriveSlack = 1e-4f;       // the far walk's rounding at its last corner
 
 float YawDegrees(const glm::vec3& direction) {
     return glm::degrees(std::atan2(direction.x, direction.z));
@@ -69,6 +71,12 @@ bool NavAgent::SetDestination(const glm::vec3& target) {
     cachedLength_ = PathLength(path);
     moveTarget_ = path.back();
     moving_ = cachedLength_ > StopDistance();
+    if (walkingFar_) {  // the far walk follows this path as it is
+        farPath_ = std::move(path);
+        farNext_ = 0;
+        farPathTo_ = moveTarget_;
+        farPathValid_ = true;
+    }
     return true;
 }
 
@@ -90,6 +98,7 @@ bool NavAgent::Warp(const glm::vec3& position) {
     if (nav && crowdIndex_ >= 0 && nav->crowd()) nav->crowd()->Remove(crowdIndex_);
     CrowdReset();
     failedJoinAt_.reset();
+    farPathValid_ = false;
     velocity_ = glm::vec3(0.0f);
     return onMesh.has_value();
 }
@@ -140,6 +149,7 @@ bool NavAgent::Join(NavCrowd& crowd, const glm::vec3& position) {
 }
 
 void NavAgent::PreStep(NavCrowd& crowd) {
+    walkingFar_ = false;
     const glm::vec3 position = transform().position();
     if (crowdIndex_ >= 0 && glm::distance(position, lastWritten_) > kMovedFromOutside) {
         crowd.Remove(crowdIndex_);
@@ -188,6 +198,70 @@ void NavAgent::CheckArrival(NavCrowd& crowd) {
     requested_ = false;
     moving_ = false;
     velocity_ = glm::vec3(0.0f);
+}
+
+void NavAgent::LeaveCrowd(NavCrowd& crowd) {
+    walkingFar_ = true;
+    if (crowdIndex_ < 0) return;
+    crowd.Remove(crowdIndex_);
+    CrowdReset();
+    farPathValid_ = false;
+}
+
+void NavAgent::FarStep(const NavMesh& mesh, float dt) {
+    Transform& t = transform();
+    const glm::vec3 at = t.position();
+    if (glm::distance(at, lastWritten_) > kMovedFromOutside) farPathValid_ = false;
+    lastWritten_ = at;
+    velocity_ = glm::vec3(0.0f);
+    if (!moving_ || isStopped || dt <= 0.0f) return;
+    if ((!farPathValid_ || farPathTo_ != moveTarget_) && !PlanFarPath(mesh, at)) {
+        moving_ = false;
+        return;
+    }
+    const float stop = StopDistance();
+    const float left = FarPathLeft(at);
+    const float travel = std::min(speed * dt, std::max(left - stop, 0.0f));
+    const glm::vec3 to = AlongFarPath(at, travel);
+    velocity_ = (to - at) / dt;
+    const std::optional<glm::quat> heading =
+        updateRotation ? TurnedTowards(t.rotation(), velocity_, dt) : std::nullopt;
+    t.SetPosition(to);
+    if (heading) t.SetRotation(*heading);
+    lastWritten_ = to;
+    if (left - travel <= stop + kArriveSlack) {
+        moving_ = false;
+        velocity_ = glm::vec3(0.0f);
+    }
+}
+
+bool NavAgent::PlanFarPath(const NavMesh& mesh, const glm::vec3& from) {
+    farPath_ = mesh.FindPath(from, moveTarget_);
+    farNext_ = 0;
+    farPathTo_ = moveTarget_;
+    farPathValid_ = !farPath_.empty();
+    return farPathValid_;
+}
+
+glm::vec3 NavAgent::AlongFarPath(glm::vec3 at, float distance) {
+    for (; farNext_ < farPath_.size(); ++farNext_) {
+        const glm::vec3 corner = farPath_[farNext_];
+        const float d = glm::distance(at, corner);
+        if (d > distance) return at + (corner - at) * (distance / d);
+        at = corner;
+        distance -= d;
+    }
+    return at;
+}
+
+float NavAgent::FarPathLeft(const glm::vec3& at) const {
+    float left = 0.0f;
+    glm::vec3 from = at;
+    for (std::size_t i = farNext_; i < farPath_.size(); ++i) {
+        left += glm::distance(from, farPath_[i]);
+        from = farPath_[i];
+    }
+    return left;
 }
 
 std::optional<glm::quat> NavAgent::TurnedTowards(const glm::quat& rotation,

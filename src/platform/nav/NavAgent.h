@@ -15,7 +15,9 @@
 // The agent owns its object's position while enabled. Moving the object from outside (a
 // waypoint mover, a spawner) is taken as a teleport at the next step. Agents should not be
 // children of moving objects.
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -54,7 +56,7 @@ class NavAgent : public Component {
     // point is off the mesh (the object is still moved there).
     bool Warp(const glm::vec3& position);
     glm::vec3 velocity() const { return velocity_; }
-    bool isOnNavMesh() const { return crowdIndex_ >= 0; }
+    bool isOnNavMesh() const { return crowdIndex_ >= 0 || walkingFar_; }
     bool cheapTier() const { return cheapTier_; }
 
     void OnEnable() override;
@@ -73,6 +75,14 @@ class NavAgent : public Component {
     bool Join(NavCrowd& crowd, const glm::vec3& position);
     void ApplyMoveRequest(NavCrowd& crowd);
     void CheckArrival(NavCrowd& crowd);
+    // Out of the crowd, for the far walk; the walk plans its path again from where it stands.
+    void LeaveCrowd(NavCrowd& crowd);
+    // The far walk's step: dt's worth along the path's corners, straight.
+    void FarStep(const NavMesh& mesh, float dt);
+    bool PlanFarPath(const NavMesh& mesh, const glm::vec3& from);
+    // Where the far walk is after going up to distance along the corners from at.
+    glm::vec3 AlongFarPath(glm::vec3 at, float distance);
+    float FarPathLeft(const glm::vec3& at) const;
     // The world rotation after turning towards velocity for dt; nothing when too slow to turn.
     std::optional<glm::quat> TurnedTowards(const glm::quat& rotation, const glm::vec3& velocity,
                                            float dt) const;
@@ -82,12 +92,18 @@ class NavAgent : public Component {
     Ref<Navigation> navigation_;
     int slot_ = -1;        // place in the navigation's agent list
     int crowdIndex_ = -1;  // crowd agent, -1 when not on the mesh
+    int farGroup_ = 0;     // the far walkers' turn it steps at
     NavCrowdAgentParams applied_;
     std::optional<glm::vec3> destination_;
     glm::vec3 moveTarget_{0.0f};
     glm::vec3 requestedTarget_{0.0f};
     glm::vec3 lastWritten_{0.0f};
     std::optional<glm::vec3> failedJoinAt_;
+    std::vector<glm::vec3> farPath_;  // the far walk's corners, the next at farNext_
+    std::size_t farNext_ = 0;
+    glm::vec3 farPathTo_{0.0f};
+    bool farPathValid_ = false;  // made for moveTarget_ from where the walk stands
+    bool walkingFar_ = false;
     glm::vec3 velocity_{0.0f};
     bool moving_ = false;
     bool requested_ = false;

@@ -8,7 +8,9 @@ namespace engine {
 void NavSurface::OnEnable() {
     const std::string& label = levelName.empty() ? name() : levelName;
     mesh_ = NavMeshCache::Shared().GetOrBuild(label, geometry, settings);
-    Navigation::Get().SetNavMesh(mesh_);
+    Navigation& nav = Navigation::Get();
+    nav.SetNavMesh(mesh_);
+    if (mesh_) nav.SetFarStride(farStride);
 }
 
 void NavSurface::OnDisable() {

@@ -15,6 +15,9 @@ class NavSurface : public Component {
     std::string levelName;  // for log lines
     NavGeometry geometry;
     NavMeshSettings settings;
+    // The navigation's far stride while this surface is the one walked on (1: far agents
+    // stay in the crowd).
+    int farStride = 1;
 
     bool built() const { return mesh_ != nullptr; }
 

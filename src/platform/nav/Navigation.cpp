@@ -14,6 +14,7 @@ namespace {
 constexpr int kInitialCrowdCapacity = 64;
 constexpr float kCrowdMaxAgentRadius = 1.5f;
 constexpr int kStepsBetweenTiering = 15;  // a quarter of a second
+constexpr int kMaxFarStride = 16;
 
 // The service's own object: found again through this handle, gone with its world.
 Ref<Navigation>& Current() {
@@ -52,6 +53,7 @@ void Navigation::SetNavMesh(std::shared_ptr<const NavMesh> mesh) {
     if (mesh == mesh_) return;
     mesh_ = std::move(mesh);
     warnedNoMesh_ = false;
+    SetFarStride(1);  // a level that wants the far walk asks for it with its mesh
     RebuildCrowd(crowd_ ? crowd_->capacity() : kInitialCrowdCapacity);
 }
 
@@ -104,14 +106,28 @@ void Navigation::Unregister(NavAgent& agent) {
     agent.slot_ = -1;
 }
 
+void Navigation::SetFarStride(int stride) {
+    farStride_ = std::clamp(stride, 1, kMaxFarStride);
+    farTurn_ = 0;
+}
+
 void Navigation::UpdateTiers() {
     if (--stepsUntilTiering_ > 0) return;
     stepsUntilTiering_ = kStepsBetweenTiering;
     const float nearSquared = nearRadius * nearRadius;
     for (NavAgent* agent : agents_) {
         const glm::vec3 offset = focus_ ? agent->transform().position() - *focus_ : glm::vec3(0);
-        agent->cheapTier_ = offset.x * offset.x + offset.z * offset.z > nearSquared;
+        const bool far = offset.x * offset.x + offset.z * offset.z > nearSquared;
+        if (far && !agent->cheapTier_) {
+            agent->farGroup_ = nextFarGroup_;
+            nextFarGroup_ = (nextFarGroup_ + 1) % farStride_;
+        }
+        agent->cheapTier_ = far;
     }
+}
+
+bool Navigation::WalksFar(const NavAgent& agent) const {
+    return farStride_ > 1 && agent.cheapTier_;
 }
 
 void Navigation::Step(float dt) {
@@ -123,9 +139,21 @@ void Navigation::Step(float dt) {
         if (!crowd_) return;
     }
     UpdateTiers();
-    for (NavAgent* agent : agents_) agent->PreStep(*crowd_);
+    for (NavAgent* agent : agents_) {
+        if (WalksFar(*agent))
+            agent->LeaveCrowd(*crowd_);
+        else
+            agent->PreStep(*crowd_);
+    }
     crowd_->Update(dt);
-    for (NavAgent* agent : agents_) agent->PostStep(*crowd_, dt);
+    const int turn = farTurn_;
+    farTurn_ = (farTurn_ + 1) % farStride_;
+    for (NavAgent* agent : agents_) {
+        if (!WalksFar(*agent))
+            agent->PostStep(*crowd_, dt);
+        else if (agent->farGroup_ % farStride_ == turn)
+            agent->FarStep(*mesh_, dt * static_cast<float>(farStride_));
+    }
 }
 
 void Navigation::StepCrowdOnly(float dt) {

@@ -43,6 +43,12 @@ class Navigation : public Component {
     void SetFocus(const glm::vec3& point) { focus_ = point; }
     void ClearFocus() { focus_.reset(); }
     float nearRadius = 40.0f;
+    // With a stride above 1 (a wide world with a big herd asks for it), agents of the cheap
+    // tier leave the crowd: each walks the corners of its path straight, without steering,
+    // once every farStride fixed steps (spread over the steps) and farStride steps' worth at
+    // a time. At 1 the cheap tier stays in the crowd and steps every fixed step.
+    void SetFarStride(int stride);
+    int farStride() const { return farStride_; }
 
     // One simulation step (the engine's fixed step calls it): the agents' requests, the crowd,
     // then every agent's object follows its crowd agent.
@@ -58,6 +64,7 @@ class Navigation : public Component {
     void Unregister(NavAgent& agent);
     void RebuildCrowd(int capacity);
     void UpdateTiers();
+    bool WalksFar(const NavAgent& agent) const;
     bool WarnIfNoMesh() const;
 
     std::shared_ptr<const NavMesh> mesh_;
@@ -65,6 +72,9 @@ class Navigation : public Component {
     std::vector<NavAgent*> agents_;  // enabled agents; each knows its slot here
     std::optional<glm::vec3> focus_;
     int stepsUntilTiering_ = 0;
+    int farStride_ = 1;
+    int farTurn_ = 0;       // the far walkers' group that steps next
+    int nextFarGroup_ = 0;  // the group of the next agent that starts walking far
     mutable bool warnedNoMesh_ = false;
 };
 

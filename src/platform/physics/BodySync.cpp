@@ -154,6 +154,15 @@ void MoveTo(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& pos,
     b.syncedRotation = rot;
 }
 
+// A kinematic body that stayed where it was sleeps: Bullet then neither saves its motion nor
+// boxes it again each step. It wakes at its next move.
+void Rest(btRigidBody& body) {
+    if (body.getActivationState() == ISLAND_SLEEPING) return;
+    body.setActivationState(ISLAND_SLEEPING);
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+}
+
 }  // namespace
 
 void SyncBody(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& gravity) {
@@ -173,6 +182,8 @@ void SyncBody(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& gr
     if (poseChanged &&
         (!Near(pose.position, b.syncedPosition) || !Near(pose.rotation, b.syncedRotation)))
         MoveTo(b, world, pose.position, pose.rotation);
+    else if (b.mode != BodyMode::Dynamic)
+        Rest(*b.body);
 }
 
 void DestroyBody(BulletBody& b, btDiscreteDynamicsWorld& world) {

@@ -174,9 +174,19 @@ void World::OnHierarchyActiveChanged(GameObject& object, bool nowActive) {
     }
 }
 
+void World::DropFromList(Component& c, std::size_t slot) {
+    auto& members = typeLists_[slot]->members;
+    const auto it = std::lower_bound(
+        members.begin(), members.end(), &c,
+        [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
+    if (it == members.end() || *it != &c) return;
+    members.erase(it);
+    ++listEdits_;
+}
+
 template <class Hook>
-void World::RunPhase(Hook hook) {
-    const std::vector<Component*>& running = Enabled(TypeSlot<Component>(), &AnyComponent);
+void World::RunPhase(std::size_t slot, bool (*isA)(const Component&), Hook hook) {
+    const std::vector<Component*>& running = Enabled(slot, isA);
     const std::uint64_t newest = nextComponentSerial_;  // made during the phase: next frame
     for (size_t i = 0; i < running.size() && running[i]->serial_ < newest; ++i) {
         Component& c = *running[i];
@@ -195,7 +205,7 @@ void World::RunStart() {
     if (listEdits_ == nothingToStartAt_) return;
     const std::uint64_t editsBefore = listEdits_;
     bool waiting = false;  // an enabled component not awoken yet (its batch is open)
-    RunPhase([&waiting](Component& c) {
+    RunPhase(TypeSlot<Component>(), &AnyComponent, [&waiting](Component& c) {
         if (c.started_) return;
         if (!c.awoken_) {
             waiting = true;
@@ -208,14 +218,20 @@ void World::RunStart() {
 }
 
 void World::RunUpdate() {
-    RunPhase([](Component& c) {
-        if (c.started_) c.Update();
+    const std::size_t slot = TypeSlot<UpdateHooks>();
+    RunPhase(slot, &HasUpdate, [this, slot](Component& c) {
+        if (!c.started_) return;
+        c.Update();
+        if (c.noUpdate_) DropFromList(c, slot);
     });
 }
 
 void World::RunLateUpdate() {
-    RunPhase([](Component& c) {
-        if (c.started_) c.LateUpdate();
+    const std::size_t slot = TypeSlot<LateUpdateHooks>();
+    RunPhase(slot, &HasLateUpdate, [this, slot](Component& c) {
+        if (!c.started_) return;
+        c.LateUpdate();
+        if (c.noLateUpdate_) DropFromList(c, slot);
     });
 }
 

@@ -111,6 +111,11 @@ class World {
         return dynamic_cast<const T*>(&c) != nullptr;
     }
     static bool AnyComponent(const Component&) { return true; }
+    // The slots of the lists of components with an Update, and with a LateUpdate, of their own.
+    struct UpdateHooks {};
+    struct LateUpdateHooks {};
+    static bool HasUpdate(const Component& c) { return !c.noUpdate_; }
+    static bool HasLateUpdate(const Component& c) { return !c.noLateUpdate_; }
     template <class T>
     static T* Cast(Component* c) {
         if constexpr (std::is_base_of_v<Component, T>)
@@ -124,11 +129,13 @@ class World {
     // it is enabled on an active object now.
     void Refresh(Component& component);
     void RefreshTree(GameObject& object);
+    // Takes a component out of one list (it turned out not to belong there).
+    void DropFromList(Component& component, std::size_t slot);
     // Runs hook on every enabled component of an active object that existed when the phase
-    // began, in creation order, from the list of all of them (no walk over the world). A hook
+    // began, in creation order, from the list of the slot (no walk over the world). A hook
     // may switch components on or off, or destroy them: each is checked when its turn comes.
     template <class Hook>
-    void RunPhase(Hook hook);
+    void RunPhase(std::size_t slot, bool (*isA)(const Component&), Hook hook);
 
     static bool Eligible(const Component& c, bool includeInactive);
     void Register(Component* component);

@@ -166,8 +166,8 @@ void BuildLionDouble(engine::World& world, engine::GameObject& lion, NewPlayerCo
 
 }  // namespace
 
-void BuildGround(engine::World& world, engine::GameObject* parent, const SceneryData& scenery,
-                 const std::string& navName) {
+engine::NavSurface* BuildGround(engine::World& world, engine::GameObject* parent,
+                                const SceneryData& scenery, const std::string& navName) {
     engine::GameObject* ground = world.CreateObject("Ground", parent);
     auto* looks = ground->AddComponent<engine::MeshRenderer>();
     looks->model = "Ground";
@@ -180,6 +180,7 @@ void BuildGround(engine::World& world, engine::GameObject* parent, const Scenery
     auto* surface = ground->AddComponent<engine::NavSurface>();
     surface->levelName = navName;
     surface->geometry = GroundNavGeometry(scenery);
+    return surface;
 }
 
 // The saved "Sensitivity" (30 unless the player moved its slider) scales how fast the mouse

@@ -5,6 +5,7 @@
 
 namespace engine {
 class GameObject;
+class NavSurface;
 class World;
 }  // namespace engine
 
@@ -22,9 +23,9 @@ LionParts BuildLion(engine::World& world, GameManager& gm);
 // Returns the level data, for the parts built later (the tutorials on the HUD).
 std::vector<std::optional<CareerLevelData>> BuildCareerLevels(engine::World& world,
                                                               GameManager& gm);
-// The ground, the scenery and its navmesh under parent.
-void BuildGround(engine::World& world, engine::GameObject* parent, const SceneryData& scenery,
-                 const std::string& navName);
+// The ground, the scenery and its navmesh under parent; returns the navmesh's surface.
+engine::NavSurface* BuildGround(engine::World& world, engine::GameObject* parent,
+                                const SceneryData& scenery, const std::string& navName);
 
 // The lion's stat events feed the HUD's bars and labels; its death loses the play.
 void WireLionToHud(GameManager& gm, const LionParts& lion);

@@ -13,6 +13,7 @@
 #include "career/GameManager.h"
 #include "platform/animal/AnimalController.h"
 #include "platform/animal/AnimalState.h"
+#include "platform/nav/NavSurface.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/DayCycle.h"
 #include "platform/render/SceneLight.h"
@@ -30,6 +31,8 @@ constexpr int kHills = 28;
 constexpr int kHerdAtStart = 16;
 constexpr int kTotalRivals = 12;
 constexpr float kDayMinutes = 24.0f;  // one game minute an hour
+// Animals far from the lion walk their paths without the crowd, a step in this many each.
+constexpr int kFarWalkStride = 8;
 constexpr const char* kHerdKinds[] = {"Deer", "Zebra", "Ibex", "Rabbit"};
 constexpr const char* kRivalKinds[] = {"Lioness", "Crocodile", "Rhino", "Elephant"};
 
@@ -148,7 +151,7 @@ engine::GameObject* CreateRival(engine::World& world, const std::string& kind,
 void BuildFreeRoamArea(engine::World& world, GameManager& gm) {
     engine::GameObject* area = world.CreateObject("AI_AnimalsParent");
     const SceneryData scenery = FreeRoamScenery();
-    BuildGround(world, area, scenery, "free roam");
+    BuildGround(world, area, scenery, "free roam")->farStride = kFarWalkStride;
     AddDaylight(world, area);
     AddInstantiatePoints(world, area, scenery, gm);
     AddHerd(world, area, gm);

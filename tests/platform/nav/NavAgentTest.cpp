@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/nav/NavAgent.h"
+#include "platform/nav/NavSurface.h"
 #include "platform/nav/Navigation.h"
 #include "platform/nav/TestLevels.h"
 #include "platform/nav/WaypointMover.h"
@@ -162,6 +164,78 @@ TEST_F(NavAgentTest, AWaypointMoverOnAnAgentLeavesTheHeightToTheAgent) {
     EXPECT_EQ(reached, (std::vector<int>{0, 1}));
     EXPECT_LT(highest - lowest, 0.3f) << "on the navmesh all the way";
     EXPECT_LT(FlatDistance(agent->gameObject(), {-4, 0, -12}), 0.1f);
+}
+
+// Far from the focus, with a far stride, an agent leaves the crowd and walks its path's corners
+// at its turn only, still round the wall; with stride 1 it stays in the crowd and steps every
+// fixed step. Back near the focus it joins the crowd again.
+TEST_F(NavAgentTest, FarAgentsWalkAtTheirTurnRoundTheWallAndRejoinTheCrowdNear) {
+    struct Case {
+        int stride;
+        int crowdAgentsWhileFar;
+    };
+    const glm::vec3 start{-10, 0, -2}, goal{10, 0, 2};
+    for (const Case c : {Case{1, 1}, Case{4, 0}}) {
+        Navigation& nav = Navigation::Get();
+        nav.SetFarStride(c.stride);
+        nav.SetFocus({500, 0, 500});
+        NavAgent* agent = MakeAgent(start);
+        harness.StepFrames(16);  // the tiers are looked at
+        ASSERT_TRUE(agent->cheapTier()) << c.stride;
+        ASSERT_TRUE(agent->SetDestination(goal)) << c.stride;
+        harness.StepFrames(4);
+        int moves = 0;
+        bool inWall = false;
+        for (int i = 0; i < 40; ++i) {
+            const glm::vec3 before = agent->transform().position();
+            harness.StepFrames(1);
+            const glm::vec3 at = agent->transform().position();
+            if (at != before) ++moves;
+            inWall |= std::abs(at.x) < 3.0f && std::abs(at.z) < 6.0f;
+        }
+        EXPECT_NEAR(moves, 40 / c.stride, 1) << c.stride;
+        EXPECT_EQ(nav.crowd()->count(), c.crowdAgentsWhileFar) << c.stride;
+        EXPECT_TRUE(agent->isOnNavMesh()) << c.stride;
+        ASSERT_TRUE(harness.StepUntil([&] { return !agent->hasPath(); }, 20.0f)) << c.stride;
+        EXPECT_LT(FlatDistance(agent->gameObject(), goal), 0.5f) << c.stride;
+        EXPECT_FALSE(inWall) << c.stride;
+
+        nav.SetFocus(goal);
+        harness.StepFrames(16);
+        EXPECT_FALSE(agent->cheapTier()) << c.stride;
+        EXPECT_EQ(nav.crowd()->count(), 1) << c.stride;
+        ASSERT_TRUE(agent->SetDestination(start)) << c.stride;
+        harness.StepFrames(3);
+        const glm::vec3 before = agent->transform().position();
+        harness.StepFrames(1);
+        EXPECT_NE(agent->transform().position(), before) << "steps every fixed step near";
+        harness.world().DestroyImmediate(&agent->gameObject());
+    }
+    Navigation::Get().ClearFocus();
+    Navigation::Get().SetFarStride(1);
+}
+
+// A surface's far stride holds while its navmesh is the one walked on; another level's mesh
+// puts it back to 1.
+TEST_F(NavAgentTest, ASurfacesFarStrideHoldsWhileItsMeshIsWalkedOn) {
+    const auto surface = [&](const char* name, int farStride) {
+        GameObject* ground = harness.world().CreateObject(name);
+        ground->SetActive(false);
+        auto* s = ground->AddComponent<engine::NavSurface>();
+        s->levelName = name;
+        s->geometry = test_levels::PlainWithWall();
+        s->farStride = farStride;
+        ground->SetActive(true);
+        return ground;
+    };
+    Navigation& nav = Navigation::Get();
+    GameObject* wide = surface("wide", 8);
+    EXPECT_EQ(nav.farStride(), 8);
+    wide->SetActive(false);
+    EXPECT_EQ(nav.farStride(), 1) << "no mesh";
+    surface("wide again", 8);
+    surface("career level", 1);
+    EXPECT_EQ(nav.farStride(), 1);
 }
 
 }  // namespace

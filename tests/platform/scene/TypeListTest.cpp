@@ -180,3 +180,34 @@ TEST(TypeLists, AComponentSwitchedOnByAnEarlierOneUpdatesThatFrameAndANewOneTheN
     h.StepFrames(1);
     EXPECT_EQ(made->updates, 1);
 }
+
+namespace {
+
+class LateCounter : public Component {
+  public:
+    int lateUpdates = 0;
+    void LateUpdate() override { ++lateUpdates; }
+};
+
+}  // namespace
+
+// A component without its own Update (or LateUpdate) leaves that phase after its first frame;
+// those around it still run once a frame, on the frame it leaves and after it is switched off
+// and on again, and a class with only a LateUpdate keeps it.
+TEST(TypeLists, ComponentsWithoutAHookLeaveItsPhaseAndTheOthersStillRunOnceAFrame) {
+    WorldHarness h(EngineOnly());
+    std::vector<Marker*> markers;
+    std::vector<Counter*> counters;
+    std::vector<LateCounter*> late;
+    for (int i = 0; i < 3; ++i) {
+        markers.push_back(h.world().CreateObject("marker")->AddComponent<Marker>());
+        counters.push_back(h.world().CreateObject("counter")->AddComponent<Counter>());
+        late.push_back(h.world().CreateObject("late")->AddComponent<LateCounter>());
+    }
+    h.StepFrames(3);
+    markers[1]->SetEnabled(false);
+    markers[1]->SetEnabled(true);
+    h.StepFrames(2);
+    for (const Counter* c : counters) EXPECT_EQ(c->updates, 5);
+    for (const LateCounter* c : late) EXPECT_EQ(c->lateUpdates, 5);
+}
