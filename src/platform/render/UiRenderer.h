@@ -8,6 +8,7 @@
 
 #include "platform/render/ArtCatalog.h"
 #include "platform/render/PictureCache.h"
+#include "platform/render/UiLayerCache.h"
 #include "platform/render/UiScale.h"
 
 struct ImDrawList;
@@ -52,6 +53,8 @@ class UiRenderer {
     const ImGuiLayer* fonts_ = nullptr;
     ArtCatalog::PicturePainter pictures_;
     PictureCache pictureCache_;
+    UiLayerCache layers_;
+    ImDrawList* target_ = nullptr;  // the window's list, while drawing
     float time_ = 0.0f;
     float viewYaw_ = 0.0f;
     std::unordered_map<const void*, float> coveredSince_;
