@@ -42,6 +42,7 @@ void UiLayerCache::BeginFrame(const RasterTexture& font) {
     }
     font_ = font;
     ++frame_;
+    signature_ = 1469598103934665603ull;
     std::swap(drawnBefore_, drawnNow_);
     drawnNow_.clear();
     ResetIfStale();
@@ -64,6 +65,7 @@ void UiLayerCache::End(ImDrawList* target) {
     ImDrawList& drawn = *scratch_;
     if (drawn.VtxBuffer.Size == 0) return;
     const std::uint64_t key = Hash();
+    signature_ = Mix(signature_, &key, sizeof key);
     drawnNow_.insert(key);
     auto it = entries_.find(key);
     if (it == entries_.end() && drawnBefore_.count(key)) {

@@ -34,6 +34,10 @@ class UiLayerCache {
     void End(ImDrawList* target);
 
     int cachedCount() const { return static_cast<int>(entries_.size()); }
+    // What this frame's objects drew, as shapes, whether they went on screen as shapes or as
+    // cached pixels: equal signatures, equal pictures. (The draw data itself changes when an
+    // object turns into a cached picture, though the picture does not.)
+    std::uint64_t frameSignature() const { return signature_; }
 
   private:
     struct Entry {
@@ -54,6 +58,7 @@ class UiLayerCache {
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::unordered_set<std::uint64_t> drawnNow_, drawnBefore_;
     long frame_ = 0;
+    std::uint64_t signature_ = 0;
     bool full_ = false;
     glm::ivec2 cursor_{0};
     int rowHeight_ = 0;

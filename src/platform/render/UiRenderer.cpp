@@ -171,8 +171,8 @@ void UiRenderer::DrawImage(GameObject& object, const Look& look, UiPainter& pain
                 shown.min.y = rect.max.y - rect.size().y * fill;
             list->PushClipRect({shown.min.x, shown.min.y}, {shown.max.x, shown.max.y}, true);
         }
-        DrawSprite(list, *fonts_, pictures_, image->sprite, rect, color, look.alpha, isFace,
-                   &pictureCache_);
+        // No picture cache here: a picture that stands still is kept whole with its object.
+        DrawSprite(list, *fonts_, pictures_, image->sprite, rect, color, look.alpha, isFace);
         if (clip) list->PopClipRect();
         // A radial fill on a picture is a cooldown: the part still to come is shaded over.
         if (filled && image->fillMethod == ui::FillMethod::Radial360 && fill < 1.0f)

@@ -32,6 +32,8 @@ class UiRenderer {
     // realTime drives shines; viewYaw (radians) turns the minimap with the camera.
     void Draw(const World& world, const UiScale& scale, ImDrawList* list, const ImGuiLayer& fonts,
               float realTime, float viewYaw);
+    // What the last Draw put on screen (see UiLayerCache::frameSignature).
+    std::uint64_t drawnSignature() const { return layers_.frameSignature(); }
     // The game's painter for named pictures; without one every picture is a lettered tile.
     void SetPictures(ArtCatalog::PicturePainter pictures) { pictures_ = std::move(pictures); }
 
