@@ -47,7 +47,7 @@ bool InStrikeReach(const engine::GameObject& prey) {
 std::string StrikeKey(engine::World& world) {
     engine::GameObject* button = world.FindByPath(kStrikeButton);
     auto* shortcut = button ? button->GetComponent<engine::KeyShortcut>() : nullptr;
-    return shortcut && !shortcut->key.empty() ? shortcut->key : "f";
+    return shortcut && !shortcut->BoundKey().empty() ? shortcut->BoundKey() : "f";
 }
 
 bool Finished(const engine::GameObject* prey) {

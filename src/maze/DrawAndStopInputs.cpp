@@ -5,7 +5,7 @@
 #include "platform/registry/Registry.h"
 
 void DrawAndStopInputs::Update() {
-    if (engine::input().GetKeyDown("g")) GuideToggle();
+    if (engine::input().GetActionDown("guide")) GuideToggle();
 }
 
 void DrawAndStopInputs::GuideToggle() {

@@ -36,7 +36,9 @@ void MenuFocus::Update() {
     engine::Input& input = engine::input();
     const glm::vec2 direction = DirectionThisFrame();
     if (direction != glm::vec2(0.0f)) Move(direction);
-    if (input.GetKeyDown("return") || input.GetKeyDown("keypad enter") || input.GetKeyDown("space"))
+    // The jump key presses too, so a pad's A (which plays it) does wherever it is bound.
+    if (input.GetKeyDown("return") || input.GetKeyDown("keypad enter") ||
+        input.GetKeyDown("space") || input.GetActionDown("jump"))
         PressFocused();
     // Cheap checks each frame; the full press test only when a key asks for it.
     if (engine::GameObject* object = focused_.Get();

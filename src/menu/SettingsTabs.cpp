@@ -26,6 +26,7 @@ void SettingsTabs::Start() {
 
 void SettingsTabs::ShowTab(int tab) {
     engine::SetActive(displayPage, tab == kDisplay);
+    engine::SetActive(controlsPage, tab == kControls);
     for (size_t i = 0; i < tabButtons.size(); ++i) Mark(tabButtons[i], static_cast<int>(i) == tab);
     if (tab == kDisplay) ShowValues();
 }

@@ -14,8 +14,10 @@ class SettingsTabs : public engine::Component {
   public:
     static constexpr int kAudio = 0;
     static constexpr int kDisplay = 1;
+    static constexpr int kControls = 2;
 
-    engine::Ref<engine::GameObject> displayPage;  // covers the audio controls while shown
+    engine::Ref<engine::GameObject> displayPage;   // covers the audio controls while shown
+    engine::Ref<engine::GameObject> controlsPage;  // so does the controls tab's
     std::vector<engine::Ref<engine::ui::Button>> tabButtons;       // audio, display
     std::vector<engine::Ref<engine::ui::Button>> modeButtons;      // windowed, full, borderless
     std::vector<engine::Ref<engine::ui::Button>> frameCapButtons;  // as kFrameCaps

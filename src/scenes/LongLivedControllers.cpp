@@ -1,7 +1,9 @@
 #include "scenes/LongLivedControllers.h"
 
+#include "core/ControlBindings.h"
 #include "menu/SettingsScript.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
 #include "platform/registry/Registry.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UiBuilder.h"
@@ -50,6 +52,8 @@ engine::GameObject* AddDialogButton(engine::GameObject* box, PopUpManager* manag
 }  // namespace
 
 void AddLongLivedControllers(engine::World& world) {
+    // The player's keys play from the first scene on (read once a run).
+    controls::LoadSavedBindings(engine::input(), engine::prefs());
     AddAdsManagerCopy(world);
     AddSoundManager(world);
     AddMusicManager(world);

@@ -6,10 +6,12 @@
 
 #include "career/GameManager.h"
 #include "core/GameMode.h"
+#include "platform/animal/AnimalController.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/KeyShortcut.h"
+#include "platform/window/SentKeys.h"
 #include "support/WorldHarness.h"
 
 using testing_support::WorldHarness;
@@ -50,10 +52,44 @@ TEST(Hud, EveryBoundControlShowsItsKeyAndFollowsARebind) {
         EXPECT_EQ(p.h.Text(std::string(path) + "/KeyHint"), key) << path;
     }
     p.StartPlaying();  // the HUD is on once the objective is closed
-    p.h.Find("Canvas/MainGameUI/AttackButton")->GetComponent<engine::KeyShortcut>()->key =
-        "left shift";
+    engine::InputBindings& bindings = p.h.engine().input.bindings;
+    ASSERT_EQ(bindings.BindKey("strike", "k"), "");
+    ASSERT_EQ(bindings.BindKey("forward", "i"), "");
+    ASSERT_EQ(bindings.BindKey("sprint", "right ctrl"), "");
     p.h.StepFrames(1);
-    EXPECT_EQ(p.h.Text("Canvas/MainGameUI/AttackButton/KeyHint"), "SHIFT");
+    EXPECT_EQ(p.h.Text("Canvas/MainGameUI/AttackButton/KeyHint"), "K");
+    EXPECT_EQ(p.h.Text("Canvas/MainGameUI/ControlsLegend"),
+              "IASD move    RIGHT CTRL sprint    SPACE jump    drag to look");
+}
+
+// The badges name the pad's buttons once a pad is played, in its family's names, and go back
+// to keys at the next key; an action without a pad button keeps showing its key.
+TEST(Hud, BadgesFollowTheLastDeviceUsed) {
+    Play p(1);
+    p.StartPlaying();
+    engine::InputBindings& bindings = p.h.engine().input.bindings;
+    const std::string hud = "Canvas/MainGameUI/";
+    struct Case {
+        engine::InputDevice device;
+        const char *strike, *pause, *powerBar;
+    };
+    for (const Case& c : {Case{engine::InputDevice::PlayStationPad, "SQUARE", "CIRCLE", "E"},
+                          Case{engine::InputDevice::XboxPad, "X", "B", "E"},
+                          Case{engine::InputDevice::Keyboard, "F", "ESC", "E"}}) {
+        bindings.lastDevice = c.device;
+        p.h.StepFrames(1);
+        EXPECT_EQ(p.h.Text(hud + "AttackButton/KeyHint"), c.strike);
+        EXPECT_EQ(p.h.Text(hud + "PauseButton/KeyHint"), c.pause);
+        EXPECT_EQ(p.h.Text(hud + "PowerBar/KeyHint"), c.powerBar);
+    }
+    bindings.lastDevice = engine::InputDevice::PlayStationPad;
+    p.h.StepFrames(1);
+    EXPECT_EQ(p.h.Text(hud + "ControlsLegend"),
+              "LEFT STICK move    L3 sprint    CROSS jump    RIGHT STICK to look");
+    ASSERT_EQ(bindings.BindPad("strike", "rightshoulder"), "power2") << "RB is power 2's";
+    ASSERT_EQ(bindings.BindPad("strike", "lefttrigger"), "");
+    p.h.StepFrames(1);
+    EXPECT_EQ(p.h.Text(hud + "AttackButton/KeyHint"), "L2");
 }
 
 TEST(Hud, AMoveAtNoUsesIsGreyAndShowsThatItAsksForAnAdvertisement) {
@@ -92,4 +128,34 @@ TEST(Hud, TheTaskPanelIsAsTallAsItsRowsAndItsButtonShowsWhatAPressDoes) {
     EXPECT_LE(panel.max.y, button.min.y) << "under its button";
     ASSERT_EQ(p.h.Press("Canvas/MainGameUI/TaskButton"), "");
     EXPECT_EQ(gm.TaskBtnImg->sprite, "task-open");
+}
+
+// A rebound key plays its action in a level and the old key no longer does: the lion walks on
+// the new forward key only, and the strike button answers the new strike key only.
+TEST(Hud, ReboundKeysPlayAndTheOldOnesDoNot) {
+    Play p(1);
+    p.StartPlaying();
+    engine::Engine& e = p.h.engine();
+    ASSERT_EQ(e.input.bindings.BindKey("forward", "i"), "");
+    ASSERT_EQ(e.input.bindings.BindKey("strike", "k"), "");
+    engine::GameObject* lion = GameManager::instance->CurrentPlyer.Get();
+    ASSERT_NE(lion, nullptr);
+    const auto walk = [&](const char* key) {
+        const glm::vec3 from = lion->transform().position();
+        engine::SendKey(e, key, true);
+        p.h.StepSeconds(1.0f);
+        engine::SendKey(e, key, false);
+        p.h.StepSeconds(0.5f);
+        return glm::length(lion->transform().position() - from);
+    };
+    EXPECT_LT(walk("w"), 0.2f);
+    EXPECT_GT(walk("i"), 1.0f);
+    int strikes = 0;
+    lion->GetComponent<engine::AnimalController>()->struck.AddListener([&] { ++strikes; });
+    engine::SendKey(e, "f", true);
+    engine::SendKey(e, "f", false);
+    EXPECT_EQ(strikes, 0) << "f is no longer the strike key";
+    engine::SendKey(e, "k", true);
+    engine::SendKey(e, "k", false);
+    EXPECT_EQ(strikes, 1);
 }

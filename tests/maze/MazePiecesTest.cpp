@@ -132,11 +132,19 @@ TEST(MazeGuide, LeadsToTheEndPointAndTheToggleHidesAndShowsIt) {
     EXPECT_EQ(m.w.h.Press("Canvas/MazeUI/GuideButton"), "");
     m.w.h.StepSeconds(0.5f);
     EXPECT_EQ(line->positionCount(), 0);
+    EXPECT_EQ(m.w.h.Text("Canvas/MazeUI/GuideButton/KeyHint"), "G");
     m.w.h.engine().input.SetKey("g", true);
     m.w.h.StepFrames(1);
     m.w.h.engine().input.SetKey("g", false);
     m.w.h.StepFrames(1);
     EXPECT_GE(line->positionCount(), 2);
+    // Rebound, the guide's own key follows and so does its badge.
+    ASSERT_EQ(m.w.h.engine().input.bindings.BindKey("guide", "h"), "");
+    m.w.h.engine().input.SetKey("g", true);
+    m.w.h.StepFrames(1);
+    m.w.h.engine().input.SetKey("g", false);
+    EXPECT_GE(line->positionCount(), 2) << "g no longer stops it";
+    EXPECT_EQ(m.w.h.Text("Canvas/MazeUI/GuideButton/KeyHint"), "H");
     m.w.h.engine().input.SetKey("s", true);  // walking back keeps the line
     m.w.h.StepSeconds(0.3f);
     m.w.h.engine().input.SetKey("s", false);

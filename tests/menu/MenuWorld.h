@@ -3,7 +3,9 @@
 // (advertising initialised, interstitials without fill so every buffered show calls back on
 // its own, rewarded advertisements that fill), stand-in play scenes, then the saved keys and
 // the menu.
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "menu/MainMenuManager.h"
@@ -34,11 +36,14 @@ struct MenuWorldOptions {
     // The daily calendar opens by itself over the menu while a day waits; off, its seven days
     // are taken and it stays shut.
     bool calendarOpens = false;
+    // A data directory kept afterwards, for a second run on the same saved state.
+    std::optional<std::filesystem::path> dataDir;
 };
 
 class MenuWorld {
   public:
-    explicit MenuWorld(MenuWorldOptions options = {}) {
+    explicit MenuWorld(MenuWorldOptions options = {})
+        : h(testing_support::HarnessOptions{.dataDir = options.dataDir}) {
         h.RegisterScene("MainGameCareer", [](engine::World&) {});
         sdk::ConsentStandIn().outcome.formRequired = false;
         sdk::ConsentStandIn().outcome.updateDelay = 0.0f;

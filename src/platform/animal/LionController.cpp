@@ -101,7 +101,7 @@ void LionController::Update() {
     const bool moving = amount > kDeadZone;
     if (animal_->stamina() <= 0.0f) exhausted_ = true;
     if (exhausted_ && animal_->stamina() >= kSprintRecovery) exhausted_ = false;
-    sprinting_ = moving && input().GetKey("left shift") && !exhausted_;
+    sprinting_ = moving && input().GetAction("sprint") && !exhausted_;
     UpdateStamina(dt);
 
     float speed = 0.0f;
@@ -170,7 +170,7 @@ glm::vec3 LionController::Walk(const glm::vec3& ground, const glm::vec3& step) c
 void LionController::UpdateJump(float dt) {
     const AnimalTuning& t = animal_->tuning;
     if (dt <= 0.0f) return;  // paused
-    if (canJump && isGrounded() && input().GetKeyDown("space")) {
+    if (canJump && isGrounded() && input().GetActionDown("jump")) {
         verticalSpeed_ = t.jumpSpeed;
         height_ = 1e-4f;
         if (Animator* a = animal_->animator()) a->SetTrigger("Jump");

@@ -41,7 +41,8 @@ bool FollowCamera::ReadInput() {
     const glm::vec2 drag = engine->input.lookDrag * degreesPerPixel;
     const float turn = engine->input.GetAxis("Mouse X") * step + drag.x;
     // Pushing the stick up (or dragging up) looks up, which lowers the pitch.
-    const float tilt = engine->input.GetAxis("Mouse Y") * step + drag.y;
+    const float tilt =
+        (engine->input.GetAxis("Mouse Y") * step + drag.y) * (invertY ? -1.0f : 1.0f);
     if (turn == 0.0f && tilt == 0.0f) return false;
     SetAxis(horizontal_ + turn, vertical_ - tilt);
     return true;

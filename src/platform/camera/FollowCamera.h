@@ -25,6 +25,7 @@ class FollowCamera : public VirtualCamera {
     float height = 1.5f;
     float sensitivity = 120.0f;    // degrees per second at a full axis
     float degreesPerPixel = 0.6f;  // a drag of 150 pixels turns a quarter round
+    bool invertY = false;          // pushing the stick up (or dragging up) looks down
     float recenterDelay = 1.5f;    // seconds without a turn before easing back behind
     float recenterRate = 2.5f;     // of the angle left, per second (exponential easing)
     float swingAngle = 110.0f;     // the target heads this far from the view: toward us

@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/input/InputBindings.h"
+
 namespace engine {
 
 class Input {
@@ -20,6 +22,13 @@ class Input {
     bool GetKeyDown(const std::string& key) const { return down_.count(key) > 0; }
     bool GetKeyUp(const std::string& key) const { return up_.count(key) > 0; }
     void SetKey(const std::string& key, bool down);
+
+    // An action by the key bound to it (a pad button plays its action's key).
+    bool GetAction(const std::string& action) const { return GetKey(bindings.KeyOf(action)); }
+    bool GetActionDown(const std::string& action) const {
+        return GetKeyDown(bindings.KeyOf(action));
+    }
+    InputBindings bindings;
 
     // Named axes in -1..1: "Horizontal", "Vertical" (movement), "Mouse X", "Mouse Y" (camera).
     float GetAxis(const std::string& axis) const;

@@ -37,7 +37,10 @@ void InputRouter::Handle(const SDL_Event& e, const render::UiScale& scale, glm::
     dragPixelsPerReference_ = scale.scale();
     switch (e.type) {
         case SDL_KEYDOWN:
-            if (!e.key.repeat) KeyDown(KeyName(e.key.keysym.sym));
+            if (e.key.repeat) break;
+            engine_.input.bindings.lastDevice = InputDevice::Keyboard;
+            if (!engine_.input.bindings.Offer(KeyName(e.key.keysym.sym), false))
+                KeyDown(KeyName(e.key.keysym.sym));
             break;
         case SDL_KEYUP:
             KeyUp(KeyName(e.key.keysym.sym));
@@ -54,6 +57,7 @@ void InputRouter::Handle(const SDL_Event& e, const render::UiScale& scale, glm::
             const glm::vec2 p = EventPoint(static_cast<float>(e.button.x),
                                            static_cast<float>(e.button.y), scale, ppp);
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            if (down) engine_.input.bindings.lastDevice = InputDevice::Keyboard;
             if (e.button.button == SDL_BUTTON_LEFT) {
                 if (down && !mouseDown_) {
                     mouseDown_ = true;
@@ -106,16 +110,13 @@ void InputRouter::Handle(const SDL_Event& e, const render::UiScale& scale, glm::
 }
 
 void InputRouter::KeyDown(const std::string& key) {
-    if (key == "f11") {
+    if (engine_.input.bindings.ActionOfKey(key) == "fullscreen") {
         fullscreenRequested = true;
         return;
     }
     keysHeld_.insert(key);
     engine_.input.SetKey(key, true);
-    if (key == "escape")
-        PressBackButton(engine_.world);
-    else
-        PressKeyShortcut(engine_.world, key);
+    PressBoundButton(engine_.world, engine_.input.bindings, key);
 }
 
 void InputRouter::KeyUp(const std::string& key) {
@@ -198,16 +199,21 @@ void InputRouter::HandleController(const SDL_Event& e) {
                 const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
                 controllers_[id] = pad;
                 LogInfo("input: gamepad \"{}\" connected", SDL_GameControllerName(pad));
+                families_[id] = PadFamily(SDL_GameControllerGetType(pad));
             }
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
             if (auto it = controllers_.find(e.cdevice.which); it != controllers_.end()) {
                 SDL_GameControllerClose(it->second);
                 controllers_.erase(it);
+                families_.erase(e.cdevice.which);
             }
             break;
         case SDL_CONTROLLERAXISMOTION: {
             const float v = StickValue(e.caxis.value);
+            if (v != 0.0f && e.caxis.axis != SDL_CONTROLLER_AXIS_TRIGGERLEFT &&
+                e.caxis.axis != SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+                NotePad(e.caxis.which);
             switch (e.caxis.axis) {
                 case SDL_CONTROLLER_AXIS_LEFTX:
                     leftStick_.x = v;
@@ -223,10 +229,11 @@ void InputRouter::HandleController(const SDL_Event& e) {
                     break;
                 case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
                 case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: {
-                    const bool sprint = v > kTriggerPressed;
-                    if (sprint != triggerSprint_) {
-                        triggerSprint_ = sprint;
-                        sprint ? KeyDown("left shift") : KeyUp("left shift");
+                    const bool left = e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+                    bool& pulled = triggerPulled_[left ? 0 : 1];
+                    if ((v > kTriggerPressed) != pulled) {
+                        pulled = !pulled;
+                        PadButton(e.caxis.which, left ? "lefttrigger" : "righttrigger", pulled);
                     }
                     break;
                 }
@@ -236,18 +243,39 @@ void InputRouter::HandleController(const SDL_Event& e) {
             break;
         }
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-            const std::string key = GamepadButtonKey(e.cbutton.button);
-            if (key.empty()) break;
-            if (e.type == SDL_CONTROLLERBUTTONDOWN)
-                KeyDown(key);
-            else
-                KeyUp(key);
+        case SDL_CONTROLLERBUTTONUP:
+            PadButton(e.cbutton.which, PadButtonName(e.cbutton.button),
+                      e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
-        }
         default:
             break;
     }
+}
+
+// Prompts follow the pad in use; one the router did not open reads as Xbox-style.
+void InputRouter::NotePad(int padId) {
+    auto family = families_.find(padId);
+    engine_.input.bindings.lastDevice =
+        family == families_.end() ? InputDevice::XboxPad : family->second;
+}
+
+// A pad button plays the key of its action; its release lets go of the key it pressed, even
+// when a rebind came in between.
+void InputRouter::PadButton(int padId, const std::string& button, bool down) {
+    InputBindings& bindings = engine_.input.bindings;
+    if (!down) {
+        if (auto it = padKeys_.find(button); it != padKeys_.end()) {
+            KeyUp(it->second);
+            padKeys_.erase(it);
+        }
+        return;
+    }
+    NotePad(padId);
+    if (button.empty() || bindings.Offer(button, true)) return;
+    const std::string key = PadButtonKey(bindings, button);
+    if (key.empty()) return;
+    padKeys_[button] = key;
+    KeyDown(key);
 }
 
 void InputRouter::BeforeTick() {

@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/input/InputBindings.h"
 #include "platform/object/Ref.h"
 #include "platform/render/UiScale.h"
 
@@ -59,6 +60,8 @@ class InputRouter {
     void UpdateHover();
     void Feed(const char* axis, float value, float& fed);
     void HandleController(const SDL_Event& event);
+    void PadButton(int padId, const std::string& button, bool down);
+    void NotePad(int padId);
 
     Engine& engine_;
     std::set<std::string> keysHeld_;
@@ -74,8 +77,10 @@ class InputRouter {
     Ref<ui::Slider> draggedSlider_;
     Ref<ui::Button> hoveredButton_;
     std::map<int, _SDL_GameController*> controllers_;
+    std::map<int, InputDevice> families_;         // Xbox- or PlayStation-style, by pad
+    std::map<std::string, std::string> padKeys_;  // held pad button: the key it pressed
     glm::vec2 leftStick_{0.0f}, rightStick_{0.0f};
-    bool triggerSprint_ = false;
+    bool triggerPulled_[2] = {false, false};   // left, right
     float fed_[4] = {0.0f, 0.0f, 0.0f, 0.0f};  // Horizontal, Vertical, Mouse X, Mouse Y
     float dragPixelsPerReference_ = 1.0f;
 };

@@ -12,12 +12,15 @@ namespace engine {
 namespace {
 
 constexpr float kStickDeadZone = 0.18f;
+const char* const kLeftTrigger = "lefttrigger";
+const char* const kRightTrigger = "righttrigger";
 
+// The arrows always move as well: they are the menus' keys too, so nothing else takes them.
 float KeyAxis(const Input& input, const char* negative, const char* negativeArrow,
               const char* positive, const char* positiveArrow) {
     float value = 0.0f;
-    if (input.GetKey(negative) || input.GetKey(negativeArrow)) value -= 1.0f;
-    if (input.GetKey(positive) || input.GetKey(positiveArrow)) value += 1.0f;
+    if (input.GetAction(negative) || input.GetKey(negativeArrow)) value -= 1.0f;
+    if (input.GetAction(positive) || input.GetKey(positiveArrow)) value += 1.0f;
     return value;
 }
 
@@ -30,43 +33,44 @@ std::string KeyName(int sdlKeycode) {
     return name;
 }
 
-std::string GamepadButtonKey(int button) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_A:
-            return "space";
-        case SDL_CONTROLLER_BUTTON_B:
-            return "escape";
-        case SDL_CONTROLLER_BUTTON_X:
-            return "f";
-        case SDL_CONTROLLER_BUTTON_Y:
-            return "q";
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-            return "1";
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            return "2";
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
-            return "3";
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
-            return "left shift";
-        case SDL_CONTROLLER_BUTTON_START:
-            return "escape";
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return "z";
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return "x";
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return "c";
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return "v";
-        case SDL_CONTROLLER_BUTTON_BACK:
-            return "b";
+bool IsKeyName(const std::string& name) {
+    const SDL_Keycode code = SDL_GetKeyFromName(name.c_str());
+    return !name.empty() && code != SDLK_UNKNOWN && KeyName(code) == name;
+}
+
+std::string PadButtonName(int button) {
+    const char* name =
+        SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+    return name ? name : "";
+}
+
+bool IsPadButtonName(const std::string& name) {
+    if (name == kLeftTrigger || name == kRightTrigger) return true;
+    return !name.empty() &&
+           SDL_GameControllerGetButtonFromString(name.c_str()) != SDL_CONTROLLER_BUTTON_INVALID;
+}
+
+std::string PadButtonKey(const InputBindings& bindings, const std::string& button) {
+    std::string action = bindings.ActionOfPad(button);
+    if (action.empty() && button == "start") action = "pause";
+    if (action.empty() && (button == kLeftTrigger || button == kRightTrigger)) action = "sprint";
+    return bindings.KeyOf(action);
+}
+
+InputDevice PadFamily(int type) {
+    switch (type) {
+        case SDL_CONTROLLER_TYPE_PS3:
+        case SDL_CONTROLLER_TYPE_PS4:
+        case SDL_CONTROLLER_TYPE_PS5:
+            return InputDevice::PlayStationPad;
         default:
-            return "";
+            return InputDevice::XboxPad;
     }
 }
 
 glm::vec2 MovementFromKeys(const Input& input) {
-    return {KeyAxis(input, "a", "left", "d", "right"), KeyAxis(input, "s", "down", "w", "up")};
+    return {KeyAxis(input, "left", "left", "right", "right"),
+            KeyAxis(input, "backward", "down", "forward", "up")};
 }
 
 float StickValue(int raw) {

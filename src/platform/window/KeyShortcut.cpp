@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Hit.h"
@@ -30,14 +31,39 @@ GameObject* PressTopmost(World& world, const std::function<bool(GameObject&)>& b
     return nullptr;
 }
 
+const std::string kNoKey;
+const std::string kPause = "pause";
+
+const InputBindings* Bindings() {
+    Engine* engine = Engine::Current();
+    return engine ? &engine->input.bindings : nullptr;
+}
+
 }  // namespace
+
+const std::string& KeyShortcut::BoundKey() const {
+    if (action.empty()) return key;
+    const InputBindings* bindings = Bindings();
+    return bindings ? bindings->KeyOf(action) : kNoKey;
+}
+
+const std::string& KeyShortcut::BoundAction() const {
+    if (!action.empty()) return action;
+    const InputBindings* bindings = Bindings();
+    return bindings ? bindings->ActionOfKey(key) : kNoKey;
+}
+
+GameObject* PressBoundButton(World& world, const InputBindings& bindings, const std::string& key) {
+    if (bindings.ActionOfKey(key) == kPause) return PressBackButton(world);
+    return PressKeyShortcut(world, key);
+}
 
 GameObject* PressKeyShortcut(World& world, const std::string& key) {
     return PressTopmost(
         world,
         [&](GameObject& object) {
             auto* shortcut = object.GetComponent<KeyShortcut>();
-            return shortcut && shortcut->IsEnabled() && shortcut->key == key;
+            return shortcut && shortcut->IsEnabled() && !key.empty() && shortcut->BoundKey() == key;
         },
         "key " + key);
 }
@@ -82,18 +108,40 @@ void KeyHint::LookUpBindings(const GameObject* button) {
 
 void KeyHint::Refresh() {
     LookUpBindings(gameObject().parent());
-    // The binding as it stands; its label is made only when it changed.
+    // The label is made again only when the binding, the device or the shortcut changed.
+    const InputBindings* bindings = Bindings();
+    const std::uint64_t version = bindings ? bindings->version() : 0;
+    const InputDevice device = bindings ? bindings->lastDevice : InputDevice::Keyboard;
     const KeyShortcut* shortcut = shortcut_.Get();
-    const std::string* bound = shortcut && shortcut->IsEnabled() ? &shortcut->key : nullptr;
-    const bool back = !bound && back_;
-    static const std::string kEscape = "escape", kNone;
-    const std::string& raw = bound ? *bound : back ? kEscape : kNone;
-    if (!first_ && raw == shownBinding_) return;
+    const bool on = shortcut && shortcut->IsEnabled();
+    const std::string& key = on ? shortcut->key : kNoKey;
+    const std::string& action = on ? shortcut->action : this->action;
+    if (!first_ && version == shownVersion_ && device == shownDevice_ && key == shownKey_ &&
+        action == shownAction_)
+        return;
     first_ = false;
-    shownBinding_ = raw;
-    const std::string key = raw.empty() ? std::string() : KeyLabel(raw);
-    if (auto* label = gameObject().GetComponentInChildren<ui::Text>(true)) label->SetText(key);
-    if (auto* face = gameObject().GetComponent<ui::Image>()) face->SetEnabled(!key.empty());
+    shownVersion_ = version;
+    shownDevice_ = device;
+    shownKey_ = key;
+    shownAction_ = action;
+    const std::string text = Label();
+    if (auto* label = gameObject().GetComponentInChildren<ui::Text>(true)) label->SetText(text);
+    if (auto* face = gameObject().GetComponent<ui::Image>()) face->SetEnabled(!text.empty());
+}
+
+// The pad's button when a pad was last played and the action has one, else the key.
+std::string KeyHint::Label() const {
+    const KeyShortcut* shortcut = shortcut_.Get();
+    const bool bound = shortcut && shortcut->IsEnabled();
+    if (!bound && action.empty() && !back_) return "";
+    const InputBindings* bindings = Bindings();
+    const std::string& shown = bound ? shortcut->BoundAction() : !action.empty() ? action : kPause;
+    if (bindings && bindings->lastDevice != InputDevice::Keyboard &&
+        !bindings->PadOf(shown).empty())
+        return PadButtonLabel(bindings->PadOf(shown), bindings->lastDevice);
+    const std::string& key =
+        bound ? shortcut->BoundKey() : (bindings ? bindings->KeyOf(shown) : kNoKey);
+    return key.empty() ? "" : KeyLabel(key);
 }
 
 GameObject* AddKeyHint(GameObject& button, float fontSize) {

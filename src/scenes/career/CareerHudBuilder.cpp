@@ -8,6 +8,7 @@
 #include "platform/ui/Effects.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiBuilder.h"
+#include "platform/window/KeyLegend.h"
 #include "platform/window/KeyShortcut.h"
 #include "scenes/CanvasOrder.h"
 #include "ui/TypingText.h"
@@ -201,12 +202,18 @@ void BuildFades(GameObject* canvas, GameManager& gm) {
 }
 
 // The keys that have no button of their own, in one line between the minimap and the powers,
-// above the moves.
+// above the moves; it follows their bindings and the device last played.
 void BuildControlsLegend(GameObject* hud) {
     ui::Text* legend = ui::CreateText(hud, "ControlsLegend",
                                       "WASD move    SHIFT sprint    SPACE jump    drag to look",
                                       {-190, -372}, {860, 40}, 26);
     legend->outline = true;
+    legend->gameObject().AddComponent<engine::KeyLegend>()->entries = {
+        {.actions = {"forward", "left", "backward", "right"}, .what = "move", .pad = "LEFT STICK"},
+        {.actions = {"sprint"}, .what = "sprint"},
+        {.actions = {"jump"}, .what = "jump"},
+        {.what = "to look", .keys = "drag", .pad = "RIGHT STICK"},
+    };
 }
 
 // The whole screen is the button that goes on.

@@ -7,6 +7,7 @@
 #include "career/LevelManager_CareerMode.h"
 #include "career/LionDouble.h"
 #include "career/NewPlayerController.h"
+#include "core/ControlBindings.h"
 #include "core/FailCause.h"
 #include "core/GameMode.h"
 #include "menu/busGarage.h"
@@ -179,14 +180,13 @@ void BuildGround(engine::World& world, engine::GameObject* parent, const Scenery
 }
 
 // The saved "Sensitivity" (30 unless the player moved its slider) scales how fast the mouse
-// and the stick turn the camera.
+// and the stick turn the camera; "InvertY" turns its pitch the other way.
 void ApplyLookSensitivity(engine::FollowCamera& follow) {
-    constexpr float kDefaultSensitivity = 30.0f;
-    float saved = engine::prefs().GetFloat("Sensitivity", kDefaultSensitivity);
-    if (!std::isfinite(saved) || saved <= 0.0f) saved = kDefaultSensitivity;
-    const float factor = std::clamp(saved / kDefaultSensitivity, 0.25f, 3.0f);
+    const float saved = controls::SavedSensitivity(engine::prefs());
+    const float factor = std::clamp(saved / controls::kSensitivityDefault, 0.25f, 3.0f);
     follow.degreesPerPixel *= factor;
     follow.sensitivity *= factor;
+    follow.invertY = controls::SavedInvertY(engine::prefs());
 }
 
 void BuildCameras(engine::World& world, GameManager& gm) {

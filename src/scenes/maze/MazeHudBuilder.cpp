@@ -84,14 +84,18 @@ std::vector<GameObject*> BuildMazeHud(engine::World& world, LevelManager_MazeMod
     hud->AddComponent<ui::RectTransform>()->Stretch();
     ui::Button* pause =
         FlowButton(hud, "PauseButton", "II", {870, 470}, {110, 110}, flow, "GamePause");
-    // The G key is read by the guide's own input; the button is for the mouse and touch.
-    ui::Button* toggle = ui::CreateButton(hud, "GuideButton", "GUIDE (G)", {800, -440}, {260, 100},
+    // The guide's key is read by the guide's own input; the button is for the mouse and touch,
+    // and its badge names the key (or pad button) as bound.
+    ui::Button* toggle = ui::CreateButton(hud, "GuideButton", "GUIDE", {800, -440}, {260, 100},
                                           ui::Theme::kButtonSecondary);
     engine::BindOperation(toggle->onClick, &guide, "DrawAndStopInputs.GuideToggle");
+    if (GameObject* hint = engine::AddKeyHint(toggle->gameObject()))
+        if (auto* badge = hint->GetComponent<engine::KeyHint>()) badge->action = "guide";
     auto rows = BuildStages(hud, stages);
     BuildObjectivePanel(canvas, flow, stages);
     BuildPausePanel(canvas, flow);
     MarkBack(&pause->gameObject());
+    engine::AddKeyHint(pause->gameObject());
     MarkBack(canvas->Find("PausePanel/Box/Resume"));
     MarkBack(canvas->Find("ObjectivePanel/Box/CloseButton"));
     return rows;

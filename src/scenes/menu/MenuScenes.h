@@ -11,6 +11,7 @@ class World;
 class MainMenuManager;
 class LionSelectionController;
 class SettingsScript;
+class SettingsTabs;
 
 namespace scenes {
 
@@ -33,6 +34,8 @@ void AddStorePanel(engine::GameObject* settingsRoot, SettingsScript* settings);
 void AddSettingsButtons(engine::GameObject* settingsBox, SettingsScript* settings);
 // The AUDIO and DISPLAY tabs of the settings box.
 void AddSettingsTabs(engine::GameObject* settingsBox);
+// The CONTROLS tab: its page, and its folder tab beside the others.
+void AddControlsTab(engine::GameObject* settingsBox, SettingsTabs* tabs);
 
 // Why each career level cannot be played: empty when its level file loads.
 std::vector<std::string> CareerLevelAvailability();

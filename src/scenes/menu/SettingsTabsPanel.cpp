@@ -99,6 +99,7 @@ void AddSettingsTabs(engine::GameObject* settingsBox) {
             settingsBox, names[i], labels[i], {-120.0f + 240.0f * i, 345.0f}, {220.0f, 70.0f},
             ui::Theme::kButtonSecondary, tabs, kTabs + "ShowTab", {std::to_string(i)}));
     page->SetActive(false);
+    AddControlsTab(settingsBox, tabs);
 }
 
 }  // namespace scenes

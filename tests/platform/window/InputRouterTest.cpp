@@ -137,4 +137,32 @@ TEST_F(InputRouterTest, KeysAreHeldByNameAndPressTheirButtons) {
     EXPECT_TRUE(router.fullscreenRequested);
 }
 
+SDL_Event PadButton(Uint32 type, SDL_GameControllerButton button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.button = static_cast<Uint8>(button);
+    return e;
+}
+
+// A pad button plays its action's key and turns the prompts to pad buttons; the next key
+// turns them back. While a rebind listens, the pad's press is heard, not played.
+TEST_F(InputRouterTest, APadPlaysItsActionsKeysAndPromptsFollowTheLastDevice) {
+    engine::Input& input = harness.engine().input;
+    Send(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A));
+    EXPECT_TRUE(input.GetAction("jump"));
+    EXPECT_EQ(input.bindings.lastDevice, engine::InputDevice::XboxPad);
+    ASSERT_EQ(input.bindings.BindKey("jump", "k"), "");
+    Send(PadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A));
+    EXPECT_FALSE(input.GetKey("space")) << "the release lets go of the key it pressed";
+    Send(Key(SDL_KEYDOWN, SDLK_w));
+    EXPECT_EQ(input.bindings.lastDevice, engine::InputDevice::Keyboard);
+    input.bindings.Listen(true);
+    Send(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A));
+    EXPECT_FALSE(input.GetKey("k"));
+    auto heard = input.bindings.TakeHeard();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->name, "a");
+    EXPECT_TRUE(heard->pad);
+}
+
 }  // namespace
