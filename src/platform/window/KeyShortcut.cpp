@@ -125,8 +125,32 @@ void KeyHint::Refresh() {
     shownKey_ = key;
     shownAction_ = action;
     const std::string text = Label();
-    if (auto* label = gameObject().GetComponentInChildren<ui::Text>(true)) label->SetText(text);
+    if (auto* label = gameObject().GetComponentInChildren<ui::Text>(true)) {
+        label->SetText(text);
+        FitWidth(text, label->fontSize);
+    }
     if (auto* face = gameObject().GetComponent<ui::Image>()) face->SetEnabled(!text.empty());
+}
+
+// A long name ("TRIANGLE", "RIGHT CTRL") widens the badge to the right, its left edge kept,
+// so it stays readable instead of shrinking to nothing.
+void KeyHint::FitWidth(const std::string& text, float fontSize) {
+    auto* rect = gameObject().GetComponent<ui::RectTransform>();
+    if (!rect) return;
+    if (baseWidth_ <= 0.0f) {
+        baseWidth_ = rect->sizeDelta.x;
+        baseX_ = rect->anchoredPosition.x;
+    }
+    // Up to 1.6 times as wide: past that the label shrinks, so the badge leaves the
+    // button's other corner (a use count) alone.
+    constexpr float kWidest = 1.6f;
+    const float wanted = fontSize * (0.65f * static_cast<float>(text.size()) + 0.6f);
+    const float width = std::clamp(wanted, baseWidth_, baseWidth_ * kWidest);
+    rect->sizeDelta.x = width;
+    rect->anchoredPosition.x = baseX_ + (width - baseWidth_) * 0.5f;
+    if (GameObject* child = gameObject().Find("Text"))
+        if (auto* labelRect = child->GetComponent<ui::RectTransform>())
+            labelRect->sizeDelta.x = width;
 }
 
 // The pad's button when a pad was last played and the action has one, else the key.

@@ -44,10 +44,12 @@ class KeyHint : public Component {
     // The button's bindings, looked up again only when its components change.
     void LookUpBindings(const GameObject* button);
     std::string Label() const;
+    void FitWidth(const std::string& text, float fontSize);
 
     std::uint64_t shownVersion_ = 0;  // of the bindings, when the badge was last written
     InputDevice shownDevice_ = InputDevice::Keyboard;
     std::string shownKey_, shownAction_;
+    float baseWidth_ = 0.0f, baseX_ = 0.0f;  // the badge as made, before any widening
     bool first_ = true;
     const GameObject* lookedAt_ = nullptr;
     std::uint64_t lookedAtVersion_ = 0;
