@@ -18,6 +18,9 @@ constexpr int kLargest = 640;
 constexpr int kGap = 1;
 // Atlas entries unused this many frames belong to screens no longer shown.
 constexpr long kStaleFrames = 120;
+// Pixels painted on the CPU in one frame at most: a new screen becomes pictures over a few
+// frames instead of stalling one (what waits is drawn as shapes meanwhile).
+constexpr long kPaintBudget = 250000;
 
 std::uint64_t Mix(std::uint64_t hash, const void* data, size_t size) {
     const auto* p = static_cast<const std::uint8_t*>(data);
@@ -28,7 +31,6 @@ std::uint64_t Mix(std::uint64_t hash, const void* data, size_t size) {
 }  // namespace
 
 UiLayerCache::~UiLayerCache() {
-    delete scratch_;
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
@@ -42,6 +44,7 @@ void UiLayerCache::BeginFrame(const RasterTexture& font) {
     }
     font_ = font;
     ++frame_;
+    paintedThisFrame_ = 0;
     signature_ = 1469598103934665603ull;
     std::swap(drawnBefore_, drawnNow_);
     drawnNow_.clear();
@@ -49,10 +52,8 @@ void UiLayerCache::BeginFrame(const RasterTexture& font) {
 }
 
 ImDrawList& UiLayerCache::Begin(ImDrawList* target) {
-    if (!scratch_ || scratch_->_Data != target->_Data) {
-        delete scratch_;
-        scratch_ = new ImDrawList(target->_Data);
-    }
+    if (!scratch_ || scratch_->_Data != target->_Data)
+        scratch_ = std::make_unique<ImDrawList>(target->_Data);
     scratch_->_ResetForNewFrame();
     scratch_->Flags = target->Flags;
     const ImVec4 clip = target->_ClipRectStack.back();
@@ -128,7 +129,8 @@ bool UiLayerCache::Cacheable(glm::ivec2& origin, glm::ivec2& size) const {
 
 bool UiLayerCache::Paint(std::uint64_t key, glm::ivec2 origin, glm::ivec2 size) {
     glm::ivec2 at;
-    if (full_ || !Reserve(size, at)) return false;
+    if (paintedThisFrame_ >= kPaintBudget || full_ || !Reserve(size, at)) return false;
+    paintedThisFrame_ += static_cast<long>(size.x) * size.y;
     std::vector<std::uint8_t> pixels = RasterizeDrawList(*scratch_, origin, size, font_);
     if (!texture_) {
         glGenTextures(1, &texture_);

@@ -7,6 +7,7 @@
 // still while only a few things (a minimap, a timer) change. Objects that change keep being
 // drawn as shapes.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -52,12 +53,13 @@ class UiLayerCache {
     void ResetIfStale();
     void CopyInto(ImDrawList* target) const;
 
-    ImDrawList* scratch_ = nullptr;
+    std::unique_ptr<ImDrawList> scratch_;
     RasterTexture font_;
     unsigned texture_ = 0;
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::unordered_set<std::uint64_t> drawnNow_, drawnBefore_;
     long frame_ = 0;
+    long paintedThisFrame_ = 0;  // pixels
     std::uint64_t signature_ = 0;
     bool full_ = false;
     glm::ivec2 cursor_{0};
