@@ -159,14 +159,7 @@ void LionSelectionController::LionQualities(int currentquality) {
 
 engine::Sequence LionSelectionController::GraduallyChangeFillAmount(
     engine::Ref<engine::ui::Image> targetImage, float finalFillAmount) {
-    float elapsed = 0.0f;
-    if (auto* image = targetImage.Get()) image->SetFillAmount(0.0f);
-    while (elapsed < duration) {
-        co_await engine::NextFrame();
-        elapsed += engine::gameTime().deltaTime();
-        const float shown = std::clamp(elapsed / duration, 0.0f, 1.0f) * finalFillAmount;
-        if (auto* image = targetImage.Get()) image->SetFillAmount(shown);
-    }
+    return GrowFill(std::move(targetImage), finalFillAmount, duration);
 }
 
 void LionSelectionController::BuyLion() {

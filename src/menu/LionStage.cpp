@@ -21,6 +21,7 @@ void LionStage::LateUpdate() {
     if (shown != shown_) SetShown(shown);
     if (!shown) return;
     if (auto* table = turntable.Get()) {
+        FaceNewLion(*table);
         table->transform().Rotate(
             {0.0f, degreesPerSecond * engine::gameTime().unscaledDeltaTime(), 0.0f});
         PoseAttacks(*table);
@@ -34,6 +35,17 @@ void LionStage::PoseAttacks(engine::GameObject& table) {
     for (size_t i = 0; i < table.childCount(); ++i)
         if (auto* lion = table.GetChild(i)->GetComponent<engine::Animator>())
             lion->SetBool("isattack", lion->GetInt("attackanimationnum") > 0);
+}
+
+// A lion that has just stepped onto the stage (a flip, a roster button, the panel opening)
+// starts turned towards the camera rather than wherever the last one had turned to.
+void LionStage::FaceNewLion(engine::GameObject& table) {
+    int lion = -1;
+    for (size_t i = 0; i < table.childCount() && lion < 0; ++i)
+        if (table.GetChild(i)->activeSelf()) lion = static_cast<int>(i);
+    if (lion == onShow_) return;
+    onShow_ = lion;
+    table.transform().SetEulerAngles({0.0f, firstHeading, 0.0f});
 }
 
 void LionStage::SetShown(bool shown) {

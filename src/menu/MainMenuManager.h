@@ -17,6 +17,8 @@
 #include "platform/ui/Tween.h"
 #include "services/RewardDispatch.h"
 
+class LionManager;
+
 // A level button's face: its picture (empty: the plain button face) and colour.
 struct LevelFace {
     std::string sprite;
@@ -75,7 +77,8 @@ class MainMenuManager : public engine::Component {
     // Why each career level cannot be played; empty when its level file loads.
     std::vector<std::string> levelUnavailable;
 
-    // The lion carousel.
+    // The lion carousel: the lions on show (each with its LionManager) and the roster buttons.
+    std::vector<ObjectRef> Lions;
     std::vector<ObjectRef> LionsSELECTBTN;
     int lionIndex = 0;
     bool lionOnTrial = false;  // set by the trial advertisement: play with a locked lion once
@@ -165,6 +168,9 @@ class MainMenuManager : public engine::Component {
     void lionIncrement();
     void lionDecrement();
     void Selectlion(int currentlion);
+    void SetVirualCamera();
+    void RefreshLions();
+    engine::Sequence ChangeValue();
     void LionlockingCheck();
     void UpdateCarouselArrows();
     void CloseNotEnoughCoins();
@@ -190,7 +196,8 @@ class MainMenuManager : public engine::Component {
     bool RefuseUnavailable(const LevelGrid& grid, int level, bool tellPlayer);
     void ShowAlert(const std::string& text, bool offersAdvertisement);
     void SetLionPanelShown(bool shown);
-    void StartCarouselSelection();
+    void ShowCarouselLion();
+    LionManager* LionAt(int lion);
 
     services::RewardGrants rewardGrants_;
 };

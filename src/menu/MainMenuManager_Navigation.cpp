@@ -1,5 +1,6 @@
 // The ways between the mode, level and lion panels, into play, and the lion carousel.
 #include "core/GameMode.h"
+#include "menu/LionManager.h"
 #include "menu/LionSelectionController.h"
 #include "menu/MainMenuManager.h"
 #include "menu/MenuSteps.h"
@@ -26,6 +27,7 @@ constexpr float kLoadingCoverSeconds = 6.0f;
 constexpr float kPlayDelaySeconds = 0.5f;
 constexpr float kQuickRemove = 0.1f;
 constexpr float kSlowRemove = 1.0f;
+constexpr float kFlipBeatSeconds = 0.5f;
 
 void SetInteractable(engine::GameObject* object, bool interactable) {
     if (!object) return;
@@ -204,22 +206,67 @@ engine::Sequence MainMenuManager::Go_GP() {
 
 void MainMenuManager::lionIncrement() {
     ButtonSound();
+    for (const auto& lion : Lions) engine::SetActive(lion, false);
     lionIndex = lionIndex + 1 >= kLionCount ? 0 : lionIndex + 1;
-    StartCarouselSelection();
+    ShowCarouselLion();
+    if (lionIndex == 1) engine::SetActive(LeftBtn, true);
+    if (lionIndex == kLionCount - 1) engine::SetActive(RightBtn, false);
+    SetVirualCamera();
+    StartSequence(ChangeValue());
 }
 
 void MainMenuManager::lionDecrement() {
     ButtonSound();
+    for (const auto& lion : Lions) engine::SetActive(lion, false);
     lionIndex = lionIndex <= 0 ? kLionCount - 1 : lionIndex - 1;
-    StartCarouselSelection();
+    ShowCarouselLion();
+    if (lionIndex == 0) {
+        engine::SetActive(LeftBtn, false);
+        engine::SetActive(RightBtn, true);
+    }
+    if (lionIndex == kLionCount - 2) engine::SetActive(RightBtn, true);
+    SetVirualCamera();
+    StartSequence(ChangeValue());
 }
 
-// The arrows show the lion through the roster, so the name, bars, price and buttons always
-// belong to the lion that play would use.
-void MainMenuManager::StartCarouselSelection() {
-    if (auto* roster = LionSelectionController::instance.Get()) roster->selectLionBtn(lionIndex);
-    UpdateCarouselArrows();
+// The lion steps onto the stage, and the roster shows it too: it strikes its attack pose, its
+// roster button is marked, and a buy or a trial then concerns this lion.
+void MainMenuManager::ShowCarouselLion() {
+    if (lionIndex < static_cast<int>(Lions.size())) engine::SetActive(Lions[lionIndex], true);
+    if (auto* roster = LionSelectionController::instance.Get())
+        roster->selectLionBtnWithoutSound(lionIndex);
+}
+
+// The panel turns to the lion on show: its stats, its controls and the roster's badges.
+void MainMenuManager::SetVirualCamera() {
+    if (LionManager* lion = LionAt(lionIndex)) lion->SetVehicleStats();
+    RefreshLions();
     LionlockingCheck();
+}
+
+// A beat after each flip; nothing waits on it.
+engine::Sequence MainMenuManager::ChangeValue() {
+    co_await engine::Wait(kFlipBeatSeconds);
+}
+
+void MainMenuManager::RefreshLions() {
+    LionManager* lion = LionAt(lionIndex);
+    if (!lion) return;
+    // Ownership lives in the saved state: a lion bought or won since the menu was built may be
+    // played, whatever the scene first said.
+    lion->isUnlocked = engine::prefs().GetInt(engine::IndexedKey("lion", lionIndex)) == kOwned;
+    engine::SetActive(LockImage, !lion->isUnlocked);
+    engine::SetActive(BuyBtn, !lion->isUnlocked);
+    engine::SetActive(SelectBtn, lion->isUnlocked);
+}
+
+LionManager* MainMenuManager::LionAt(int lion) {
+    LionManager* found = nullptr;
+    if (lion >= 0 && lion < static_cast<int>(Lions.size()))
+        if (engine::GameObject* shown = Lions[lion].Get())
+            found = shown->GetComponent<LionManager>();
+    if (!found) engine::LogInfo("menu: no lion {} on the carousel", lion);
+    return found;
 }
 
 void MainMenuManager::UpdateCarouselArrows() {
@@ -246,6 +293,7 @@ void MainMenuManager::Selectlion(int currentlion) {
     engine::SetActive(SelectBtn, false);
     engine::SetActive(BuyBtn, false);
     engine::SetActive(LockImage, false);
+    // An owned lion (1001) can be played; anything else is for sale.
     const int saved = engine::prefs().GetInt(engine::IndexedKey("lion", currentlion));
     if (saved == kOwned) {
         if (currentlion < static_cast<int>(LionsSELECTBTN.size()))
@@ -255,6 +303,8 @@ void MainMenuManager::Selectlion(int currentlion) {
         engine::SetActive(BuyBtn, true);
         engine::SetActive(LockImage, true);
     }
+    // The stats of the lion selected, not of whichever lion the scene lists first.
+    if (LionManager* lion = LionAt(currentlion)) lion->SetVehicleStats();
     UpdateCarouselArrows();
 }
 

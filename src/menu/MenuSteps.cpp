@@ -65,4 +65,15 @@ void RestartTween(const engine::Ref<engine::GameObject>& object) {
     if (auto* tween = engine::ui::TweenOf(object)) tween->Restart();
 }
 
+engine::Sequence GrowFill(engine::Ref<engine::ui::Image> image, float target, float duration) {
+    float elapsed = 0.0f;
+    if (auto* bar = image.Get()) bar->SetFillAmount(0.0f);
+    while (elapsed < duration) {
+        co_await engine::NextFrame();
+        elapsed += engine::gameTime().deltaTime();
+        const float shown = std::clamp(elapsed / duration, 0.0f, 1.0f) * target;
+        if (auto* bar = image.Get()) bar->SetFillAmount(shown);
+    }
+}
+
 }  // namespace menu

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/object/GameObject.h"
+#include "platform/time/Sequence.h"
+#include "platform/ui/Image.h"
 
 namespace services {
 class AdsInappManager;
@@ -40,5 +42,9 @@ void SetChildActive(const engine::Ref<engine::GameObject>& object, size_t index,
 void PlayTweenForward(const engine::Ref<engine::GameObject>& object);
 void PlayTweenBackwards(const engine::Ref<engine::GameObject>& object);
 void RestartTween(const engine::Ref<engine::GameObject>& object);
+
+// A stat bar growing from empty to `target` in `duration` seconds of game time, ending exactly
+// at it.
+engine::Sequence GrowFill(engine::Ref<engine::ui::Image> image, float target, float duration);
 
 }  // namespace menu

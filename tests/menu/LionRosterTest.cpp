@@ -7,6 +7,7 @@
 #include "career/GameManager.h"
 #include "maze/GameManager_MazeMode.h"
 #include "menu/LionSelectionController.h"
+#include "menu/LionStage.h"
 #include "menu/MenuWorld.h"
 #include "menu/busGarage.h"
 #include "platform/anim/Animator.h"
@@ -244,4 +245,61 @@ TEST(LionRoster, TheLionOnShowStandsOnTheStageInItsCoatAndAttacksWhenChosen) {
     ASSERT_TRUE(w.WaitFor(kLevelPanel, 20.0f));
     EXPECT_FALSE(w.Active("LionStageWorld"));
     EXPECT_TRUE(w.Active(kCanvas + "Background"));
+}
+
+// The arrows under the stage: they wrap round, the card and controls are the lion's on show,
+// the roster follows (so a buy concerns that lion), and the stage turns the new lion face on.
+TEST(LionRoster, TheCarouselFlipsRoundAndShowsTheLionOnShow) {
+    struct Case {
+        const char* name;
+        int from;
+        bool forward;
+        int to;
+        const char* heading;
+        bool left, right;
+    };
+    const Case cases[] = {
+        {"back from the first wraps", 0, false, 5, "SOVEREIGN", true, false},
+        {"on from the last wraps", 5, true, 0, "TAWNY", false, true},
+        {"on in the middle", 2, true, 3, "FROST", true, true},
+        {"back to the first", 1, false, 0, "TAWNY", false, true},
+        {"on to the last", 4, true, 5, "SOVEREIGN", true, false},
+    };
+    MenuWorld w;
+    w.Enter({{"lion3", 1001}});
+    w.OpenLions();
+    auto* stage = w.h.world().FindObjectsOfType<LionStage>().at(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.Press(kLionPanel + "/Roster/Lion" + std::to_string(c.from + 1));
+        w.Wait(3.0f);  // the turntable has turned away from the camera
+        c.forward ? w.menu().lionIncrement() : w.menu().lionDecrement();
+        w.h.StepFrames(2);
+        EXPECT_EQ(w.menu().lionIndex, c.to);
+        EXPECT_EQ(Roster().lionIndex, c.to) << "the roster shows the same lion";
+        EXPECT_EQ(w.Active(kLionPanel + "/Left"), c.left);
+        EXPECT_EQ(w.Active(kLionPanel + "/Right"), c.right);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(w.menu().Lions[i]->activeSelf(), i == c.to) << "lion " << i;
+        EXPECT_EQ(w.h.Text(kCard + "/Name"), c.heading);
+        EXPECT_EQ(w.h.Text(kCard + "/Power/Percent"), Roster().lions[c.to].powertext);
+        const bool owned = c.to == 0 || c.to == 3;
+        EXPECT_EQ(w.Active(kActions + "/Play"), owned);
+        EXPECT_EQ(w.Active(kActions + "/Buy"), !owned);
+        EXPECT_EQ(w.Active(kLionPanel + "/Stage/Lock"), !owned);
+        EXPECT_EQ(w.Active(kActions + "/Try"), !owned);
+        const glm::quat faceOn = glm::quat(glm::radians(glm::vec3(0.0f, stage->firstHeading, 0)));
+        EXPECT_GT(std::abs(glm::dot(stage->turntable->transform().rotation(), faceOn)), 0.99f);
+    }
+    // The bars end at the shown lion's numbers; a buy takes that lion's price.
+    w.Wait(5.5f);
+    EXPECT_FLOAT_EQ(Roster().busPower->fillAmount, Roster().lions[5].power);
+    w.h.prefs().SetInt("Coins", 12000);
+    w.Press(kActions + "/Buy");
+    EXPECT_EQ(w.Pref("lion5"), 1001);
+    EXPECT_EQ(w.Pref("Coins"), 0);
+    w.menu().lionDecrement();
+    w.menu().lionIncrement();
+    EXPECT_TRUE(w.Active(kActions + "/Play")) << "a lion bought here can be played at once";
+    EXPECT_FALSE(w.Active(kActions + "/Buy"));
 }

@@ -1,6 +1,7 @@
 #include "platform/render/UiScale.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::render {
 namespace {
@@ -34,17 +35,19 @@ PixelRect UiScale::ToPixels(const ui::Rect& reference) const {
 
 PixelRect UiScale::ToPixelsBleeding(const ui::Rect& reference) const {
     PixelRect rect = ToPixels(reference);
-    const glm::vec2 limit = ui::kReferenceResolution - kBorderSlack;
+    const glm::vec2 border = ui::kReferenceResolution;
+    const auto on = [](float edge, float line) { return std::abs(edge - line) <= kBorderSlack; };
     // Only a backdrop or a bar (a shape spanning the reference area in one direction at least)
     // bleeds: a control in a corner that the layout moved out to a wider window's edge keeps
-    // its own size.
-    const bool spansX = reference.min.x <= kBorderSlack && reference.max.x >= limit.x;
-    const bool spansY = reference.min.y <= kBorderSlack && reference.max.y >= limit.y;
+    // its own size, and so does a shape that reaches past the border already (laid out over
+    // the whole window, as a tall window's panels are).
+    const bool spansX = on(reference.min.x, 0.0f) && on(reference.max.x, border.x);
+    const bool spansY = on(reference.min.y, 0.0f) && on(reference.max.y, border.y);
     if (!spansX && !spansY) return rect;
-    if (reference.min.x <= kBorderSlack) rect.min.x = std::min(rect.min.x, 0.0f);
-    if (reference.max.x >= limit.x) rect.max.x = std::max(rect.max.x, window_.x);
-    if (reference.max.y >= limit.y) rect.min.y = std::min(rect.min.y, 0.0f);
-    if (reference.min.y <= kBorderSlack) rect.max.y = std::max(rect.max.y, window_.y);
+    if (on(reference.min.x, 0.0f)) rect.min.x = std::min(rect.min.x, 0.0f);
+    if (on(reference.max.x, border.x)) rect.max.x = std::max(rect.max.x, window_.x);
+    if (on(reference.max.y, border.y)) rect.min.y = std::min(rect.min.y, 0.0f);
+    if (on(reference.min.y, 0.0f)) rect.max.y = std::max(rect.max.y, window_.y);
     return rect;
 }
 

@@ -72,6 +72,7 @@ void AddCalendarButton(engine::GameObject* menuPanel, MainMenuManager* menu,
         menuPanel, "DailyReward", "DAILY", "calendar", {-640.0f, 30.0f}, {330.0f, 140.0f},
         ui::Theme::kButtonSecondary, calendar, kCalendar + "ShowRewardPanel");
     AddPopIn(&open->gameObject(), 0.12f);
+    InTallWindow(&open->gameObject(), {-450.0f, 260.0f}, 1.8f);
     ui::Image* ready = ui::CreateImage(&open->gameObject(), "Ready", "circle", {150.0f, 55.0f},
                                        {40.0f, 40.0f}, ui::Theme::kHealth);
     ready->gameObject().SetActive(false);
@@ -94,6 +95,7 @@ void AddDailyRewardPanel(engine::GameObject* canvas, MainMenuManager* menu) {
     engine::GameObject* panel = nullptr;
     engine::GameObject* box =
         AddDialog(holder, "DailyRewardPanel", {0.0f, -10.0f}, {1580.0f, 760.0f}, &panel);
+    InTallWindow(box, {0.0f, 0.0f}, 1.2f);
     calendar->dailyRewardPanel = panel;
     menu->dailyRewardPanel = panel;
     AddTitle(box, "DAILY REWARD", {0.0f, 300.0f}, 84.0f, 1000.0f);

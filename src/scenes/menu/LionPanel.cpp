@@ -1,7 +1,9 @@
 // The lion panel: the lion on show with its arrows, its card (name, bars, price, owned or
 // locked), the play, buy and try buttons, and the roster of six.
+#include <cmath>
 #include <string>
 
+#include "menu/LionManager.h"
 #include "menu/LionSelectionController.h"
 #include "menu/LionStage.h"
 #include "menu/MainMenuManager.h"
@@ -32,7 +34,22 @@ constexpr float kRosterY = -420.0f;
 constexpr float kRosterStep = 150.0f;
 
 constexpr float kStageFieldOfView = 40.0f;
-constexpr float kFirstHeading = 30.0f;  // degrees: the lion first shows its face, turned a little
+
+// A tall window: the stage on top with the arrows at its sides, the card, the actions, the
+// roster and the footer below it, each larger.
+constexpr float kTallTitleY = 1480.0f;
+constexpr glm::vec2 kTallStageAt{0.0f, 850.0f};
+constexpr glm::vec2 kTallStageSize{1440.0f, 880.0f};
+constexpr float kTallArrowX = 830.0f;
+constexpr float kTallArrowScale = 1.4f;
+constexpr float kTallCardY = -80.0f;
+constexpr float kTallCardScale = 1.6f;
+constexpr float kTallActionY = -690.0f;
+constexpr float kTallRosterY = -1000.0f;
+constexpr float kTallRosterScale = 1.9f;
+constexpr float kTallFooterY = -1330.0f;
+constexpr float kTallFooterX = 450.0f;
+constexpr float kTallFooterScale = 1.5f;
 
 std::string Portrait(const busGarage& lion) {
     return "lion" + std::to_string(lion.skin);
@@ -57,7 +74,6 @@ engine::GameObject* AddStageWorld(engine::World& world, LionSelectionController*
     evening.fogStart = 18.0f;
     evening.fogEnd = 110.0f;
     engine::GameObject* table = world.CreateObject("Turntable", root);
-    table->transform().SetEulerAngles({0.0f, kFirstHeading, 0.0f});
     for (size_t i = 0; i < roster->lions.size(); ++i) {
         engine::GameObject* lion = world.CreateObject("Lion" + std::to_string(i), table);
         auto* looks = lion->AddComponent<engine::MeshRenderer>();
@@ -77,6 +93,8 @@ void AddStage(engine::GameObject* panel, MainMenuManager* menu, LionSelectionCon
     ui::Image* lock = ui::CreateImage(stage, "Lock", "lock", {320.0f, 200.0f}, {120.0f, 120.0f},
                                       ui::Theme::kGold);
     roster->LockImage = &lock->gameObject();
+    PartInTallWindow(roster->LockImage.Get(),
+                     kTallStageSize * 0.5f - glm::vec2(kTallStageSize.x * 0.06f, 120.0f));
     menu->LockImage = roster->LockImage;
     ui::Button* left =
         AddButton(panel, "Left", "", kStageAt + glm::vec2(-kArrowX, 0.0f), {110.0f, 110.0f},
@@ -91,6 +109,10 @@ void AddStage(engine::GameObject* panel, MainMenuManager* menu, LionSelectionCon
     AddPopIn(stage);
     AddPopIn(menu->LeftBtn.Get());
     AddPopIn(menu->RightBtn.Get());
+    InTallWindow(stage, kTallStageAt, 1.0f, kTallStageSize);
+    InTallWindow(menu->LeftBtn.Get(), kTallStageAt - glm::vec2(kTallArrowX, 0.0f), kTallArrowScale);
+    InTallWindow(menu->RightBtn.Get(), kTallStageAt + glm::vec2(kTallArrowX, 0.0f),
+                 kTallArrowScale);
 
     engine::GameObject* canvas = panel->parent();
     auto* view = canvas->AddComponent<LionStage>();
@@ -99,6 +121,7 @@ void AddStage(engine::GameObject* panel, MainMenuManager* menu, LionSelectionCon
     view->backdrop = {canvas->Find("Background"), canvas->Find("Sun")};
     view->stageWorld = AddStageWorld(canvas->world(), roster);
     view->turntable = view->stageWorld->Find("Turntable");
+    view->turntable->transform().SetEulerAngles({0.0f, view->firstHeading, 0.0f});
     view->camera = view->stageWorld->Find("StageCamera")->GetComponent<engine::Camera>();
 }
 
@@ -151,6 +174,7 @@ void AddCard(engine::GameObject* panel, MainMenuManager* menu, LionSelectionCont
     AddBadge(status, "Locked", "LOCKED", {}, {220.0f, 46.0f}, kLocked);
     AddBadge(status, "Owned", "OWNED", {}, {220.0f, 46.0f}, kDone);
     AddPopIn(card, 0.1f);
+    InTallWindow(card, {0.0f, kTallCardY}, kTallCardScale);
     (void)menu;
 }
 
@@ -159,6 +183,7 @@ void AddActions(engine::GameObject* panel, MainMenuManager* menu, LionSelectionC
                                                   {kCardSize.x, 140.0f}, glm::vec4(0.0f));
     actions->GetComponent<ui::Image>()->raycastTarget = false;
     AddPopIn(actions, 0.15f);
+    InTallWindow(actions, {0.0f, kTallActionY}, kTallCardScale);
     ui::Button* play =
         AddIconButton(actions, "Play", "PLAY", "play", {0.0f, 0.0f}, {560.0f, 130.0f},
                       ui::Theme::kButton, menu, kMenu + "GoToGameplay");
@@ -211,6 +236,27 @@ void AddRoster(engine::GameObject* panel, MainMenuManager* menu, LionSelectionCo
         menu->LionsSELECTBTN.push_back(&button->gameObject());
     }
     AddSlideIn(row, {0.0f, -300.0f});
+    InTallWindow(row, {0.0f, kTallRosterY}, kTallRosterScale);
+}
+
+// The carousel's lions are the ones on the stage; each fills the card with its own numbers.
+void AddCarouselLions(MainMenuManager* menu, LionSelectionController* roster) {
+    for (size_t i = 0; i < roster->cubes.size() && i < roster->lions.size(); ++i) {
+        const busGarage& record = roster->lions[i];
+        auto* lion = roster->cubes[i].Get()->AddComponent<LionManager>();
+        lion->price = record.busprice;
+        lion->isUnlocked = !record.IsVehicleLocked;
+        lion->power = std::round(record.power * 100.0f);
+        lion->Jump = std::round(record.maxspeed * 100.0f);
+        lion->HeadingText = record.headingtextlion;
+        lion->power_Img = roster->busPower;
+        lion->Jump_Img = roster->busjump;
+        lion->power_Txt = roster->powerpercent;
+        lion->jump_Txt = roster->jumppercent;
+        lion->priceTxt = roster->busprices;
+        lion->Heading = roster->lionheading;
+        menu->Lions.push_back(roster->cubes[i]);
+    }
 }
 
 }  // namespace
@@ -222,19 +268,27 @@ void AddLionPanel(engine::GameObject* canvas, MainMenuManager* menu) {
     roster->lions = LoadLionRoster();
     ui::Text* title = AddTitle(panel, "CHOOSE YOUR LION", {0.0f, 385.0f});
     AddSlideIn(&title->gameObject(), {0.0f, 400.0f});
+    InTallWindow(&title->gameObject(), {0.0f, kTallTitleY}, 1.1f);
     AddStage(panel, menu, roster);
     AddCard(panel, menu, roster);
     AddActions(panel, menu, roster);
     AddRoster(panel, menu, roster);
+    AddCarouselLions(menu, roster);
     engine::GameObject* footer =
         ui::CreatePanel(panel, "Footer", {0.0f, kRosterY}, {1840.0f, 130.0f}, glm::vec4(0.0f));
     footer->GetComponent<ui::Image>()->raycastTarget = false;
-    menu_ui::MarkAsBack(AddIconButton(footer, "Back", "BACK", "back", {-760.0f, 0.0f},
-                                      {300.0f, 110.0f}, ui::Theme::kButtonDanger, menu,
-                                      kMenu + "Back_Level"));
-    AddIconButton(footer, "Shop", "SHOP", "shop", {760.0f, 0.0f}, {300.0f, 110.0f},
-                  ui::Theme::kButtonSecondary, menu, kMenu + "OpenStoreFromLionSelection");
+    ui::Button* back =
+        AddIconButton(footer, "Back", "BACK", "back", {-760.0f, 0.0f}, {300.0f, 110.0f},
+                      ui::Theme::kButtonDanger, menu, kMenu + "Back_Level");
+    menu_ui::MarkAsBack(back);
+    ui::Button* shop =
+        AddIconButton(footer, "Shop", "SHOP", "shop", {760.0f, 0.0f}, {300.0f, 110.0f},
+                      ui::Theme::kButtonSecondary, menu, kMenu + "OpenStoreFromLionSelection");
     AddSlideIn(footer, {0.0f, -300.0f});
+    PartInTallWindow(&back->gameObject(), {-kTallFooterX, 0.0f});
+    PartInTallWindow(&shop->gameObject(), {kTallFooterX, 0.0f});
+    InTallWindow(footer, {0.0f, kTallFooterY}, kTallFooterScale,
+                 {2.0f * kTallFooterX + 300.0f, 130.0f});
     menu->lionAnimation = AddGroup(
         panel, "lion",
         {&title->gameObject(), panel->Find("Stage"), menu->LeftBtn.Get(), menu->RightBtn.Get(),

@@ -1,5 +1,6 @@
 #include "menu/MainMenuManager.h"
 #include "menu/MenuFocus.h"
+#include "menu/PortraitLayout.h"
 #include "platform/scene/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
@@ -83,6 +84,7 @@ void BuildMainMenuScene(engine::World& world) {
     AddLongLivedControllers(world);
     engine::GameObject* canvas = ui::CreateCanvas(world, "MainMenuCanvas", CanvasOrder::kScreen);
     auto* menu = canvas->AddComponent<MainMenuManager>();
+    canvas->AddComponent<PortraitLayout>();  // before the panels: they name their tall places
     SetTransitions(menu);
     SetFaces(menu);
     menu->levelUnavailable = CareerLevelAvailability();

@@ -21,6 +21,11 @@ constexpr float kRowStep = 415.0f;
 // Dialogs that show beside the medium rectangle (bottom left) keep to its right.
 constexpr glm::vec2 kBesideMrec{180.0f, 20.0f};
 constexpr glm::vec2 kDialogSize{1080.0f, 620.0f};
+// In a tall window a row of four breaks into two by two, twice as large.
+constexpr float kTallRowScale = 2.0f;
+constexpr float kTallRowStep = 150.0f;
+constexpr float kTallDialogScale = 1.6f;
+constexpr glm::vec2 kTallBesideMrec{0.0f, 300.0f};
 
 const std::string kMenu = "MainMenuManager.";
 
@@ -29,7 +34,7 @@ float RowX(int column) {
 }
 
 engine::GameObject* AddButtonRow(engine::GameObject* panel, MainMenuManager* menu,
-                                 const std::string& name, float y,
+                                 const std::string& name, float y, float tallY,
                                  const std::vector<std::array<std::string, 4>>& buttons) {
     engine::GameObject* row =
         ui::CreatePanel(panel, name, {0.0f, y}, {1620.0f, 130.0f}, glm::vec4(0.0f));
@@ -43,7 +48,11 @@ engine::GameObject* AddButtonRow(engine::GameObject* panel, MainMenuManager* men
             AddIconButton(row, buttonName, label, icon, {RowX(static_cast<int>(i)), 0.0f},
                           kSmallButton, color, menu, kMenu + operation);
         if (buttonName == "Exit") MarkAsBack(button);  // Esc on the main panel asks to quit
+        const int column = static_cast<int>(i % 2);
+        const float line = i < 2 ? 0.5f : -0.5f;
+        PartInTallWindow(&button->gameObject(), {(column - 0.5f) * kRowStep, line * kTallRowStep});
     }
+    InTallWindow(row, {0.0f, tallY}, kTallRowScale, {2.0f * kRowStep, 2.0f * kTallRowStep});
     return row;
 }
 
@@ -54,18 +63,20 @@ void AddMainPanel(engine::GameObject* canvas, MainMenuManager* menu) {
     menu->MenuPanel = panel;
     ui::Text* title = AddTitle(panel, "SAVANNA HUNT", {0.0f, 320.0f}, 140.0f, 1500.0f);
     AddSlideIn(&title->gameObject(), {0.0f, 500.0f});
+    InTallWindow(&title->gameObject(), {0.0f, 1100.0f}, 1.2f);
     ui::CreateText(&title->gameObject(), "Tagline", "BE THE KING OF THE HUNT", {0.0f, -120.0f},
                    {1000.0f, 60.0f}, 42.0f, kCaption);
     ui::Button* play = AddButton(panel, "Play", "PLAY", {0.0f, 30.0f}, {560.0f, 180.0f},
                                  ui::Theme::kButton, menu, kMenu + "Playbtn");
     AddPopIn(&play->gameObject(), 0.1f);
+    InTallWindow(&play->gameObject(), {0.0f, 660.0f}, 1.9f);
     engine::GameObject* first =
-        AddButtonRow(panel, menu, "Row1", -200.0f,
+        AddButtonRow(panel, menu, "Row1", -200.0f, -360.0f,
                      {{"Shop", "SHOP", "shop", "OpenStore"},
                       {"FreeCoins", "FREE +100", "video", "WatchRewardedGetinto100Coins"},
                       {"Achievements", "TROPHIES", "trophy", "OpenAcheivement"},
                       {"RateUs", "RATE US", "star", "ShowOpenRateus"}});
-    engine::GameObject* second = AddButtonRow(panel, menu, "Row2", -350.0f,
+    engine::GameObject* second = AddButtonRow(panel, menu, "Row2", -350.0f, -1000.0f,
                                               {{"Settings", "SETTINGS", "settings", "OpenSetting"},
                                                {"MoreGames", "MORE GAMES", "gift", "MoreGames"},
                                                {"Privacy", "PRIVACY", "shield", "PrivacyPolicy"},
@@ -74,6 +85,7 @@ void AddMainPanel(engine::GameObject* canvas, MainMenuManager* menu) {
     ui::Button* info = ui::CreateButton(panel, "Info", "INFO", {440.0f, 470.0f}, {220.0f, 90.0f},
                                         ui::Theme::kButtonSecondary);
     engine::BindOperation(info->onClick, nullptr, "InfoBox.EnablePanel", {"true"});
+    InTallWindow(&info->gameObject(), {-700.0f, 1480.0f}, 1.4f);
     AddPopIn(first, 0.15f);
     AddPopIn(second, 0.2f);
     menu->AchievementReadyImage =
@@ -90,6 +102,7 @@ namespace {
 void AddExitDialog(engine::GameObject* canvas, MainMenuManager* menu) {
     engine::GameObject* panel = nullptr;
     engine::GameObject* box = AddDialog(canvas, "ExitPanel", kBesideMrec, kDialogSize, &panel);
+    InTallWindow(box, kTallBesideMrec, kTallDialogScale);
     menu->ExitPanel = panel;
     AddTitle(box, "QUIT GAME?", {0.0f, 190.0f}, 80.0f, 900.0f);
     ui::CreateText(box, "Message", "Are you sure you want to leave the savanna?", {0.0f, 30.0f},
@@ -104,6 +117,7 @@ void AddAchievementDialog(engine::GameObject* canvas, MainMenuManager* menu) {
     engine::GameObject* panel = nullptr;
     engine::GameObject* box =
         AddDialog(canvas, "AchievementPanel", {0.0f, -30.0f}, {1440.0f, 880.0f}, &panel);
+    InTallWindow(box, {0.0f, 0.0f}, 1.3f);
     menu->AcheivementPanel = panel;
     AddTitle(box, "TROPHIES", {0.0f, 365.0f}, 76.0f, 900.0f);
     AddAchievementList(box, menu);
@@ -117,6 +131,7 @@ void AddAchievementDialog(engine::GameObject* canvas, MainMenuManager* menu) {
 void AddRateUsDialog(engine::GameObject* canvas, MainMenuManager* menu) {
     engine::GameObject* panel = nullptr;
     engine::GameObject* box = AddDialog(canvas, "RateUsPanel", kBesideMrec, kDialogSize, &panel);
+    InTallWindow(box, kTallBesideMrec, kTallDialogScale);
     menu->RateUsPanel = panel;
     menu->Rateuspanelanim = box;
     AddTitle(box, "ENJOYING THE HUNT?", {0.0f, 210.0f}, 72.0f, 1000.0f);
@@ -161,6 +176,7 @@ void AddNotEnoughCoinsDialog(engine::GameObject* canvas, MainMenuManager* menu) 
     engine::GameObject* panel = nullptr;
     engine::GameObject* box =
         AddDialog(canvas, "NotEnoughCoinsPanel", {0.0f, 0.0f}, kDialogSize, &panel);
+    InTallWindow(box, {0.0f, 0.0f}, kTallDialogScale);
     menu->NotEnoughCoinsPanel = panel;
     menu->notEnoughCoinContainer = box;
     menu->notenoughcoinspopup = box;
@@ -177,6 +193,7 @@ void AddNotEnoughCoinsDialog(engine::GameObject* canvas, MainMenuManager* menu) 
 void AddAlert(engine::GameObject* canvas, MainMenuManager* menu) {
     engine::GameObject* panel = nullptr;
     engine::GameObject* box = AddDialog(canvas, "AlertPopup", {0.0f, 0.0f}, kDialogSize, &panel);
+    InTallWindow(box, {0.0f, 0.0f}, kTallDialogScale);
     menu->UnlockModeAlertPopup = panel;
     menu->alertpopup = box;
     ui::CreateImage(box, "Lock", "lock", {0.0f, 190.0f}, {120.0f, 120.0f}, ui::Theme::kGold);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menu/PortraitLayout.h"
 #include "platform/object/GameObject.h"
 #include "platform/registry/Registry.h"
 #include "platform/scene/World.h"
@@ -14,6 +15,12 @@ namespace ui = engine::ui;
 
 constexpr float kPopSeconds = 0.35f;
 constexpr float kSlideSeconds = 0.45f;
+
+PortraitLayout* LayoutAbove(engine::GameObject* object) {
+    for (engine::GameObject* o = object; o; o = o->parent())
+        if (auto* layout = o->GetComponent<PortraitLayout>()) return layout;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -133,6 +140,15 @@ ui::Text* AddCoinCounter(engine::GameObject* parent, const std::string& name, gl
                                      ui::Theme::kGold);
     value->bold = true;
     return value;
+}
+
+void InTallWindow(engine::GameObject* block, glm::vec2 at, float scale, glm::vec2 size) {
+    if (PortraitLayout* layout = block ? LayoutAbove(block) : nullptr)
+        layout->Add(*block, at, scale, size);
+}
+
+void PartInTallWindow(engine::GameObject* part, glm::vec2 at) {
+    if (PortraitLayout* layout = part ? LayoutAbove(part) : nullptr) layout->AddPart(*part, at);
 }
 
 }  // namespace scenes::menu_ui

@@ -53,4 +53,10 @@ engine::GameObject* AddBadge(engine::GameObject* parent, const std::string& name
 // A coin icon with the balance beside it; returns the label.
 engine::ui::Text* AddCoinCounter(engine::GameObject* parent, const std::string& name, glm::vec2 at);
 
+// Where a panel's block stands in a tall window, and how large it is (PortraitLayout on the
+// canvas above it); a part inside a block is placed in the block's units.
+void InTallWindow(engine::GameObject* block, glm::vec2 at, float scale = 1.0f,
+                  glm::vec2 size = glm::vec2(0.0f));
+void PartInTallWindow(engine::GameObject* part, glm::vec2 at);
+
 }  // namespace scenes::menu_ui

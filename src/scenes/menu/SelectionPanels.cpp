@@ -17,6 +17,16 @@ const std::string kMenu = "MainMenuManager.";
 constexpr glm::vec2 kModeCard{480.0f, 520.0f};
 constexpr glm::vec2 kFooterButton{360.0f, 110.0f};
 constexpr float kFooterY = -420.0f;
+// A tall window: titles near the top, footers near the bottom, the back and shop buttons
+// closer together and everything larger.
+constexpr float kTallTitleY = 1180.0f;
+constexpr float kTallTitleScale = 1.2f;
+constexpr float kTallFooterY = -1180.0f;
+constexpr float kTallFooterScale = 1.5f;
+constexpr float kTallFooterX = 380.0f;
+constexpr float kTallGridY = 120.0f;  // between the title and NEXT
+constexpr float kTallModeStep = 290.0f;
+constexpr float kTallModesScale = 1.6f;
 
 struct ModeCard {
     const char* name;
@@ -56,11 +66,16 @@ engine::GameObject* AddFooter(engine::GameObject* panel, MainMenuManager* menu,
     engine::GameObject* footer =
         ui::CreatePanel(panel, "Footer", {0.0f, kFooterY}, {1700.0f, 130.0f}, glm::vec4(0.0f));
     footer->GetComponent<ui::Image>()->raycastTarget = false;
-    MarkAsBack(AddIconButton(footer, "Back", "BACK", "back", {-650.0f, 0.0f}, kFooterButton,
-                             ui::Theme::kButtonDanger, menu, kMenu + backOperation));
-    AddIconButton(footer, "Shop", "SHOP", "shop", {650.0f, 0.0f}, kFooterButton,
-                  ui::Theme::kButtonSecondary, menu, kMenu + shopOperation);
+    ui::Button* back = AddIconButton(footer, "Back", "BACK", "back", {-650.0f, 0.0f}, kFooterButton,
+                                     ui::Theme::kButtonDanger, menu, kMenu + backOperation);
+    MarkAsBack(back);
+    ui::Button* shop = AddIconButton(footer, "Shop", "SHOP", "shop", {650.0f, 0.0f}, kFooterButton,
+                                     ui::Theme::kButtonSecondary, menu, kMenu + shopOperation);
     AddSlideIn(footer, {0.0f, -300.0f});
+    PartInTallWindow(&back->gameObject(), {-kTallFooterX, 0.0f});
+    PartInTallWindow(&shop->gameObject(), {kTallFooterX, 0.0f});
+    InTallWindow(footer, {0.0f, kTallFooterY}, kTallFooterScale,
+                 {2.0f * kTallFooterX + kFooterButton.x, 2.0f * kFooterButton.y});
     return footer;
 }
 
@@ -71,6 +86,7 @@ void AddModePanel(engine::GameObject* canvas, MainMenuManager* menu) {
     menu->ModeSelectPanel = panel;
     ui::Text* title = AddTitle(panel, "CHOOSE YOUR HUNT", {0.0f, 360.0f});
     AddSlideIn(&title->gameObject(), {0.0f, 400.0f});
+    InTallWindow(&title->gameObject(), {0.0f, kTallTitleY}, kTallTitleScale);
     engine::GameObject* modes =
         ui::CreatePanel(panel, "Modes", {0.0f, 0.0f}, {1650.0f, 560.0f}, glm::vec4(0.0f));
     modes->GetComponent<ui::Image>()->raycastTarget = false;
@@ -83,6 +99,11 @@ void AddModePanel(engine::GameObject* canvas, MainMenuManager* menu) {
     menu->MazeMode = &AddModeButton(modes, menu, cards[1], 0.0f)->gameObject();
     menu->FreeMode = &AddModeButton(modes, menu, cards[2], 550.0f)->gameObject();
     AddPopIn(modes);
+    // Two cards above, the third below them.
+    PartInTallWindow(menu->CareerMode.Get(), {-kTallModeStep, kTallModeStep});
+    PartInTallWindow(menu->MazeMode.Get(), {kTallModeStep, kTallModeStep});
+    PartInTallWindow(menu->FreeMode.Get(), {0.0f, -kTallModeStep});
+    InTallWindow(modes, {0.0f, 0.0f}, kTallModesScale, glm::vec2(2.0f * kTallModeStep) + kModeCard);
     engine::GameObject* footer = AddFooter(panel, menu, "Back_Menu", "OpenStoreFromMode");
     menu->ModeAnimation = AddGroup(panel, "mode", {&title->gameObject(), modes, footer});
 }
@@ -123,7 +144,22 @@ struct GridShape {
     int columns;
     glm::vec2 cell;
     glm::vec2 button;
+    int tallColumns;  // in a tall window
+    float tallScale;
 };
+
+glm::vec2 GridSize(const GridShape& shape, int columns) {
+    const int rows = (shape.levels + columns - 1) / columns;
+    return {shape.cell.x * columns + 40.0f, shape.cell.y * rows + 40.0f};
+}
+
+glm::vec2 CellAt(const GridShape& shape, int columns, int level) {
+    const int rows = (shape.levels + columns - 1) / columns;
+    const int column = level % columns;
+    const int row = level / columns;
+    return {(column - (columns - 1) * 0.5f) * shape.cell.x,
+            ((rows - 1) * 0.5f - row) * shape.cell.y};
+}
 
 engine::GameObject* AddLevelPanel(engine::GameObject* canvas, MainMenuManager* menu,
                                   const std::string& name, const std::string& heading,
@@ -135,25 +171,25 @@ engine::GameObject* AddLevelPanel(engine::GameObject* canvas, MainMenuManager* m
     engine::GameObject* panel = AddScreen(canvas, name, false);
     ui::Text* title = AddTitle(panel, heading, {0.0f, 385.0f});
     AddSlideIn(&title->gameObject(), {0.0f, 400.0f});
-    const int rows = (shape.levels + shape.columns - 1) / shape.columns;
-    engine::GameObject* grid =
-        ui::CreatePanel(panel, "Grid", {0.0f, 0.0f},
-                        {shape.cell.x * shape.columns + 40.0f, shape.cell.y * rows + 40.0f},
-                        {0.0f, 0.0f, 0.0f, 0.35f});
+    InTallWindow(&title->gameObject(), {0.0f, kTallTitleY}, kTallTitleScale);
+    engine::GameObject* grid = ui::CreatePanel(panel, "Grid", {0.0f, 0.0f},
+                                               GridSize(shape, shape.columns), {0, 0, 0, 0.35f});
     grid->GetComponent<ui::Image>()->cornerRadius = ui::Theme::kCorner;
     for (int level = 0; level < shape.levels; ++level) {
-        const int column = level % shape.columns;
-        const int row = level / shape.columns;
-        const glm::vec2 at{(column - (shape.columns - 1) * 0.5f) * shape.cell.x,
-                           ((rows - 1) * 0.5f - row) * shape.cell.y};
-        buttons.push_back(AddLevelButton(grid, menu, level, at, shape.button, operation, career));
+        engine::GameObject* button =
+            AddLevelButton(grid, menu, level, CellAt(shape, shape.columns, level), shape.button,
+                           operation, career);
+        PartInTallWindow(button, CellAt(shape, shape.tallColumns, level));
+        buttons.push_back(button);
     }
     AddPopIn(grid);
+    InTallWindow(grid, {0.0f, kTallGridY}, shape.tallScale, GridSize(shape, shape.tallColumns));
     engine::GameObject* footer = AddFooter(panel, menu, "Back_Mode", "OpenStoreFromLevel");
     ui::Button* go = AddIconButton(footer, "Next", "NEXT", "next", {0.0f, 0.0f}, {440.0f, 120.0f},
                                    ui::Theme::kButton, menu, kMenu + nextOperation);
     next = &go->gameObject();
     go->gameObject().SetActive(false);
+    PartInTallWindow(next.Get(), {0.0f, kFooterButton.y * 1.35f});
     group = AddGroup(panel, career ? "level" : "mazelevel", {&title->gameObject(), grid, footer});
     return panel;
 }
@@ -161,14 +197,16 @@ engine::GameObject* AddLevelPanel(engine::GameObject* canvas, MainMenuManager* m
 }  // namespace
 
 void AddLevelPanels(engine::GameObject* canvas, MainMenuManager* menu) {
-    menu->LevelSelectPanel = AddLevelPanel(
-        canvas, menu, "LevelSelectPanel", "CAREER", {20, 5, {300.0f, 155.0f}, {280.0f, 138.0f}},
-        "LevelSelection", "Gotobusselectionbtn", true, menu->LevelBtns, menu->GoTolionselection,
-        menu->LevelSelectAnimation);
-    menu->MazeLevelSelectPanel = AddLevelPanel(
-        canvas, menu, "MazeLevelSelectPanel", "MAZE", {10, 5, {300.0f, 200.0f}, {280.0f, 175.0f}},
-        "MazeLevelSelect", "GotobusselectionbtnMaze", false, menu->MazeLevelBtns,
-        menu->Gotolionselectionmaze, menu->Mazelevelcontaineranim);
+    menu->LevelSelectPanel =
+        AddLevelPanel(canvas, menu, "LevelSelectPanel", "CAREER",
+                      {20, 5, {300.0f, 155.0f}, {280.0f, 138.0f}, 4, 1.45f}, "LevelSelection",
+                      "Gotobusselectionbtn", true, menu->LevelBtns, menu->GoTolionselection,
+                      menu->LevelSelectAnimation);
+    menu->MazeLevelSelectPanel =
+        AddLevelPanel(canvas, menu, "MazeLevelSelectPanel", "MAZE",
+                      {10, 5, {300.0f, 200.0f}, {280.0f, 175.0f}, 2, 1.4f}, "MazeLevelSelect",
+                      "GotobusselectionbtnMaze", false, menu->MazeLevelBtns,
+                      menu->Gotolionselectionmaze, menu->Mazelevelcontaineranim);
 }
 
 }  // namespace scenes

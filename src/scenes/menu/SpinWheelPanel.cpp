@@ -46,6 +46,7 @@ void AddSpinButton(engine::GameObject* menuPanel, MainMenuManager* menu, timer* 
         AddIconButton(menuPanel, "Spin", "SPIN", "gift", {640.0f, 30.0f}, {330.0f, 140.0f},
                       ui::Theme::kButtonSecondary, spin, kTimer + "OpenWheel");
     AddPopIn(&open->gameObject(), 0.12f);
+    InTallWindow(&open->gameObject(), {450.0f, 260.0f}, 1.8f);
     ui::Image* ready = ui::CreateImage(&open->gameObject(), "Ready", "circle", {150.0f, 55.0f},
                                        {40.0f, 40.0f}, ui::Theme::kHealth);
     spin->readyMark = &ready->gameObject();
@@ -65,6 +66,7 @@ void AddSpinWheelPanel(engine::GameObject* canvas, MainMenuManager* menu) {
     engine::GameObject* panel = nullptr;
     engine::GameObject* box =
         AddDialog(holder, "SpinPanel", {0.0f, -20.0f}, {1000.0f, 900.0f}, &panel);
+    InTallWindow(box, {0.0f, 0.0f}, 1.7f);
     spin->wheelPanel = panel;
     AddTitle(box, "LUCKY SPIN", {0.0f, 385.0f}, 70.0f, 800.0f);
     engine::GameObject* wheel =

@@ -1,6 +1,7 @@
 // The coin shop and the settings panel's own buttons, both on the long-lived settings canvas.
 #include <string>
 
+#include "menu/PortraitLayout.h"
 #include "menu/SettingsScript.h"
 #include "platform/object/GameObject.h"
 #include "platform/registry/Registry.h"
@@ -36,9 +37,11 @@ engine::GameObject* AddFreeCoinsCard(engine::GameObject* box, SettingsScript* se
 }  // namespace
 
 void AddStorePanel(engine::GameObject* settingsRoot, SettingsScript* settings) {
+    if (!settingsRoot->GetComponent<PortraitLayout>()) settingsRoot->AddComponent<PortraitLayout>();
     engine::GameObject* panel = nullptr;
     engine::GameObject* box =
         AddDialog(settingsRoot, "StorePanel", {0.0f, -20.0f}, {1200.0f, 820.0f}, &panel);
+    InTallWindow(box, {0.0f, 0.0f}, 1.5f);
     settings->storePanel = panel;
     AddTitle(box, "COIN SHOP", {0.0f, 330.0f}, 84.0f, 900.0f);
     ui::Text* balance = AddCoinCounter(box, "Balance", {0.0f, 235.0f});

@@ -49,6 +49,10 @@ TEST(UiScale, OnlyEdgesOnTheReferenceBorderBleed) {
     // A corner control laid out past the reference border on a wide window keeps its size.
     const auto corner = wide.ToPixelsBleeding({{2000, 100}, {2200, 300}});
     EXPECT_FLOAT_EQ(corner.max.x - corner.min.x, 200.0f);
+    // A tall window's grid reaching past the band above and below it keeps its height.
+    const UiScale tall({720, 1280});
+    const auto grid = tall.ToPixelsBleeding({{60, -50}, {1860, 1130}});
+    EXPECT_NEAR(grid.max.y - grid.min.y, 1180.0f * tall.scale(), 1e-2f);
 }
 
 }  // namespace
