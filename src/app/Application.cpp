@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 
+#include "app/Autoplay.h"
 #include "app/DataDirLock.h"
 #include "app/Monkey.h"
 #include "app/SaveNotice.h"
@@ -134,6 +135,20 @@ int RunGame(const Options& given) {
         }
         monkey.emplace(*options.monkey, *options.seed);
     }
+    std::optional<Autoplay> autoplay;
+    if (options.autoplay) {
+        if (runner || monkey) {
+            std::cerr << "savanna: --autoplay runs without --script and --monkey\n";
+            return 2;
+        }
+        if (!options.seed) options.seed = 1;  // a bot's run is always replayable
+        std::string why;
+        AutoplayOptions bot;
+        if (!options.autoplayFrom.empty()) bot.from = ParseLevelRef(options.autoplayFrom, why);
+        bot.verbose = options.autoplayVerbose;
+        bot.shotsDir = options.autoplayShots;
+        autoplay.emplace(bot);
+    }
     const engine::EngineOptions engineOptions = EngineOptionsFrom(options);
     std::optional<DataDirLock> lock;
     if (engine::EnsureDataDir(engineOptions.dataDir)) {
@@ -160,11 +175,12 @@ int RunGame(const Options& given) {
         saveNotice.Update(engine);
         if (gStopSignal) return false;
         if (monkey) return monkey->BetweenFrames(engine);
+        if (autoplay) return autoplay->BetweenFrames(engine);
         return runner ? runner->BetweenFrames(engine) : true;
     };
     if (options.headless) {
         RunHeadless(engine, betweenFrames, monkey ? &*monkey : nullptr);
-    } else if (!RunWindowed(engine, betweenFrames, options.frameStats)) {
+    } else if (!RunWindowed(engine, betweenFrames, options.frameStats, options.speed)) {
         std::cerr << "savanna: no window could be opened; use --headless to run without one\n";
         return 1;
     }
@@ -172,6 +188,7 @@ int RunGame(const Options& given) {
     if (gStopSignal) engine::LogInfo("stopped by signal {}", int(gStopSignal));
     const int code = ExitCodeAfter(engine, runner);
     if (monkey && code == 0) return monkey->ExitCode();
+    if (autoplay && code == 0) return autoplay->ExitCode();
     return code;
 }
 

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/AutoplayPlan.h"
 #include "platform/device/Device.h"
 
 namespace app {
@@ -64,6 +65,23 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     auto* monkeyOpt =
         cli.add_option("--monkey", monkey, "press, tap and hold keys at random N times, checking")
             ->check(CLI::Range(1, 10000000));
+    cli.add_flag("--autoplay", o.autoplay,
+                 "the bot plays every career and maze level through the menu, as a player");
+    cli.add_option("--autoplay-from", o.autoplayFrom,
+                   "with --autoplay: start at this level (career:0..19, maze:0..9) and play to "
+                   "the last of its mode")
+        ->type_name("MODE:INDEX");
+    cli.add_flag("--autoplay-verbose", o.autoplayVerbose,
+                 "with --autoplay: print what the bot sees and presses on stderr");
+    std::string autoplayShots;
+    cli.add_option("--autoplay-shots", autoplayShots,
+                   "with --autoplay in a window: a screenshot into DIR every 10 s")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory);
+    cli.add_option("--speed", o.speed,
+                   "in a window, game frames per frame drawn (1: normal speed; headless runs "
+                   "as fast as it can)")
+        ->check(CLI::Range(1, 16));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -75,6 +93,17 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         std::cerr << "savanna: " << e.what() << "\n(see savanna --help)\n";
         return {std::nullopt, 2};
+    }
+    if (!o.autoplayFrom.empty()) {
+        std::string why;
+        if (!ParseLevelRef(o.autoplayFrom, why))
+            return Refuse("--autoplay-from " + o.autoplayFrom + ": " + why);
+        o.autoplay = true;
+    }
+    if (o.autoplayVerbose) o.autoplay = true;
+    if (!autoplayShots.empty()) {
+        o.autoplayShots = autoplayShots;
+        o.autoplay = true;
     }
     if (!dataDir.empty()) o.dataDir = dataDir;
     if (!script.empty()) o.script = script;

@@ -22,6 +22,13 @@ struct Options {
     bool frameStats = false;
     // --monkey N: N random actions over every scene with checks after each (docs/testing.md).
     std::optional<int> monkey;
+    // --autoplay: the bot plays the whole game through the menu (docs/automation.md).
+    bool autoplay = false;
+    std::string autoplayFrom;  // --autoplay-from MODE:INDEX, checked when the run starts
+    bool autoplayVerbose = false;
+    std::optional<std::filesystem::path> autoplayShots;  // --autoplay-shots DIR
+    // --speed N: in a window, N frames of the game for every frame drawn (1: normal speed).
+    int speed = 1;
     // --write-icons DIR: the program's icon files, for installing; nothing else runs.
     std::optional<std::filesystem::path> writeIcons;
 };

@@ -40,7 +40,8 @@ void WaitOutFrame(Uint64 frameStart, float shortestFrame) {
 
 }  // namespace
 
-bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames, bool frameStats) {
+bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames, bool frameStats,
+                 int speed) {
     engine::GameWindow window(engine);
     std::string error;
     engine::WindowOptions options;
@@ -69,6 +70,14 @@ bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames, boo
         window.PollEvents();
         if (engine.QuitRequested()) break;
         const float delta = std::min(SecondsSince(last), kLongestFrame);
+        // Faster than normal: the frames in between run without being drawn.
+        bool goOnEarly = true;
+        for (int extra = 1; extra < speed && goOnEarly && !engine.QuitRequested(); ++extra) {
+            engine.Tick(delta);
+            goOnEarly = !betweenFrames || betweenFrames();
+            window.PollEvents();
+        }
+        if (!goOnEarly || engine.QuitRequested()) break;
         engine.Tick(delta);
         const std::string scene = engine.scenes.ActiveSceneName();
         double drawMs = 0.0;

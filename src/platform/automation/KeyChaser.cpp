@@ -1,5 +1,6 @@
 #include "platform/automation/KeyChaser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -72,6 +73,30 @@ void KeyChaser::Step(Engine& engine, GameObject& lion, const glm::vec3& target) 
     std::set<std::string> wanted = MovementKeysFor(bearing, held_);
     if (distance > kSprintBeyond) wanted.insert("left shift");
     Hold(engine, wanted);
+}
+
+void KeyChaser::StepFine(Engine& engine, GameObject& lion, const glm::vec3& target,
+                         float stopWithin) {
+    for (const std::string& key : tapped_) SendKey(engine, key, false);
+    tapped_.clear();
+    glm::vec3 to = target - lion.transform().position();
+    to.y = 0.0f;
+    const float distance = glm::length(to);
+    if (distance <= std::max(stopWithin, 1e-3f)) {
+        Hold(engine, {});
+        return;
+    }
+    float heading = 0.0f;
+    if (auto* steering = lion.GetComponent<LionController>()) heading = steering->cameraHeading();
+    const float sectors = Wrapped(Yaw(to) - heading) / kSector;  // -4 .. 4
+    const float first = std::floor(sectors);
+    dutyOwed_ += sectors - first;
+    long sector = static_cast<long>(first);
+    if (dutyOwed_ >= 1.0f) {
+        dutyOwed_ -= 1.0f;
+        ++sector;
+    }
+    Hold(engine, Directions()[static_cast<size_t>(((sector % 8) + 8) % 8)]);
 }
 
 void KeyChaser::Tap(Engine& engine, const std::string& key) {

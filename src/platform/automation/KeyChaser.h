@@ -25,6 +25,12 @@ class KeyChaser {
   public:
     // One frame of the chase after target.
     void Step(Engine& engine, GameObject& lion, const glm::vec3& target);
+    // One frame of careful steering at target, at walking pace: the keys of the two
+    // directions either side of its bearing take turns, each for its share of the frames, so
+    // that the lion's way bends to the bearing itself rather than to the nearest of eight.
+    // Within `stopWithin` metres it lets go of the keys.
+    void StepFine(Engine& engine, GameObject& lion, const glm::vec3& target,
+                  float stopWithin = 0.0f);
     // Presses a key now and lets go of it at the next Step.
     void Tap(Engine& engine, const std::string& key);
     // Lets go of every key it holds.
@@ -40,6 +46,7 @@ class KeyChaser {
     double lastMoved_ = -1.0;      // game time the lion last made headway
     double sidestepUntil_ = -1.0;  // game time
     bool sidestepRight_ = false;
+    float dutyOwed_ = 0.0f;  // StepFine: frames owed to the second of its two directions
 };
 
 }  // namespace engine

@@ -1,0 +1,245 @@
+#include "app/AutoplayCareer.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "app/AutoplayHands.h"
+#include "app/AutoplayMenu.h"
+#include "app/UiAccess.h"
+#include "career/GameManager.h"
+#include "career/NewPlayerController.h"
+#include "platform/anim/MeshRenderer.h"
+#include "platform/animal/AttackVolume.h"
+#include "platform/camera/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Text.h"
+#include "platform/window/KeyShortcut.h"
+
+namespace app {
+namespace {
+
+constexpr double kStrikeEvery = 0.25;  // game seconds between presses of the strike key
+constexpr const char* kStrikeButton = "Canvas/MainGameUI/AttackButton";
+constexpr const char* kAutoButton = "Canvas/MainGameUI/AutoAttackButton";
+constexpr double kLookAtTasksEvery = 6.0;  // game seconds between looks at the task panel
+constexpr float kTowerReach = 4.5f;        // metres from the tower's side where a strike lands
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// Checkpoints and meals show on the minimap only while they are open to be reached.
+bool IsPlace(const std::string& icon) {
+    return icon == "Checkpoint" || icon == "Meat";
+}
+
+float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
+
+// The key the strike button is bound to (the keys legend shows it; a rebind moves it).
+std::string StrikeKey(engine::World& world) {
+    engine::GameObject* button = world.FindByPath(kStrikeButton);
+    auto* shortcut = button ? button->GetComponent<engine::KeyShortcut>() : nullptr;
+    return shortcut && !shortcut->key.empty() ? shortcut->key : "f";
+}
+
+// The prey is right in front of the lion's jaws: what the lion's strike would reach.
+bool InReach(const engine::GameObject& target) {
+    GameManager* gm = GameManager::instance.Get();
+    NewPlayerController* lion = gm ? gm->playercontroller.Get() : nullptr;
+    engine::GameObject* trigger = lion ? lion->NormalAttackTrigger.Get() : nullptr;
+    auto* volume = trigger ? trigger->GetComponent<engine::AttackVolume>() : nullptr;
+    if (!volume) return false;
+    for (const engine::GameObject* inside : volume->Inside())
+        for (const engine::GameObject* o = inside; o; o = o->parent())
+            if (o == &target) return true;
+    return false;
+}
+
+bool OnScreen(const glm::vec3& point) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return false;
+    const glm::vec3 p = camera->WorldToScreenPoint(point, {1.0f, 1.0f});
+    return p.z > 0.0f && p.x >= 0.0f && p.x <= 1.0f && p.y >= 0.0f && p.y <= 1.0f;
+}
+
+bool TutorialShown(engine::World& world) {
+    engine::GameObject* tutorials = world.FindByPath("Canvas/Tutorials");
+    if (!tutorials || !tutorials->activeInHierarchy()) return false;
+    for (const auto& step : tutorials->children())
+        if (step->activeInHierarchy()) return true;
+    return false;
+}
+
+}  // namespace
+
+void CareerPlayer::Stop(engine::Engine& engine) {
+    keys_.ReleaseAll(engine);
+    moving_ = false;
+}
+
+void CareerPlayer::Step(engine::Engine& engine, const std::vector<SeenButton>& buttons,
+                        AutoplayHands& hands) {
+    if (GameManager* gm = GameManager::instance.Get())
+        if (engine::ui::Text* health = gm->HEALTHPERCENTTEXT.Get()) health_ = health->text;
+    const bool playing = Shown(engine.world, kStrikeButton);
+    if (!playing || !hands.Resting(engine))
+        if (PressForScreen(engine, buttons, hands)) {
+            Stop(engine);
+            return;
+        }
+    if (playing) LookAtTasks(engine, buttons, hands);
+    const std::optional<MinimapView> map = ReadMinimap(engine.world);
+    if (!playing || !map) {
+        Stop(engine);  // a cutscene, the auto-chase or a panel: nothing to steer
+        return;
+    }
+    Hunt(engine, *map);
+}
+
+// A press the screen asks for before play goes on; false when there is none.
+bool CareerPlayer::PressForScreen(engine::Engine& engine, const std::vector<SeenButton>& buttons,
+                                  AutoplayHands& hands) {
+    if (hands.Resting(engine)) return true;
+    bool waitForAd = false;
+    if (const SeenButton* overlay = OverlayChoice(buttons, waitForAd)) {
+        hands.Click(engine, *overlay->object);
+        return true;
+    }
+    if (waitForAd) return true;
+    for (const char* ending : {"/SkipButton", "ObjectivePanel/Box/CloseButton", "/Resume"})
+        if (const SeenButton* button = FindButton(buttons, ending)) {
+            hands.Click(engine, *button->object);
+            return true;
+        }
+    if (const SeenButton* next = FindLabel(buttons, "NEXT")) {
+        hands.Click(engine, *next->object);
+        return true;
+    }
+    // The marks of the auto-attack are up: send the lion after the first.
+    for (const SeenButton& button : buttons)
+        if (Contains(button.path, "AutoAttackMarkers/")) {
+            hands.Click(engine, *button.object);
+            return true;
+        }
+    // A tutorial step that asks for the auto-attack (it has no NEXT of its own).
+    if (!autoPressed_ && TutorialShown(engine.world))
+        if (const SeenButton* autoAttack = FindButton(buttons, kAutoButton)) {
+            autoPressed_ = true;
+            hands.Click(engine, *autoAttack->object);
+            return true;
+        }
+    return false;
+}
+
+// The task panel shows itself for a few seconds at a time; what it said is remembered, and
+// now and then the TASKS button brings it back for another look.
+void CareerPlayer::LookAtTasks(engine::Engine& engine, const std::vector<SeenButton>& buttons,
+                               AutoplayHands& hands) {
+    const double now = engine.time.time();
+    if (Shown(engine.world, "Canvas/TaskPanel/Row0")) {
+        rows_ = ReadTaskRows(engine.world);
+        rowsSeenAt_ = now;
+        return;
+    }
+    if (now - rowsSeenAt_ < kLookAtTasksEvery || hands.Resting(engine)) return;
+    if (const SeenButton* tasks = FindButton(buttons, "MainGameUI/TaskButton")) {
+        hands.Click(engine, *tasks->object);
+        rowsSeenAt_ = now;  // give it time to open
+    }
+}
+
+engine::GameObject* CareerPlayer::TowerInSight(engine::Engine& engine) {
+    if (tower_) return tower_.Get();
+    for (engine::MeshRenderer* looks : engine.world.FindObjectsOfType<engine::MeshRenderer>())
+        if (looks->model == "Tower" && OnScreen(looks->transform().position())) {
+            tower_ = &looks->gameObject();
+            break;
+        }
+    return tower_.Get();
+}
+
+// The nearest thing the task rows still want: a wanted kind's mark, an open checkpoint's
+// mark, or the tower once it has been seen.
+engine::GameObject* CareerPlayer::PickTarget(engine::Engine& engine, const MinimapView& map,
+                                             glm::vec3& at, bool& strikes) {
+    std::vector<std::string> wanted;
+    bool towerWanted = false;
+    for (const TaskRow& row : rows_)
+        if (!row.done()) {
+            wanted.push_back(row.icon);
+            towerWanted = towerWanted || row.icon == "Tower";
+        }
+    engine::GameObject* best = nullptr;
+    float bestDistance = 1e9f;
+    for (const MinimapMark& mark : map.marks) {
+        const bool place = IsPlace(mark.icon);
+        if (!place && std::find(wanted.begin(), wanted.end(), mark.icon) == wanted.end()) continue;
+        float distance = FlatDistance(mark.at, map.centre);
+        if (mark.object == target_.Get()) distance *= 0.7f;  // keep after the one chased
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = mark.object;
+            at = mark.at;
+            strikes = !place;
+        }
+    }
+    if (!best && towerWanted)
+        if (engine::GameObject* tower = TowerInSight(engine)) {
+            best = tower;
+            at = tower->transform().position();
+            strikes = true;
+        }
+    return best;
+}
+
+void CareerPlayer::Hunt(engine::Engine& engine, const MinimapView& map) {
+    GameManager* gm = GameManager::instance.Get();
+    engine::GameObject* lion = gm ? gm->CurrentPlyer.Get() : nullptr;
+    if (!lion) return;
+    glm::vec3 at{0.0f};
+    bool strikes = false;
+    engine::GameObject* target = PickTarget(engine, map, at, strikes);
+    if (target != target_.Get() && verbose_ && target)
+        std::cerr << "autoplay: after " << target->Path() << "\n";
+    target_ = target;
+    if (!target && verbose_ && engine.time.time() - lastReport_ > 2.0) {
+        lastReport_ = engine.time.time();
+        std::cerr << "autoplay: nothing wanted in sight; rows";
+        for (const TaskRow& row : rows_)
+            std::cerr << " " << row.icon << " " << row.achieved << "/" << row.required;
+        std::cerr << "; marks";
+        for (const MinimapMark& mark : map.marks) std::cerr << " " << mark.icon;
+        std::cerr << "\n";
+    }
+    if (!target) {
+        Stop(engine);
+        return;
+    }
+    // The tower stands still and is big: walk to its side rather than into its middle.
+    if (target == tower_.Get() && FlatDistance(lion->transform().position(), at) < kTowerReach) {
+        keys_.ReleaseAll(engine);
+    } else {
+        keys_.Step(engine, *lion, at);
+    }
+    moving_ = true;
+    const double now = engine.time.time();
+    if (verbose_ && now - lastReport_ > 2.0) {
+        lastReport_ = now;
+        const glm::vec3 p = lion->transform().position();
+        std::cerr << "autoplay: lion at " << p.x << "," << p.z << " after " << target->Path()
+                  << " at " << at.x << "," << at.z << "\n";
+    }
+    const bool reach = target == tower_.Get()
+                           ? FlatDistance(lion->transform().position(), at) < kTowerReach + 1.0f
+                           : InReach(*target);
+    if (strikes && reach && now - lastStrike_ >= kStrikeEvery) {
+        keys_.Tap(engine, StrikeKey(engine.world));
+        lastStrike_ = now;
+    }
+}
+
+}  // namespace app
