@@ -19,7 +19,6 @@ namespace {
 // A long stall (a dragged window, a breakpoint) is one slow frame, not a jump in the game.
 constexpr float kLongestFrame = 0.1f;
 constexpr Uint32 kBackgroundNap = 50;  // milliseconds per frame while minimised
-constexpr const char* kGraphicsQualityKey = "GraphicsQuality";
 
 float SecondsSince(Uint64& last) {
     const Uint64 now = SDL_GetPerformanceCounter();
@@ -45,7 +44,7 @@ bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames, boo
     engine::GameWindow window(engine);
     std::string error;
     engine::WindowOptions options;
-    options.qualityKey = kGraphicsQualityKey;
+    options.qualityKey = display_prefs::kGraphicsQuality;
     options.displayKeys = display_prefs::Keys();
     if (!window.Open(options, error)) {
         engine::LogError("no window: {} (run with --headless where there is no display)", error);

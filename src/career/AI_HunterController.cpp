@@ -15,6 +15,7 @@
 #include "platform/nav/WaypointMover.h"
 #include "platform/object/GameObject.h"
 #include "platform/registry/Registry.h"
+#include "ui/SoundCaptions.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ void AI_HunterController::AlertCheck() {
     if (!lion || !agent) return;
     const float d = glm::distance(transform().position(), lion->transform().position());
     if (d < agent->stoppingDistance) {
+        if (!alerted_) SoundCaptions::Cue(SoundCaptions::kHunterSeesYou);
+        alerted_ = true;
         if (auto* mover = mover_.Get()) mover->Pause();
         ShowGunReady(true);
         TurnToLion(*lion);
@@ -119,6 +122,7 @@ void AI_HunterController::StartFiring() {
 }
 
 void AI_HunterController::De_Active() {
+    alerted_ = false;
     if (auto* mover = mover_.Get()) mover->Resume();
     StopFireAudio();
     ShowGunReady(false);
@@ -134,6 +138,7 @@ void AI_HunterController::FireBullet() {
         engine::scenes().Instantiate(Bullet, from.position(), from.rotation());
     bullet = shot;
     if (!shot) return;
+    SoundCaptions::Cue(SoundCaptions::kHunterFires);
     if (auto* homing = shot->GetComponent<BulletTarget>()) {
         homing->Target = Lion();
         homing->damage = BulletDamage;

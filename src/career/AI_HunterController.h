@@ -70,4 +70,5 @@ class AI_HunterController : public engine::Component {
     engine::Ref<engine::AudioSource> audio_;
     engine::Ref<engine::WaypointMover> mover_;
     VolumeContacts contacts_;
+    bool alerted_ = false;  // has the lion in sight (its sight is cued once per sighting)
 };

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "career/CameraShake.h"
 #include "career/NewPlayerController.h"
 #include "core/FailCause.h"
 #include "platform/anim/MeshRenderer.h"
@@ -71,6 +72,7 @@ void BulletTarget::HitLion(engine::GameObject& lion) {
     if (record) record->lastHurtBy = fail_cause::kShot;  // a death now is the hunters' doing
     if (auto* animal = lion.GetComponent<engine::AnimalController>()) animal->TakeDamage(damage);
     if (record) record->lastHurtBy = fail_cause::kFight;
+    CameraShake::Jolt();
     StartSequence(DestroyLater(kVanishSeconds));
 }
 

@@ -19,6 +19,7 @@
 #include "platform/ui/Tween.h"
 #include "services/LongLivedServices.h"
 #include "services/RewardDispatch.h"
+#include "ui/SoundCaptions.h"
 
 namespace {
 
@@ -146,6 +147,8 @@ engine::Sequence GameManager::SpecialPowerSteps(int number) {
         SetActive(lion->NormalAttackTrigger, true);
         SetActive(lion->SpecialAttackTrigger, false);
     }
+    if (engine::prefs().GetInt(engine::IndexedKey("SpecialAttack", number)) > 0)
+        SoundCaptions::Cue(SoundCaptions::kPowerReady);
 }
 
 void GameManager::SpecialStrikeLion() {

@@ -6,6 +6,7 @@
 #include "career/RivalRacer.h"
 #include "career/TutorialScpt.h"
 #include "core/GameMode.h"
+#include "core/MarkerShapes.h"
 #include "platform/camera/FollowCamera.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -102,7 +103,12 @@ void GameManager::ShowTask() {
         SetActive(TaskMainObjects[i], true);
         if (auto* label = At(TargetTaskText, i))
             label->SetText("/ " + std::to_string(tasks[i].EnemyRequired));
-        if (auto* image = At(TargetImages, i)) image->SetSprite(tasks[i].TargetImg);
+        if (auto* image = At(TargetImages, i)) {
+            image->SetSprite(tasks[i].TargetImg);
+            if (engine::GameObject* corner = image->gameObject().Find("Shape"))
+                if (auto* mark = corner->GetComponent<engine::ui::ShapeMark>())
+                    mark->shape = MarkerShapeFor(tasks[i].TargetImg);
+        }
         if (auto* label = At(TaskAchievedText, i))
             label->SetText(std::to_string(tasks[i].TotalEnemyDead));
     }

@@ -10,7 +10,12 @@ inline engine::DisplaySettingKeys Keys() {
             .vsync = "VSync",
             .frameCap = "FrameCap",
             .uiScale = "UiScale",
-            .runInBackground = "RunInBackground"};
+            .runInBackground = "RunInBackground",
+            .resolution = "Resolution",
+            .textSize = "TextSize"};
 }
+
+// The graphics quality (int 0 low, 1 medium, 2 high); absent until the first run chose it.
+inline constexpr const char* kGraphicsQuality = "GraphicsQuality";
 
 }  // namespace display_prefs

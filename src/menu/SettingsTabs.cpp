@@ -1,5 +1,6 @@
 #include "menu/SettingsTabs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,9 @@
 #include "platform/ui/Theme.h"
 
 namespace {
+
+// The size the window opens at.
+constexpr engine::WindowResolution kDefaultResolution{1280, 720};
 
 void Mark(const engine::Ref<engine::ui::Button>& button, bool chosen) {
     if (!button) return;
@@ -27,6 +31,7 @@ void SettingsTabs::Start() {
 void SettingsTabs::ShowTab(int tab) {
     engine::SetActive(displayPage, tab == kDisplay);
     engine::SetActive(controlsPage, tab == kControls);
+    engine::SetActive(accessibilityPage, tab == kAccessibility);
     for (size_t i = 0; i < tabButtons.size(); ++i) Mark(tabButtons[i], static_cast<int>(i) == tab);
     if (tab == kDisplay) ShowValues();
 }
@@ -34,6 +39,31 @@ void SettingsTabs::ShowTab(int tab) {
 void SettingsTabs::SetDisplayMode(int mode) {
     menu::ButtonSound();
     SaveInt(display_prefs::Keys().mode, std::clamp(mode, 0, 2));
+}
+
+void SettingsTabs::StepResolution(int step) {
+    menu::ButtonSound();
+    const std::vector<engine::WindowResolution> sizes = engine::OfferedResolutions();
+    if (sizes.empty()) return;
+    const engine::DisplaySettings s =
+        engine::DisplaySettingsReader(display_prefs::Keys()).Read(engine::prefs());
+    const auto at = std::find(sizes.begin(), sizes.end(), s.resolution);
+    // A size the display does not offer (or none saved yet) steps from the window's own size
+    // when the display offers it, else from the first.
+    const auto base =
+        at != sizes.end() ? at : std::find(sizes.begin(), sizes.end(), kDefaultResolution);
+    const int index = base != sizes.end() ? static_cast<int>(base - sizes.begin()) : 0;
+    if (base == sizes.end()) step = 0;
+    const int count = static_cast<int>(sizes.size());
+    const int next = ((index + step) % count + count) % count;
+    engine::prefs().SetString(display_prefs::Keys().resolution, sizes[next].ToString());
+    engine::prefs().Save();
+    ShowValues();
+}
+
+void SettingsTabs::SetGraphicsQuality(int level) {
+    menu::ButtonSound();
+    SaveInt(display_prefs::kGraphicsQuality, std::clamp(level, 0, 2));
 }
 
 void SettingsTabs::SetFrameCap(int cap) {
@@ -72,11 +102,19 @@ void SettingsTabs::ShowValues() {
     if (auto* t = backgroundToggle.Get()) t->SetIsOnWithoutNotify(s.runInBackground);
     if (auto* slider = uiScaleSlider.Get()) slider->SetValueWithoutNotify(s.uiScale);
     if (auto* text = uiScaleText.Get()) text->SetText(std::to_string(s.uiScale) + "%");
+    if (auto* text = resolutionText.Get())
+        text->SetText((s.resolution.empty() ? kDefaultResolution : s.resolution).ToString());
+    // Until the first run has chosen a level, none is marked.
+    const int quality = engine::prefs().GetInt(display_prefs::kGraphicsQuality, -1);
+    for (size_t i = 0; i < qualityButtons.size(); ++i)
+        Mark(qualityButtons[i], static_cast<int>(i) == quality);
 }
 
 SAVANNA_REGISTER(SettingsTabs) {
     r.SAVANNA_OP(ShowTab)
         .SAVANNA_OP(SetDisplayMode)
+        .SAVANNA_OP(StepResolution)
+        .SAVANNA_OP(SetGraphicsQuality)
         .SAVANNA_OP(SetFrameCap)
         .SAVANNA_OP(SetVsync)
         .SAVANNA_OP(SetUiScale)

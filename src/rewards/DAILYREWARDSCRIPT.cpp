@@ -320,7 +320,8 @@ void DAILYREWARDSCRIPT::ShowSeventhDayPrize() {
 engine::Sequence DAILYREWARDSCRIPT::OpenSequence(int tile) {
     engine::SetActive(dailyRewardPanel, true);
     co_await engine::Wait(kOpenSeconds);
-    ShowAnimation("menu", 0);
+    // A claim or a close pressed while it opened has already handed the menu back.
+    if (isRewardAvailable && !closing_) ShowAnimation("menu", 0);
     if (auto* image = Tile(tile)) rewards::SetChildActive(&image->gameObject(), kTileShade, false);
 }
 

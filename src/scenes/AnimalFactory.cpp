@@ -1,4 +1,5 @@
 #include "scenes/AnimalFactory.h"
+#include "core/MarkerShapes.h"
 
 #include <map>
 
@@ -77,6 +78,7 @@ engine::GameObject* CreateAnimal(engine::World& world, const std::string& kind,
     auto* marker = animal->AddComponent<engine::ui::MinimapMarker>();
     marker->icon = kind;
     marker->color = MarkerColor(kind);
+    marker->shape = MarkerShapeFor(kind);
     if (!enemyName.empty()) {
         auto* record = animal->AddComponent<EnemyDetails>();
         record->EnemyName = enemyName;

@@ -31,8 +31,41 @@ TEST(SettingsTabs, DisplayControlsSaveTheirChoices) {
     EXPECT_EQ(w.Pref("FrameCap"), 0);
     EXPECT_EQ(w.Pref("VSync"), 0) << "vsync starts on, one press turns it off";
     EXPECT_EQ(w.Pref("RunInBackground"), 1);
+    w.Press(kPage + "QualityMedium");
+    EXPECT_EQ(w.Pref("GraphicsQuality"), 1);
+    // Headless the sizes are the common three; the arrows go round them.
+    EXPECT_EQ(w.h.Text(kPage + "ResolutionValue"), "1280x720");
+    w.Press(kPage + "ResolutionNext");
+    EXPECT_EQ(w.h.prefs().GetString("Resolution"), "1600x900");
+    w.Press(kPage + "ResolutionPrev");
+    w.Press(kPage + "ResolutionPrev");
+    EXPECT_EQ(w.h.prefs().GetString("Resolution"), "1920x1080");
+    EXPECT_EQ(w.h.Text(kPage + "ResolutionValue"), "1920x1080");
     w.Press(kBox + "AudioTab");
     EXPECT_FALSE(w.Active(kPage)) << "the volume sliders are uncovered";
+}
+
+TEST(SettingsTabs, AccessibilityControlsSaveTheirKeysAndShowWhatIsInUse) {
+    const std::string page = kBox + "AccessibilityPage/";
+    MenuWorld w;
+    w.Enter({{"TextSize", 400}, {"ScreenShake", 1}});
+    w.Press(menu_test::kMenuPanel + "/Row2/Settings");
+    w.Wait(1.0f);
+    w.Press(kBox + "AccessibilityTab");
+    ASSERT_TRUE(w.Active(page));
+    EXPECT_FALSE(w.Active(kPage)) << "one page at a time";
+    EXPECT_EQ(w.h.Text(page + "TextSizeValue"), "150%") << "too large a size is clamped";
+    w.Press(page + "ColourBlindMarkers");
+    w.Press(page + "Captions");
+    w.Press(page + "ScreenShake");
+    w.Press(page + "SprintToggle");
+    w.h.Find(page + "TextSize")->GetComponent<engine::ui::Slider>()->SetValue(120.0f);
+    EXPECT_EQ(w.Pref("ColourBlindMarkers"), 1);
+    EXPECT_EQ(w.Pref("Captions"), 1);
+    EXPECT_EQ(w.Pref("ScreenShake"), 0);
+    EXPECT_EQ(w.Pref("SprintMode"), 1);
+    EXPECT_EQ(w.Pref("TextSize"), 120);
+    EXPECT_EQ(w.h.Text(page + "TextSizeValue"), "120%");
 }
 
 TEST(SettingsTabs, TheUiScaleStaysInRangeAndShowsItsValue) {

@@ -113,6 +113,20 @@ TEST(Calendar, FirstStartOpensOnDayOneAndAClaimPaysOnceAndRestartsTheCountdown) 
     EXPECT_EQ(w.Pref("RewardDay"), 1);
 }
 
+// A claim pressed while the calendar is still opening: its opening must not hide the menu the
+// pop-up's close has just brought back.
+TEST(Calendar, AClaimWhileTheCalendarOpensLeavesTheMenuWhole) {
+    MenuWorld w(kCalendarOn);
+    w.h.SetClock(kAt2330);
+    w.h.LoadScene("MainMenu");
+    w.Wait(0.3f);
+    ASSERT_TRUE(w.Active(kBox + "/Claim"));
+    ClaimAndClose(w);
+    w.Wait(2.0f);
+    EXPECT_EQ(w.HalfShown(), "");
+    EXPECT_EQ(w.h.Press(kMenuPanel + "/Play"), "") << "the main panel answers again";
+}
+
 TEST(Calendar, NextDayFromTheHourOfTheClaimAndAWeekAwayPaysOnlyTheNextDay) {
     MenuWorld w(kCalendarOn);
     EnterAt(w, kAt2330);

@@ -101,7 +101,7 @@ void LionController::Update() {
     const bool moving = amount > kDeadZone;
     if (animal_->stamina() <= 0.0f) exhausted_ = true;
     if (exhausted_ && animal_->stamina() >= kSprintRecovery) exhausted_ = false;
-    sprinting_ = moving && input().GetAction("sprint") && !exhausted_;
+    sprinting_ = SprintAsked(moving) && !exhausted_;
     UpdateStamina(dt);
 
     float speed = 0.0f;
@@ -120,6 +120,16 @@ void LionController::Update() {
     lastWritten_ = transform().position();
     if (Navigation* nav = Navigation::Find()) nav->SetFocus(ground_);
     UpdateLooks(speed);
+}
+
+bool LionController::SprintAsked(bool moving) {
+    if (!toggleSprint) {
+        sprintToggled_ = false;
+        return moving && input().GetAction("sprint");
+    }
+    if (input().GetActionDown("sprint")) sprintToggled_ = !sprintToggled_;
+    if (!moving || exhausted_) sprintToggled_ = false;
+    return sprintToggled_;
 }
 
 void LionController::UpdateStamina(float dt) {

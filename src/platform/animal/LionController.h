@@ -24,6 +24,9 @@ class LionController : public Component {
     float cameraHeading() const;
 
     bool canJump = true;  // off where the level has no use for a jump (the mazes)
+    // A press of the sprint action starts the sprint and the next ends it, instead of
+    // sprinting while it is held; stopping or running out of stamina ends it too.
+    bool toggleSprint = false;
 
     bool isGrounded() const { return height_ <= 0.0f; }
     bool isSprinting() const { return sprinting_; }
@@ -35,6 +38,7 @@ class LionController : public Component {
   private:
     glm::vec3 WishDirection() const;
     void LatchSteering();
+    bool SprintAsked(bool moving);
     void UpdateStamina(float dt);
     void Turn(const glm::vec3& direction, float dt);
     glm::vec3 Walk(const glm::vec3& ground, const glm::vec3& step) const;
@@ -50,6 +54,7 @@ class LionController : public Component {
     float verticalSpeed_ = 0.0f;
     bool sprinting_ = false;
     bool exhausted_ = false;  // ran out of stamina: no sprint until some is back
+    bool sprintToggled_ = false;
     bool placed_ = false;
     glm::vec2 latchedKeys_{0.0f};
 };

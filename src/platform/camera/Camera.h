@@ -22,6 +22,9 @@ class Camera : public Component {
     float nearClip = 0.3f;
     float farClip = 1000.0f;
     bool isMain = false;
+    // Added to the position of a virtual camera's view while one is shown (a jolt the game
+    // shakes the picture with); zero is a still picture.
+    glm::vec3 shakeOffset{0.0f};
 
     // The main camera of the running engine's world, or nullptr.
     static Camera* Main();

@@ -32,7 +32,7 @@ CameraView ActiveView(const World& world) {
     }
     if (VirtualCamera* shot = Shown(world)) {
         const CameraView own = shot->View();
-        view.position = own.position;
+        view.position = own.position + (main ? main->shakeOffset : glm::vec3(0.0f));
         view.rotation = own.rotation;
         view.fieldOfView = own.fieldOfView;
         view.source = shot;

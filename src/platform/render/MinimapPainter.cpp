@@ -23,9 +23,14 @@ void DrawMarker(UiPainter& painter, const ImGuiLayer& fonts,
                 glm::vec2 at, float size, float alpha, PictureCache* cache) {
     ImDrawList* list = painter.list();
     // A rim in the marker's colour (enemy red, family blue) around its picture, or a dot.
-    list->AddCircleFilled({at.x, at.y + size * 0.12f}, size * 1.05f,
-                          ToImColor({0, 0, 0, 1}, alpha * 0.45f), 20);
-    list->AddCircleFilled({at.x, at.y}, size, ToImColor(marker.color, alpha), 20);
+    if (ui::MarkerShapes() && marker.shape != ui::MarkerShape::Circle) {
+        // Larger than the dot, so the outline shows around the picture.
+        DrawMarkerShape(list, marker.shape, at, size * 1.25f, marker.color, alpha);
+    } else {
+        list->AddCircleFilled({at.x, at.y + size * 0.12f}, size * 1.05f,
+                              ToImColor({0, 0, 0, 1}, alpha * 0.45f), 20);
+        list->AddCircleFilled({at.x, at.y}, size, ToImColor(marker.color, alpha), 20);
+    }
     if (marker.icon.empty()) return;
     const glm::vec2 inner(size * 0.82f);
     DrawSprite(list, fonts, pictures, marker.icon, {at - inner, at + inner}, glm::vec4(1.0f), alpha,
@@ -33,6 +38,40 @@ void DrawMarker(UiPainter& painter, const ImGuiLayer& fonts,
 }
 
 }  // namespace
+
+void DrawMarkerShape(ImDrawList* list, ui::MarkerShape shape, glm::vec2 at, float size,
+                     const glm::vec4& color, float alpha) {
+    const ImU32 fill = ToImColor(color, alpha);
+    const ImU32 rim = ToImColor({0.08f, 0.06f, 0.04f, 1.0f}, alpha);
+    const float line = std::max(1.0f, size * 0.14f);
+    const ImVec2 c{at.x, at.y};
+    switch (shape) {
+        case ui::MarkerShape::Square: {
+            const float h = size * 0.85f;
+            list->AddRectFilled({c.x - h, c.y - h}, {c.x + h, c.y + h}, fill);
+            list->AddRect({c.x - h, c.y - h}, {c.x + h, c.y + h}, rim, 0.0f, 0, line);
+            return;
+        }
+        case ui::MarkerShape::Diamond: {
+            const ImVec2 top{c.x, c.y - size}, right{c.x + size, c.y}, bottom{c.x, c.y + size},
+                left{c.x - size, c.y};
+            list->AddQuadFilled(top, right, bottom, left, fill);
+            list->AddQuad(top, right, bottom, left, rim, line);
+            return;
+        }
+        case ui::MarkerShape::Triangle: {
+            const ImVec2 top{c.x, c.y - size * 1.1f}, right{c.x + size, c.y + size * 0.75f},
+                left{c.x - size, c.y + size * 0.75f};
+            list->AddTriangleFilled(top, right, left, fill);
+            list->AddTriangle(top, right, left, rim, line);
+            return;
+        }
+        case ui::MarkerShape::Circle:
+            break;
+    }
+    list->AddCircleFilled(c, size, fill, 24);
+    list->AddCircle(c, size, rim, 24, line);
+}
 
 glm::vec2 MinimapPoint(glm::vec2 offset, float viewYaw, float worldRadius, float radius) {
     const float c = std::cos(viewYaw), s = std::sin(viewYaw);

@@ -11,7 +11,8 @@ class World;
 }
 namespace engine::ui {
 class Minimap;
-}
+enum class MarkerShape;
+}  // namespace engine::ui
 
 namespace engine::render {
 
@@ -21,6 +22,10 @@ class ImGuiLayer;
 // for a view turned `viewYaw` radians from +z; radius is the map's radius in pixels. Points
 // beyond the map's reach are held on its rim.
 glm::vec2 MinimapPoint(glm::vec2 worldOffsetXZ, float viewYaw, float worldRadius, float radius);
+
+// A filled marker shape of about `size` (a circle's radius) around at, with a dark rim.
+void DrawMarkerShape(ImDrawList* list, ui::MarkerShape shape, glm::vec2 at, float size,
+                     const glm::vec4& color, float alpha);
 
 class PictureCache;
 

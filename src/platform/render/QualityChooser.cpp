@@ -35,6 +35,12 @@ QualityChooser::QualityChooser(std::optional<int> saved)
                    : RenderQuality::kHigh),
       choosing_(!saved) {}
 
+void QualityChooser::Use(int level) {
+    level_ = std::clamp(level, RenderQuality::kLow, RenderQuality::kHigh);
+    choosing_ = false;
+    samples_.clear();
+}
+
 bool QualityChooser::AddWorldFrame(float workSeconds) {
     if (!choosing_) return false;
     if (warmUp_ < kWarmUpFrames && warmUpSeconds_ < kWarmUpSeconds) {

@@ -21,6 +21,8 @@ class QualityChooser {
     QualityChooser(SavedState* prefs, std::string key);
 
     int level() const { return level_; }
+    // The player chose a level: it is used from now on and nothing more is measured.
+    void Use(int level);
     bool choosing() const { return choosing_; }
 
     // One frame of drawn world took `workSeconds` (its time before waiting for the next

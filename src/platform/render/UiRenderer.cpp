@@ -122,6 +122,12 @@ void UiRenderer::DrawObject(const World& world, GameObject& object, UiPainter& p
     DrawToggle(object, look, painter);
     DrawLabel(object, look, painter);
     DrawShine(object, look, painter);
+    if (auto* mark = object.GetComponent<ui::ShapeMark>();
+        mark && mark->IsEnabled() && ui::MarkerShapes()) {
+        const PixelRect rect = scale_.ToPixels(ui::WorldRectOf(object));
+        DrawMarkerShape(list, mark->shape, rect.center(),
+                        std::min(rect.size().x, rect.size().y) * 0.5f, mark->color, look.alpha);
+    }
     if (auto* map = object.GetComponent<ui::Minimap>(); map && map->IsEnabled()) {
         const PixelRect rect = scale_.ToPixels(ui::WorldRectOf(object));
         DrawMinimapBackground(painter, rect, look.alpha);
@@ -281,7 +287,7 @@ void UiRenderer::DrawLabel(GameObject& object, const Look& look, UiPainter& pain
     const float grow = std::min(std::fabs(tweened.x), std::fabs(tweened.y));
     if (grow < 0.05f) return;
     TextStyle style;
-    style.pixels = scale_.ToPixels(text->fontSize) * grow;
+    style.pixels = scale_.ToPixels(text->fontSize) * grow * textScale_;
     style.bold = text->bold;
     style.align = text->alignment;
     style.color = text->color;

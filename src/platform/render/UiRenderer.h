@@ -36,6 +36,9 @@ class UiRenderer {
     std::uint64_t drawnSignature() const { return layers_.frameSignature(); }
     // The game's painter for named pictures; without one every picture is a lettered tile.
     void SetPictures(ArtCatalog::PicturePainter pictures) { pictures_ = std::move(pictures); }
+    // The player's text size (1 is 100%): labels grow inside their boxes (and still shrink to
+    // fit them).
+    void SetTextScale(float scale) { textScale_ = scale; }
 
   private:
     struct Look;
@@ -59,6 +62,7 @@ class UiRenderer {
     ImDrawList* target_ = nullptr;  // the window's list, while drawing
     float time_ = 0.0f;
     float viewYaw_ = 0.0f;
+    float textScale_ = 1.0f;
     std::unordered_map<const void*, float> coveredSince_;
 };
 

@@ -61,12 +61,29 @@ class ScreenTransition : public Component {
     bool removing_ = false;
 };
 
+// The outline that tells markers apart without their colour.
+enum class MarkerShape { Circle, Square, Diamond, Triangle };
+
+// While on, markers carry their shape as well as their colour: minimap markers are drawn in
+// their shape instead of all round, and ShapeMarks show. Off by default.
+void SetMarkerShapes(bool on);
+bool MarkerShapes();
+
 // A marker shown on the minimap for a world object; remove the component (or switch it off)
 // to take the marker away.
 class MinimapMarker : public Component {
   public:
     std::string icon;  // the picture name, drawn by the renderer
     glm::vec4 color{1.0f, 0.2f, 0.2f, 1.0f};
+    MarkerShape shape = MarkerShape::Circle;
+};
+
+// A small filled shape with a dark rim over its rectangle, shown only while MarkerShapes()
+// is on: the shape of a kind of marker on a HUD icon (a task's target, an attack marker).
+class ShapeMark : public Component {
+  public:
+    MarkerShape shape = MarkerShape::Circle;
+    glm::vec4 color{1.0f};
 };
 
 // The minimap: a round window on the world around `center`, showing active markers.

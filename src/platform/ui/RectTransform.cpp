@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Tween.h"
@@ -61,13 +63,84 @@ Frame ChildFrame(const Frame& parent, const RectTransform* rt, const GameObject&
     return child;
 }
 
+bool CoversScreen(const Frame& frame) {
+    constexpr float kSlack = 0.5f;
+    const Rect r = frame.ScreenRect();
+    return glm::all(glm::lessThanEqual(glm::abs(r.min - gScreenArea.min), glm::vec2(kSlack))) &&
+           glm::all(glm::lessThanEqual(glm::abs(r.max - gScreenArea.max), glm::vec2(kSlack)));
+}
+
+// Controls placed at a point of the whole screen (its centre, an edge, a corner) for the
+// reference screen, which the player's UI scale (or a narrow window) makes reach past the
+// screen's edges, shrink about their points until they fit, so none is cut at the window's
+// edges and each stays where it was pinned. All such controls of one parent shrink alike, so
+// a screen keeps its layout. Objects placed off the reference screen (a panel slid out) and
+// ones made larger than it on purpose (overflowing backdrops) are left alone.
+bool Fits(const RectTransform* rt) {
+    if (!rt || rt->anchorMin != rt->anchorMax) return false;
+    if (glm::any(glm::greaterThan(rt->sizeDelta, kReferenceResolution + 0.5f))) return false;
+    // Where it sits on the reference screen, from the centre, whatever it is pinned to.
+    const glm::vec2 placed = rt->anchoredPosition + (rt->anchorMin - 0.5f) * kReferenceResolution;
+    return !glm::any(glm::greaterThan(glm::abs(placed), kReferenceResolution * 0.5f));
+}
+
+glm::vec2 AnchorPoint(const Frame& parent, const RectTransform& rt) {
+    const Rect& p = parent.local;
+    return parent.ToScreen(p.min + rt.anchorMin * p.size());
+}
+
+// The share of its size at which a control fits the screen (its own scale, a tween's pop,
+// left out, so a popping sibling does not make the others breathe).
+float ShareThatFits(const Frame& parent, const RectTransform& rt) {
+    const glm::vec2 anchor = AnchorPoint(parent, rt);
+    const glm::vec2 pivotPoint = anchor + rt.anchoredPosition * parent.scale;
+    const glm::vec2 size = rt.sizeDelta * glm::abs(parent.scale);
+    const glm::vec2 low = pivotPoint - size * rt.pivot - rt.fitOverhang;
+    const glm::vec2 high = pivotPoint + size * (1.0f - rt.pivot) + rt.fitOverhang;
+    const Rect& area = gScreenArea;
+    constexpr float kLeastRoom = 1.0f;
+    float fit = 1.0f;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float roomBelow = anchor[axis] - area.min[axis];
+        const float roomAbove = area.max[axis] - anchor[axis];
+        const float reachBelow = anchor[axis] - low[axis];
+        const float reachAbove = high[axis] - anchor[axis];
+        if (reachBelow > roomBelow && roomBelow >= kLeastRoom)
+            fit = std::min(fit, roomBelow / reachBelow);
+        if (reachAbove > roomAbove && roomAbove >= kLeastRoom)
+            fit = std::min(fit, roomAbove / reachAbove);
+    }
+    return fit;
+}
+
+float ShareForAll(const GameObject& parent, const Frame& parentFrame) {
+    float fit = 1.0f;
+    for (const auto& child : parent.children()) {
+        if (!child->activeSelf()) continue;
+        const auto* rt = child->GetComponent<RectTransform>();
+        if (Fits(rt)) fit = std::min(fit, ShareThatFits(parentFrame, *rt));
+    }
+    return fit;
+}
+
+Frame FitToScreen(Frame child, const GameObject& object, const Frame& parent,
+                  const RectTransform* rt) {
+    if (!Fits(rt) || !object.parent() || !CoversScreen(parent)) return child;
+    const float fit = ShareForAll(*object.parent(), parent);
+    if (fit >= 1.0f) return child;
+    const glm::vec2 anchor = AnchorPoint(parent, *rt);
+    child.scale *= fit;
+    child.offset = anchor + fit * (child.offset - anchor);
+    return child;
+}
+
 Frame FrameOf(const GameObject& object) {
     // A canvas at the top covers the whole screen, whatever its own settings say.
     if (object.GetComponent<Canvas>() && !HasCanvasAbove(object)) return ScreenFrame();
     const Frame parent = object.parent() ? FrameOf(*object.parent()) : ScreenFrame();
     const auto* rt = object.GetComponent<RectTransform>();
     // A plain object fills its parent (scaled about its centre, like a stretched rect).
-    return ChildFrame(parent, rt, object);
+    return FitToScreen(ChildFrame(parent, rt, object), object, parent, rt);
 }
 
 }  // namespace

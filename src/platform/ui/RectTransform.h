@@ -16,6 +16,9 @@ class RectTransform : public Component {
     glm::vec2 pivot{0.5f};
     glm::vec2 anchoredPosition{0.0f};
     glm::vec2 sizeDelta{100.0f};
+    // How far its children reach past its rectangle on each side (folder tabs above a box):
+    // counted when it shrinks to fit a screen it would reach past.
+    glm::vec2 fitOverhang{0.0f};
 
     // Fills the parent completely (a full-screen panel).
     void Stretch();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+
+#include <SDL2/SDL.h>
 
 #include "platform/log/Log.h"
 
@@ -10,6 +13,8 @@ namespace {
 
 constexpr std::array kFrameCaps{30, 60, 120, DisplaySettings::kUnlimited};
 constexpr float kStillFrameRate = 60.0f;
+constexpr WindowResolution kSmallestWindow{640, 360};
+constexpr WindowResolution kLargestWindow{16384, 16384};
 
 bool ValidMode(int value) {
     return value >= 0 && value <= 2;
@@ -76,11 +81,97 @@ DisplaySettings DisplaySettingsReader::Read(const SavedState& store) {
                            reported_.uiScale);
     s.runInBackground = ReadChoice(store, keys_.runInBackground, defaults.runInBackground,
                                    ValidSwitch, "0 or 1", reported_.runInBackground) != 0;
+    s.resolution = ReadResolution(store);
+    s.textSize = ReadTextSize(store);
     return s;
+}
+
+WindowResolution DisplaySettingsReader::ReadResolution(const SavedState& store) {
+    if (keys_.resolution.empty()) return {};
+    const std::optional<SavedState::Value> raw = store.Raw(keys_.resolution);
+    if (!raw) return {};
+    const auto* text = std::get_if<std::string>(&*raw);
+    if (const auto parsed = text ? WindowResolution::Parse(*text) : std::nullopt) {
+        reported_.resolution.reset();
+        return *parsed;
+    }
+    if (reported_.resolution != raw) {
+        LogWarn("display: {} holds {}, not a size like \"1280x720\"; keeping the window's size",
+                keys_.resolution, Describe(*raw));
+        reported_.resolution = raw;
+    }
+    return {};
+}
+
+// Out of range, the text size is clamped (a hand-edited 200 still means "large").
+int DisplaySettingsReader::ReadTextSize(const SavedState& store) {
+    const int fallback = DisplaySettings().textSize;
+    if (keys_.textSize.empty()) return fallback;
+    const std::optional<SavedState::Value> raw = store.Raw(keys_.textSize);
+    if (!raw) return fallback;
+    const auto* value = std::get_if<std::int32_t>(&*raw);
+    const int wanted = value ? ClampTextSize(*value) : fallback;
+    if (value && wanted == *value) {
+        reported_.textSize.reset();
+        return wanted;
+    }
+    if (reported_.textSize != raw) {
+        LogWarn("display: {} holds {}, not an int 80-150; using {}", keys_.textSize, Describe(*raw),
+                wanted);
+        reported_.textSize = raw;
+    }
+    return wanted;
 }
 
 int ClampUiScale(int percent) {
     return std::clamp(percent, DisplaySettings::kUiScaleMin, DisplaySettings::kUiScaleMax);
+}
+
+int ClampTextSize(int percent) {
+    return std::clamp(percent, DisplaySettings::kTextSizeMin, DisplaySettings::kTextSizeMax);
+}
+
+std::string WindowResolution::ToString() const {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+std::optional<WindowResolution> WindowResolution::Parse(const std::string& text) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    WindowResolution r;
+    const char* end = text.data() + text.size();
+    const auto w = std::from_chars(text.data(), text.data() + x, r.width);
+    const auto h = std::from_chars(text.data() + x + 1, end, r.height);
+    if (w.ec != std::errc() || w.ptr != text.data() + x || h.ec != std::errc() || h.ptr != end)
+        return std::nullopt;
+    if (r.width < kSmallestWindow.width || r.height < kSmallestWindow.height ||
+        r.width > kLargestWindow.width || r.height > kLargestWindow.height)
+        return std::nullopt;
+    return r;
+}
+
+std::vector<WindowResolution> OfferedResolutions() {
+    std::vector<WindowResolution> sizes;
+    SDL_DisplayMode desktop;
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        const int modes = SDL_GetNumDisplayModes(0);
+        for (int i = 0; i < modes; ++i) {
+            SDL_DisplayMode mode;
+            if (SDL_GetDisplayMode(0, i, &mode) != 0) continue;
+            const WindowResolution r{mode.w, mode.h};
+            if (r.width > desktop.w || r.height > desktop.h) continue;
+            if (r.width < kSmallestWindow.width || r.height < kSmallestWindow.height) continue;
+            sizes.push_back(r);
+        }
+        if (sizes.empty()) sizes.push_back({desktop.w, desktop.h});
+    } else {
+        sizes = {{1280, 720}, {1600, 900}, {1920, 1080}};
+    }
+    std::sort(sizes.begin(), sizes.end(), [](const WindowResolution& a, const WindowResolution& b) {
+        return a.width != b.width ? a.width < b.width : a.height < b.height;
+    });
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    return sizes;
 }
 
 float ShortestFrameSeconds(int frameCap, bool drewFrame) {

@@ -81,6 +81,7 @@ bool GameWindow::Open(const WindowOptions& options, std::string& error) {
     if (!imgui_.Init(error) || !world_.Init(engine_.art, error)) return false;
     ui_.SetPictures(engine_.art.paintPicture);
     quality_.emplace(engine_.prefs.get(), options.qualityKey);
+    qualityKey_ = options.qualityKey;
     world_.SetQuality(render::RenderQuality::ForLevel(quality_->level()));
     collector_.particles().SetLooks(engine_.art.particleLook);
     displayReader_.emplace(options.displayKeys);
@@ -103,9 +104,27 @@ void GameWindow::ApplyDisplaySettings(bool force) {
     if (!force && wanted == display_) return;
     if (force || wanted.mode != display_.mode) window_.SetMode(wanted.mode);
     if (force || wanted.vsync != display_.vsync) window_.SetVsync(wanted.vsync);
-    if (wanted.uiScale != display_.uiScale) exposed_ = true;
+    if (wanted.uiScale != display_.uiScale || wanted.textSize != display_.textSize) exposed_ = true;
+    ui_.SetTextScale(static_cast<float>(wanted.textSize) / 100.0f);
+    // A saved size is the windowed size; full screen keeps the display's own.
+    if (!wanted.resolution.empty() && (force || wanted.resolution != display_.resolution) &&
+        wanted.mode == DisplayMode::Windowed)
+        window_.Resize(wanted.resolution.width, wanted.resolution.height);
     lifecycle_.runInBackground = wanted.runInBackground;
     display_ = wanted;
+}
+
+// A level saved by the settings panel (or a command) is used at once and ends any choosing.
+void GameWindow::ApplySavedQuality() {
+    if (!quality_ || !engine_.prefs || qualityKey_.empty()) return;
+    const std::optional<SavedState::Value> raw = engine_.prefs->Raw(qualityKey_);
+    const auto* level = raw ? std::get_if<std::int32_t>(&*raw) : nullptr;
+    if (!level || *level < render::RenderQuality::kLow || *level > render::RenderQuality::kHigh)
+        return;
+    if (*level == world_.quality().level && !quality_->choosing()) return;
+    quality_->Use(*level);
+    world_.SetQuality(render::RenderQuality::ForLevel(*level));
+    exposed_ = true;
 }
 
 // F11 goes between the window and borderless full screen (or back from full screen), and the
@@ -139,6 +158,7 @@ void GameWindow::PollEvents() {
         ToggleFullscreen();
     }
     ApplyDisplaySettings(false);
+    ApplySavedQuality();
     UpdateScreenArea();
     input_.BeforeTick();
 }

@@ -69,6 +69,7 @@ class GameWindow {
     void HandleWindowEvent(int windowEvent);
     void UpdateScreenArea();
     void ApplyDisplaySettings(bool force);
+    void ApplySavedQuality();
     void ToggleFullscreen();
     render::UiScale CurrentScale() const;
 
@@ -84,6 +85,7 @@ class GameWindow {
     render::FrameSignature shown_, next_;
     bool drewThisFrame_ = false;
     std::optional<render::QualityChooser> quality_;
+    std::string qualityKey_;
     std::optional<DisplaySettingsReader> displayReader_;
     DisplaySettings display_;
     bool exposed_ = true;  // the screen lost its picture (first showing, uncovered, resized)

@@ -1,4 +1,5 @@
 #include "scenes/career/CareerHudBuilder.h"
+#include "core/MarkerShapes.h"
 
 #include "career/FocusPause.h"
 #include "career/GameManager.h"
@@ -11,6 +12,7 @@
 #include "platform/window/KeyLegend.h"
 #include "platform/window/KeyShortcut.h"
 #include "scenes/CanvasOrder.h"
+#include "ui/SoundCaptions.h"
 #include "ui/TypingText.h"
 #include "ui/UseCountBadge.h"
 
@@ -126,6 +128,14 @@ void BuildSpecialPowers(GameObject* hud, GameManager& gm) {
     stop->gameObject().SetActive(false);
 }
 
+// The shape of the task's target in the icon's corner (set with the icon), for players who
+// match the task with its markers by shape.
+void AddTaskShape(ui::Image* icon) {
+    GameObject* corner =
+        ui::CreatePanel(&icon->gameObject(), "Shape", {22, -22}, {24, 24}, glm::vec4(0.0f));
+    corner->AddComponent<ui::ShapeMark>()->color = ui::Theme::kGold;
+}
+
 void BuildTaskPanel(GameObject* canvas, GameManager& gm) {
     // Hangs from its top edge under the task button and is as tall as the rows it shows.
     GameObject* panel = ui::CreatePanel(canvas, "TaskPanel", {-720, kTaskPanelTop}, {420, 380});
@@ -141,7 +151,9 @@ void BuildTaskPanel(GameObject* canvas, GameManager& gm) {
     for (int i = 0; i < kTaskRows; ++i) {
         GameObject* row = ui::CreatePanel(panel, "Row" + std::to_string(i), {0.0f, 0.0f}, {380, 64},
                                           ui::Theme::kPanelLight);
-        gm.TargetImages.emplace_back(ui::CreateImage(row, "Icon", "", {-140, 0}, {56, 56}));
+        ui::Image* icon = ui::CreateImage(row, "Icon", "", {-140, 0}, {56, 56});
+        gm.TargetImages.emplace_back(icon);
+        AddTaskShape(icon);
         gm.TaskAchievedText.emplace_back(
             ui::CreateText(row, "Achieved", "0", {0, 0}, {80, 50}, 34));
         gm.TargetTaskText.emplace_back(
@@ -231,6 +243,20 @@ void BuildFocusPause(GameObject* canvas, GameManager& gm) {
     pause->overlay = dim;
 }
 
+// Caption lines for sound cues, low in the middle of the screen, above the keys legend; on
+// the canvas itself, so they show whether or not the HUD does.
+void BuildCaptions(GameObject* canvas) {
+    GameObject* layer = ui::CreatePanel(canvas, "Captions", {0, -260}, {1100, 150}, glm::vec4(0));
+    auto* captions = layer->AddComponent<SoundCaptions>();
+    for (int i = 0; i < 3; ++i) {
+        ui::Text* line =
+            ui::CreateText(layer, "Line" + std::to_string(i), "", {0, 50 - 50 * i}, {1100, 48}, 34);
+        line->outline = true;
+        line->bold = true;
+        captions->lines.emplace_back(line);
+    }
+}
+
 void BuildIntroLine(GameObject* layer) {
     ui::Text* line = ui::CreateText(layer, "IntroText", "", {0, 290}, {1200, 70}, 38);
     line->outline = true;
@@ -268,6 +294,7 @@ void BuildCareerHud(engine::World& world, GameManager& gm) {
         ui::CreateCanvas(world, "MiniMapCanvas", scenes::CanvasOrder::kScreen - 1);
     GameObject* frame = ui::CreatePanel(minimapCanvas, "MiniMap", {-770, -350}, {300, 300});
     auto* minimap = frame->AddComponent<ui::Minimap>();
+    frame->AddComponent<MarkerShapesSetting>();
     minimap->center = gm.Player;
     gm.MiniMapCanvas = minimapCanvas;
 
@@ -285,6 +312,7 @@ void BuildCareerHud(engine::World& world, GameManager& gm) {
     BuildObjectivePanel(canvas, gm);
     BuildPausePanel(canvas, gm);
     BuildFades(canvas, gm);
+    BuildCaptions(canvas);
     BuildFocusPause(canvas, gm);
 }
 
@@ -305,6 +333,8 @@ void AnchorCareerHud(engine::World& world, GameManager& gm) {
     if (GameObject* minimap = world.FindByPath("MiniMapCanvas/MiniMap"))
         ui::PinTo(*minimap, {0.0f, 0.0f});
     if (GameObject* letterbox = gm.CutScneUI.Get()) ui::PinChildrenToNearestEdges(*letterbox, true);
+    if (GameObject* captions = world.FindByPath("Canvas/Captions"))
+        ui::PinTo(*captions, {0.5f, 0.0f});
     for (const auto& fade : gm.FadeImg)
         if (GameObject* f = fade.Get())
             if (auto* rect = f->GetComponent<ui::RectTransform>()) rect->Stretch();

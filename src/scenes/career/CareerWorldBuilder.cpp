@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "career/CameraShake.h"
 #include "career/GameManager.h"
 #include "career/LevelManager_CareerMode.h"
 #include "career/LionDouble.h"
 #include "career/NewPlayerController.h"
+#include "career/PreyNearbyCue.h"
 #include "core/ControlBindings.h"
 #include "core/FailCause.h"
 #include "core/GameMode.h"
+#include "core/SprintModeSetting.h"
 #include "menu/busGarage.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/MeshRenderer.h"
@@ -192,6 +195,7 @@ void ApplyLookSensitivity(engine::FollowCamera& follow) {
 void BuildCameras(engine::World& world, GameManager& gm) {
     engine::GameObject* main = world.CreateObject("Main Camera");
     main->AddComponent<engine::Camera>()->isMain = true;
+    main->AddComponent<CameraShake>();
     gm.Main_Camera = main;
     engine::GameObject* rig = world.CreateObject("FollowCamera");
     auto* follow = rig->AddComponent<engine::FollowCamera>();
@@ -221,6 +225,8 @@ LionParts BuildLion(engine::World& world, GameManager& gm) {
     animal->tuning.damage *= services::hunt_record::StrikeDamageFactor();
     animal->SetPredator(true);
     auto* steering = lion->AddComponent<engine::LionController>();
+    lion->AddComponent<SprintModeSetting>();
+    lion->AddComponent<PreyNearbyCue>();
     if (auto* camera = gm.followCamera.Get()) {
         steering->headingFrom = &camera->gameObject();
         camera->target = lion;

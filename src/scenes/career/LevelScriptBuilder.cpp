@@ -1,4 +1,5 @@
 #include "scenes/career/LevelScriptBuilder.h"
+#include "core/MarkerShapes.h"
 
 #include <map>
 
@@ -73,6 +74,7 @@ GameObject* BuildCheckpoint(engine::World& world, GameObject* parent,
     auto* marker = point->AddComponent<ui::MinimapMarker>();
     marker->icon = c.meat ? "Meat" : "Checkpoint";
     marker->color = c.meat ? kMeatColor : kCheckpointColor;
+    marker->shape = MarkerShapeFor(marker->icon);
     auto* chime = point->AddComponent<engine::AudioSource>();
     chime->playOnAwake = false;
 
@@ -165,6 +167,7 @@ void BuildPartners(engine::World& world, GameObject* level, LevelManager_CareerM
         auto* marker = partner->AddComponent<ui::MinimapMarker>();
         marker->icon = p.kind;
         marker->color = kPartnerColor;
+        marker->shape = MarkerShapeFor("Lioness");  // family, whatever kind she is
         if (p.watch) {
             partner->AddComponent<LookAt_Scpt>();  // turned towards the lion in use
         } else if (p.follow) {
@@ -399,6 +402,14 @@ void RegisterAutoAttackMarker(engine::SceneManager& scenes) {
         if (GameObject* label = marker->Find("Text"))
             component->DistanceText = label->GetComponent<ui::Text>();
         engine::BindOperation(face->onClick, component, "AutoAttackMarker.GoToAttack");
+        // Its prey's shape in the top corner, for players who cannot tell it by its red; under
+        // the label, so it hides with the marker.
+        GameObject* label = marker->Find("Text");
+        auto* shape =
+            ui::CreatePanel(label ? label : marker, "Shape", {44, 44}, {34, 34}, glm::vec4(0.0f))
+                ->AddComponent<ui::ShapeMark>();
+        shape->shape = MarkerShapeFor("");
+        shape->color = ui::Theme::kGold;
         return marker;
     });
 }

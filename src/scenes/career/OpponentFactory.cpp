@@ -1,4 +1,5 @@
 #include "scenes/career/OpponentFactory.h"
+#include "core/MarkerShapes.h"
 
 #include "career/AI_HunterController.h"
 #include "career/BulletTarget.h"
@@ -138,6 +139,7 @@ engine::GameObject* CreateHunter(engine::World& world, const HunterPlacement& p,
     auto* marker = hunter->AddComponent<engine::ui::MinimapMarker>();
     marker->icon = "Hunter";
     marker->color = {1.0f, 0.6f, 0.1f, 1.0f};
+    marker->shape = MarkerShapeFor("Hunter");
     return hunter;
 }
 

@@ -1,5 +1,6 @@
 // "MazeModeGame": the lion, the maze camera, the ten maze levels and the maze's screen.
 #include "scenes/maze/MazeScene.h"
+#include "core/SprintModeSetting.h"
 
 #include <algorithm>
 
@@ -98,6 +99,7 @@ MazeLion BuildLion(engine::World& world, engine::FollowCamera& camera, LevelMana
     auto* steering = lion->AddComponent<engine::LionController>();
     steering->headingFrom = &camera.gameObject();
     steering->canJump = false;
+    lion->AddComponent<SprintModeSetting>();
     lion->AddComponent<PlayerControllermaxz>();
     parts.blocker = lion->AddComponent<LionBlocker>();
     parts.blocker->radius = body.x;

@@ -95,8 +95,10 @@ void AddCameraRow(engine::GameObject* page, ControlsTab* tab) {
     tab->pageText = more->gameObject().GetComponentInChildren<ui::Text>(true);
 }
 
-// The folder tabs in the order they were made, spread across the top of the box.
-void LayOutTabs(SettingsTabs* tabs) {
+}  // namespace
+
+// The folder tabs in the order of their numbers, spread across the top of the box.
+void LayOutSettingsTabs(SettingsTabs* tabs) {
     constexpr float kWidth = 210.0f, kGap = 12.0f;
     const float count = static_cast<float>(tabs->tabButtons.size());
     for (size_t i = 0; i < tabs->tabButtons.size(); ++i)
@@ -106,8 +108,6 @@ void LayOutTabs(SettingsTabs* tabs) {
                     {(static_cast<float>(i) - (count - 1.0f) * 0.5f) * (kWidth + kGap), 345.0f},
                     {kWidth, 70.0f});
 }
-
-}  // namespace
 
 void AddControlsTab(engine::GameObject* settingsBox, SettingsTabs* tabs) {
     engine::GameObject* page =
@@ -123,7 +123,7 @@ void AddControlsTab(engine::GameObject* settingsBox, SettingsTabs* tabs) {
     tabs->tabButtons.push_back(AddButton(
         settingsBox, "ControlsTab", "CONTROLS", {}, {210.0f, 70.0f}, ui::Theme::kButtonSecondary,
         tabs, "SettingsTabs.ShowTab", {std::to_string(SettingsTabs::kControls)}));
-    LayOutTabs(tabs);
+    LayOutSettingsTabs(tabs);
     page->SetActive(false);
 }
 

@@ -37,7 +37,7 @@ engine::GameObject* AddButtonRow(engine::GameObject* panel, MainMenuManager* men
                                  const std::string& name, float y, float tallY,
                                  const std::vector<std::array<std::string, 4>>& buttons) {
     engine::GameObject* row =
-        ui::CreatePanel(panel, name, {0.0f, y}, {1620.0f, 130.0f}, glm::vec4(0.0f));
+        ui::CreatePanel(panel, name, {0.0f, y}, {1640.0f, 130.0f}, glm::vec4(0.0f));
     row->GetComponent<ui::Image>()->raycastTarget = false;
     for (size_t i = 0; i < buttons.size(); ++i) {
         const auto& [buttonName, label, icon, operation] = buttons[i];

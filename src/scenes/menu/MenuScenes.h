@@ -6,6 +6,9 @@
 namespace engine {
 class GameObject;
 class World;
+namespace ui {
+class Button;
+}
 }  // namespace engine
 
 class MainMenuManager;
@@ -36,6 +39,13 @@ void AddSettingsButtons(engine::GameObject* settingsBox, SettingsScript* setting
 void AddSettingsTabs(engine::GameObject* settingsBox);
 // The CONTROLS tab: its page, and its folder tab beside the others.
 void AddControlsTab(engine::GameObject* settingsBox, SettingsTabs* tabs);
+// One folder tab of the settings panel, showing tab number `tab` when pressed.
+engine::ui::Button* AddSettingsTab(engine::GameObject* settingsBox, SettingsTabs* tabs,
+                                   const std::string& name, const std::string& label, int tab);
+// The ACCESSIBILITY tab: its page, and its folder tab after the others.
+void AddAccessibilityTab(engine::GameObject* settingsBox, SettingsTabs* tabs);
+// Spreads the folder tabs across the top of the box, in the order of their numbers.
+void LayOutSettingsTabs(SettingsTabs* tabs);
 
 // Why each career level cannot be played: empty when its level file loads.
 std::vector<std::string> CareerLevelAvailability();

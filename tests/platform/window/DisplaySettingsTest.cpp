@@ -14,8 +14,8 @@ using engine::DisplayMode;
 using engine::DisplaySettings;
 
 engine::DisplaySettingsReader Reader() {
-    return engine::DisplaySettingsReader(
-        {"DisplayMode", "VSync", "FrameCap", "UiScale", "RunInBackground"});
+    return engine::DisplaySettingsReader({"DisplayMode", "VSync", "FrameCap", "UiScale",
+                                          "RunInBackground", "Resolution", "TextSize"});
 }
 
 TEST(DisplaySettings, AFreshStoreGivesTheDefaults) {
@@ -35,12 +35,16 @@ TEST(DisplaySettings, StoredChoicesAreRead) {
     store->SetInt("FrameCap", 0);
     store->SetInt("UiScale", 150);
     store->SetInt("RunInBackground", 1);
+    store->SetString("Resolution", "1600x900");
+    store->SetInt("TextSize", 125);
     const DisplaySettings s = Reader().Read(*store);
     EXPECT_EQ(s.mode, DisplayMode::Borderless);
     EXPECT_FALSE(s.vsync);
     EXPECT_EQ(s.frameCap, DisplaySettings::kUnlimited);
     EXPECT_EQ(s.uiScale, 150);
     EXPECT_TRUE(s.runInBackground);
+    EXPECT_EQ(s.resolution, (engine::WindowResolution{1600, 900}));
+    EXPECT_EQ(s.textSize, 125);
 }
 
 TEST(DisplaySettings, ABadValueIsTheDefaultReportedOnce) {
@@ -49,9 +53,20 @@ TEST(DisplaySettings, ABadValueIsTheDefaultReportedOnce) {
         engine::SavedState::Value value;
     };
     const Case cases[] = {
-        {"DisplayMode", 3}, {"DisplayMode", -1}, {"DisplayMode", std::string("full")},
-        {"VSync", 2},       {"FrameCap", 75},    {"FrameCap", 60.0f},
-        {"UiScale", 79},    {"UiScale", 151},    {"RunInBackground", -1},
+        {"DisplayMode", 3},
+        {"DisplayMode", -1},
+        {"DisplayMode", std::string("full")},
+        {"VSync", 2},
+        {"FrameCap", 75},
+        {"FrameCap", 60.0f},
+        {"UiScale", 79},
+        {"UiScale", 151},
+        {"RunInBackground", -1},
+        {"Resolution", std::string("big")},
+        {"Resolution", std::string("1280x720x2")},
+        {"Resolution", std::string("100x100")},
+        {"Resolution", 1280},
+        {"TextSize", std::string("large")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -74,6 +89,19 @@ TEST(DisplaySettings, ABadValueIsTheDefaultReportedOnce) {
         ASSERT_EQ(log.Problems().size(), 1u);
         EXPECT_NE(log.Problems()[0].text.find(c.key), std::string::npos);
     }
+}
+
+TEST(DisplaySettings, ATextSizeOutOfRangeIsClampedAndReportedOnce) {
+    auto store = engine::SavedState::InMemory();
+    test::LogCapture log;
+    auto reader = Reader();
+    for (const auto& [stored, used] : {std::pair{300, 150}, std::pair{10, 80}}) {
+        store->SetInt("TextSize", stored);
+        EXPECT_EQ(reader.Read(*store).textSize, used);
+        EXPECT_EQ(reader.Read(*store).textSize, used);
+    }
+    ASSERT_EQ(log.Problems().size(), 2u);
+    EXPECT_NE(log.Problems()[0].text.find("TextSize holds int 300"), std::string::npos);
 }
 
 TEST(DisplaySettings, ABadValueMendedAndBrokenAgainIsReportedAgain) {
