@@ -9,6 +9,8 @@
 #include "platform/automation/ScriptCommands.h"
 #include "platform/engine/Engine.h"
 #include "platform/registry/Registry.h"
+#include "platform/window/GameWindow.h"
+#include "platform/window/KeyMapping.h"
 
 namespace app {
 namespace {
@@ -88,7 +90,15 @@ ScriptResult Touches(ScriptCall& call) {
 ScriptResult Key(ScriptCall& call) {
     if (call.args.size() != 2 || (call.args[1] != "down" && call.args[1] != "up"))
         return Usage(call, "key");
-    call.engine.input.SetKey(call.args[0], call.args[1] == "down");
+    engine::Input& input = call.engine.input;
+    input.SetKey(call.args[0], call.args[1] == "down");
+    // In a window the window turns held movement keys into the movement axes every frame;
+    // headless nothing else does, so held keys walk the lion here as they would there.
+    if (!engine::GameWindow::Open()) {
+        const glm::vec2 axes = engine::MovementFromKeys(input);
+        input.SetAxis("Horizontal", axes.x);
+        input.SetAxis("Vertical", axes.y);
+    }
     return ScriptResult::Ok();
 }
 

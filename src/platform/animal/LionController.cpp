@@ -25,6 +25,12 @@ constexpr float kKeysChanged = 0.25f;    // of the movement axes: a new directio
 constexpr float kDefaultBodyRadius = 0.5f;
 constexpr float kLargestOtherBody = 1.6f;  // an elephant's radius
 constexpr float kBodyProbeHeight = 0.7f;
+// The feet's circle among rocks: inside the navmesh's margin round them (half a metre), so a
+// lion on the navmesh is never counted as touching one.
+constexpr float kFootRadius = 0.35f;
+constexpr float kBoxReach = 3.0f;         // solid boxes this near the feet are looked at
+constexpr float kDepthSlack = 1e-4f;      // a step may graze a box by this much
+constexpr float kPropAboveFloor = 0.15f;  // a top this high over the floor is something to stand on
 
 float Yaw(const glm::vec3& direction) {
     return glm::degrees(std::atan2(direction.x, direction.z));
@@ -83,11 +89,13 @@ void LionController::Update() {
     if (!animal_) return;
     const float dt = gameTime().deltaTime();
     const glm::vec3 position = transform().position();
-    // Placed by someone else (a spawn point, a cutscene): start from there.
+    // Placed by someone else (a spawn point, a cutscene): start from there, on the ground.
     if (!placed_ || glm::distance(position, lastWritten_) > kMovedFromOutside) {
-        ground_ = position;
-        height_ = 0.0f;
+        feet_ = position;
+        floor_ = position.y;
         verticalSpeed_ = 0.0f;
+        airborne_ = false;
+        onProp_ = false;
         placed_ = true;
     }
     if (animal_->isDead()) {
@@ -110,15 +118,17 @@ void LionController::Update() {
         Turn(direction, dt);
         const float wanted = (sprinting_ ? animal_->tuning.runSpeed : animal_->tuning.walkSpeed) *
                              std::min(amount, 1.0f);
-        const glm::vec3 before = ground_;
-        ground_ = KeepApart(Walk(ground_, direction * wanted * dt));
-        const glm::vec3 moved = ground_ - before;
+        const glm::vec3 before = feet_;
+        const glm::vec3 step = direction * wanted * dt;
+        const bool onNavmesh = !airborne_ && !onProp_;
+        feet_ = onNavmesh ? KeepApart(Walk(feet_, step)) : StepOffNavmesh(feet_, step);
+        const glm::vec3 moved = feet_ - before;
         speed = glm::length(glm::vec2(moved.x, moved.z)) / dt;
     }
     UpdateJump(dt);
-    transform().SetPosition(ground_ + glm::vec3(0.0f, height_, 0.0f));
+    transform().SetPosition(feet_);
     lastWritten_ = transform().position();
-    if (Navigation* nav = Navigation::Find()) nav->SetFocus(ground_);
+    if (Navigation* nav = Navigation::Find()) nav->SetFocus(feet_);
     UpdateLooks(speed);
 }
 
@@ -177,21 +187,71 @@ glm::vec3 LionController::Walk(const glm::vec3& ground, const glm::vec3& step) c
     return ground + glm::vec3(step.x, 0.0f, step.z);  // no navmesh here: a flat floor
 }
 
+// In the air or on a rock the navmesh does not hold the lion: the boxes around do. A step that
+// would take the feet deeper into a box rising above them is cut to the part along one axis
+// that does not (sliding along the rock's side), or dropped.
+glm::vec3 LionController::StepOffNavmesh(const glm::vec3& from, const glm::vec3& step) const {
+    const glm::vec3 wanted = KeepApart(from + glm::vec3(step.x, 0.0f, step.z));
+    const std::vector<SolidBox> boxes = BoxesAround(from);
+    const float depth = DepthInWalls(boxes, from, kFootRadius);
+    const glm::vec3 tries[] = {wanted, {wanted.x, from.y, from.z}, {from.x, from.y, wanted.z}};
+    for (const glm::vec3& to : tries)
+        if (DepthInWalls(boxes, to, kFootRadius) <= depth + kDepthSlack) return to;
+    return from;
+}
+
+std::vector<SolidBox> LionController::BoxesAround(const glm::vec3& feet) const {
+    PhysicsWorld* physics = PhysicsWorld::For(gameObject().world());
+    if (!physics) return {};
+    return SolidBoxesNear(*physics, gameObject(), feet, kBoxReach);
+}
+
 void LionController::UpdateJump(float dt) {
-    const AnimalTuning& t = animal_->tuning;
     if (dt <= 0.0f) return;  // paused
-    if (canJump && isGrounded() && input().GetActionDown("jump")) {
-        verticalSpeed_ = t.jumpSpeed;
-        height_ = 1e-4f;
+    if (canJump && !airborne_ && input().GetActionDown("jump")) {
+        if (!onProp_) floor_ = feet_.y;
+        airborne_ = true;
+        verticalSpeed_ = animal_->tuning.jumpSpeed;
         if (Animator* a = animal_->animator()) a->SetTrigger("Jump");
     }
-    if (isGrounded()) return;
-    height_ += verticalSpeed_ * dt;
-    verticalSpeed_ -= t.gravity * dt;
-    if (height_ <= 0.0f) {
-        height_ = 0.0f;
-        verticalSpeed_ = 0.0f;
-    }
+    if (airborne_)
+        Fall(dt);
+    else if (onProp_)
+        KeepFooting();
+}
+
+// Lands on the highest top the feet passed this frame: a rock's, else the floor's.
+void LionController::Fall(float dt) {
+    const float from = feet_.y;
+    // The exact arc under constant gravity: the jump is as high at any frame rate.
+    const float gravity = animal_->tuning.gravity;
+    feet_.y += verticalSpeed_ * dt - 0.5f * gravity * dt * dt;
+    verticalSpeed_ -= gravity * dt;
+    if (feet_.y >= from) return;  // still going up
+    const float support =
+        SupportUnder(BoxesAround(feet_), {feet_.x, from, feet_.z}, kFootRadius, floor_);
+    if (feet_.y <= support) Land(support);
+}
+
+// Walked off the rock's edge: the fall starts.
+void LionController::KeepFooting() {
+    const float support = SupportUnder(BoxesAround(feet_), feet_, kFootRadius, floor_);
+    if (support >= feet_.y - kStandTolerance) return;
+    airborne_ = true;
+    verticalSpeed_ = 0.0f;
+}
+
+void LionController::Land(float support) {
+    airborne_ = false;
+    verticalSpeed_ = 0.0f;
+    feet_.y = support;
+    onProp_ = support > floor_ + kPropAboveFloor;
+    if (onProp_) return;
+    feet_.y = floor_;
+    // Back on the ground: at the nearest point of the navmesh (a landing beside a rock may be
+    // nearer to it than the navmesh goes).
+    if (Navigation* nav = Navigation::Find(); nav && nav->navMesh())
+        if (auto onMesh = nav->SamplePosition(feet_)) feet_ = *onMesh;
 }
 
 void LionController::UpdateLooks(float speed) {

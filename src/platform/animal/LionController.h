@@ -3,11 +3,18 @@
 // move it relative to the camera's heading, "left shift" sprints while stamina lasts, "space"
 // jumps. It walks on the navmesh when the level has one (sliding along its edges) and makes
 // itself the navigation's focus, so that agents near it get the full crowd treatment.
+// A jump leaves the navmesh: in the air the solid boxes around (rocks, trunks) stop it from the
+// side, and it lands on the highest top under its feet, so a jump onto a low rock ends standing
+// on it. On a rock it walks freely until its feet leave the top, then falls back to the ground,
+// where it takes up the navmesh again.
 // It uses the object's AnimalController, and adds one when the object has none.
-#include "platform/object/Component.h"
-#include "platform/object/Ref.h"
+#include <vector>
 
 #include <glm/glm.hpp>
+
+#include "platform/animal/SolidGround.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 
 namespace engine {
 
@@ -28,7 +35,8 @@ class LionController : public Component {
     // sprinting while it is held; stopping or running out of stamina ends it too.
     bool toggleSprint = false;
 
-    bool isGrounded() const { return height_ <= 0.0f; }
+    bool isGrounded() const { return !airborne_; }
+    bool isOnProp() const { return onProp_; }  // standing on top of something solid
     bool isSprinting() const { return sprinting_; }
 
     void Start() override;
@@ -43,15 +51,22 @@ class LionController : public Component {
     void Turn(const glm::vec3& direction, float dt);
     glm::vec3 Walk(const glm::vec3& ground, const glm::vec3& step) const;
     glm::vec3 KeepApart(const glm::vec3& ground) const;
+    glm::vec3 StepOffNavmesh(const glm::vec3& from, const glm::vec3& step) const;
+    std::vector<SolidBox> BoxesAround(const glm::vec3& feet) const;
     void UpdateJump(float dt);
+    void Fall(float dt);
+    void KeepFooting();
+    void Land(float support);
     void UpdateLooks(float speed);
 
     AnimalController* animal_ = nullptr;
     float heading_ = 0.0f;
-    glm::vec3 ground_{0.0f};  // where the feet are on the ground (the jump lifts from here)
+    glm::vec3 feet_{0.0f};
     glm::vec3 lastWritten_{0.0f};
-    float height_ = 0.0f;
+    float floor_ = 0.0f;  // the navmesh's height where the feet last left it
     float verticalSpeed_ = 0.0f;
+    bool airborne_ = false;
+    bool onProp_ = false;
     bool sprinting_ = false;
     bool exhausted_ = false;  // ran out of stamina: no sprint until some is back
     bool sprintToggled_ = false;
