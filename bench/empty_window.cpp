@@ -101,7 +101,9 @@ int main(int argc, char** argv) {
     glewInit();
 
     constexpr double kFrameMs = 1000.0 / 60.0;
-    std::vector<double> cpuPerFrame;
+    // Frames after the first two seconds, as the game's steady figures count them.
+    constexpr double kSettleSeconds = 2.0;
+    std::vector<double> cpuPerFrame, steadyCpu;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 begin = SDL_GetPerformanceCounter();
     bool running = true;
@@ -133,14 +135,17 @@ int main(int argc, char** argv) {
         if (elapsed >= options.seconds) running = false;
         const double cpuNow = ProcessCpuMs();
         cpuPerFrame.push_back(cpuNow - cpuAtFrameStart);
+        if (elapsed >= kSettleSeconds) steadyCpu.push_back(cpuNow - cpuAtFrameStart);
         cpuAtFrameStart = cpuNow;
     }
     if (!options.firstFrame)
         std::printf(
             "frame-stats scene=EmptyWindow frames=%zu cpu_ms_mean=%.3f cpu_ms_p95=%.3f "
-            "draw_ms_mean=%.3f draw_ms_p95=%.3f\n",
+            "draw_ms_mean=%.3f draw_ms_p95=%.3f steady_frames=%zu steady_cpu_ms_mean=%.3f "
+            "steady_cpu_ms_p95=%.3f\n",
             cpuPerFrame.size(), Mean(cpuPerFrame), Percentile(cpuPerFrame, 0.95), Mean(cpuPerFrame),
-            Percentile(cpuPerFrame, 0.95));
+            Percentile(cpuPerFrame, 0.95), steadyCpu.size(), Mean(steadyCpu),
+            Percentile(steadyCpu, 0.95));
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

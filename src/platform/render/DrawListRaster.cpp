@@ -30,37 +30,62 @@ bool Covers(float edge, glm::vec2 a, glm::vec2 b) {
     return b.y > a.y || (b.y == a.y && b.x < a.x);
 }
 
+// Bilinear, clamped to the edge, texel centres at half texels: what GL_LINEAR reads.
+glm::vec4 Sample(const RasterTexture& t, glm::vec2 uv) {
+    const glm::vec2 at = uv * glm::vec2(t.width, t.height) - 0.5f;
+    const glm::vec2 base = glm::floor(at);
+    const glm::vec2 f = at - base;
+    auto texel = [&](int x, int y) {
+        x = std::clamp(x, 0, t.width - 1);
+        y = std::clamp(y, 0, t.height - 1);
+        const std::uint8_t* p = t.rgba + (static_cast<size_t>(y) * t.width + x) * 4;
+        return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+    };
+    const int x = static_cast<int>(base.x), y = static_cast<int>(base.y);
+    return glm::mix(glm::mix(texel(x, y), texel(x + 1, y), f.x),
+                    glm::mix(texel(x, y + 1), texel(x + 1, y + 1), f.x), f.y);
+}
+
 // Premultiplied colour accumulated with "over", one pixel at a time.
 class Canvas {
   public:
-    explicit Canvas(int size) : size_(size), pixels_(static_cast<size_t>(size) * size) {}
+    explicit Canvas(glm::ivec2 origin, glm::ivec2 size)
+        : origin_(origin), size_(size), pixels_(static_cast<size_t>(size.x) * size.y) {}
 
     void Triangle(const ImDrawVert& v0, const ImDrawVert& v1, const ImDrawVert& v2,
-                  const ImVec4& clip) {
-        glm::vec2 a{v0.pos.x, v0.pos.y}, b{v1.pos.x, v1.pos.y}, c{v2.pos.x, v2.pos.y};
+                  const ImVec4& clip, const RasterTexture* texture) {
+        const glm::vec2 o(origin_);
+        glm::vec2 a = glm::vec2{v0.pos.x, v0.pos.y} - o, b = glm::vec2{v1.pos.x, v1.pos.y} - o,
+                  c = glm::vec2{v2.pos.x, v2.pos.y} - o;
         glm::vec4 ca = Unpack(v0.col), cb = Unpack(v1.col), cc = Unpack(v2.col);
+        glm::vec2 ua{v0.uv.x, v0.uv.y}, ub{v1.uv.x, v1.uv.y}, uc{v2.uv.x, v2.uv.y};
         float area = Edge(a, b, c);
         if (std::abs(area) < 1e-12f) return;
         if (area < 0.0f) {  // one winding for all, so the edge rule is the same everywhere
             std::swap(b, c);
             std::swap(cb, cc);
+            std::swap(ub, uc);
             area = -area;
         }
-        const int x0 = std::max(
-            {0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))), static_cast<int>(clip.x)});
-        const int y0 = std::max(
-            {0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))), static_cast<int>(clip.y)});
-        const int x1 = std::min({size_ - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))),
-                                 static_cast<int>(clip.z) - 1});
-        const int y1 = std::min({size_ - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))),
-                                 static_cast<int>(clip.w) - 1});
+        const int x0 = std::max({0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))),
+                                 static_cast<int>(clip.x) - origin_.x});
+        const int y0 = std::max({0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))),
+                                 static_cast<int>(clip.y) - origin_.y});
+        const int x1 =
+            std::min({size_.x - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))),
+                      static_cast<int>(clip.z) - 1 - origin_.x});
+        const int y1 =
+            std::min({size_.y - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))),
+                      static_cast<int>(clip.w) - 1 - origin_.y});
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
                 // Pixel centres, as the GPU samples them.
                 const glm::vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
                 const float e0 = Edge(b, c, p), e1 = Edge(c, a, p), e2 = Edge(a, b, p);
                 if (!Covers(e0, b, c) || !Covers(e1, c, a) || !Covers(e2, a, b)) continue;
-                Blend(x, y, (ca * e0 + cb * e1 + cc * e2) / area);
+                glm::vec4 color = (ca * e0 + cb * e1 + cc * e2) / area;
+                if (texture) color *= Sample(*texture, (ua * e0 + ub * e1 + uc * e2) / area);
+                Blend(x, y, color);
             }
     }
 
@@ -81,12 +106,12 @@ class Canvas {
     }
 
     void Blend(int x, int y, const glm::vec4& src) {
-        glm::vec4& dst = pixels_[static_cast<size_t>(y) * size_ + x];
+        glm::vec4& dst = pixels_[static_cast<size_t>(y) * size_.x + x];
         const glm::vec4 pre{glm::vec3(src) * src.a, src.a};
         dst = pre + dst * (1.0f - src.a);
     }
 
-    int size_;
+    glm::ivec2 origin_, size_;
     std::vector<glm::vec4> pixels_;
 };
 
@@ -105,13 +130,20 @@ ImDrawListSharedData& OffscreenDrawListData() {
 }
 
 std::vector<std::uint8_t> RasterizeDrawList(const ImDrawList& list, int size) {
-    Canvas canvas(std::max(size, 0));
+    return RasterizeDrawList(list, glm::ivec2(0), glm::ivec2(std::max(size, 0)), RasterTexture{});
+}
+
+std::vector<std::uint8_t> RasterizeDrawList(const ImDrawList& list, glm::ivec2 origin,
+                                            glm::ivec2 size, const RasterTexture& texture) {
+    Canvas canvas(origin, glm::max(size, glm::ivec2(0)));
     for (const ImDrawCmd& cmd : list.CmdBuffer) {
         if (cmd.UserCallback) continue;
+        const bool sampled = texture.rgba && cmd.TextureId == texture.id;
         for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
             const ImDrawIdx* idx = &list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)];
             const ImDrawVert* v = &list.VtxBuffer[static_cast<int>(cmd.VtxOffset)];
-            canvas.Triangle(v[idx[0]], v[idx[1]], v[idx[2]], cmd.ClipRect);
+            canvas.Triangle(v[idx[0]], v[idx[1]], v[idx[2]], cmd.ClipRect,
+                            sampled ? &texture : nullptr);
         }
     }
     return canvas.Straight();

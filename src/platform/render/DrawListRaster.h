@@ -1,11 +1,14 @@
 #pragma once
-// Paints an ImGui draw list on the CPU into an RGBA picture, for pictures wanted without a
-// window (the program's icon files). Only untextured shapes: every vertex's colour is used
-// as it stands, the atlas is never sampled.
+// Paints an ImGui draw list on the CPU into an RGBA picture: pictures wanted without a window
+// (the program's icon files), and finished UI layers kept as pixels. Without a texture every
+// vertex's colour is used as it stands; with one, commands that draw from it (text from the
+// font atlas) are sampled as the GPU does, bilinearly.
 #include <cstdint>
 #include <vector>
 
 #include <imgui.h>
+
+#include <glm/glm.hpp>
 
 namespace engine::render {
 
@@ -16,5 +19,17 @@ ImDrawListSharedData& OffscreenDrawListData();
 // size by size pixels, rows from the top, four bytes a pixel (straight alpha); transparent
 // where nothing is drawn.
 std::vector<std::uint8_t> RasterizeDrawList(const ImDrawList& list, int size);
+
+// An RGBA texture in memory (four bytes a texel, rows from the top) and the id draw commands
+// name it by.
+struct RasterTexture {
+    ImTextureID id = nullptr;
+    const std::uint8_t* rgba = nullptr;
+    int width = 0, height = 0;
+};
+
+// The area of size pixels whose top-left corner is at origin (in the list's coordinates).
+std::vector<std::uint8_t> RasterizeDrawList(const ImDrawList& list, glm::ivec2 origin,
+                                            glm::ivec2 size, const RasterTexture& texture);
 
 }  // namespace engine::render

@@ -26,7 +26,8 @@ void FrameStats::Add(const std::string& scene, double cpuMs, double drawMs, doub
                      bool drawn) {
     auto it = std::find_if(scenes_.begin(), scenes_.end(),
                            [&](const Samples& s) { return s.scene == scene; });
-    if (it == scenes_.end()) it = scenes_.insert(scenes_.end(), Samples{scene, {}, {}, 0, 0.0});
+    if (it == scenes_.end()) it = scenes_.insert(scenes_.end(), Samples{scene, {}, {}, {}, 0, 0.0});
+    if (it->realMs >= kSettleMs) it->steadyCpu.push_back(cpuMs);
     it->realMs += realMs;
     it->cpu.push_back(cpuMs);
     it->draw.push_back(drawMs);
@@ -38,19 +39,22 @@ std::vector<FrameStats::Summary> FrameStats::Summaries() const {
     for (const Samples& s : scenes_)
         out.push_back({s.scene, s.cpu.size(), s.drawn, Mean(s.cpu), P95(s.cpu), Mean(s.draw),
                        P95(s.draw),
-                       s.realMs > 0.0 ? static_cast<double>(s.cpu.size()) * 1e3 / s.realMs : 0.0});
+                       s.realMs > 0.0 ? static_cast<double>(s.cpu.size()) * 1e3 / s.realMs : 0.0,
+                       s.steadyCpu.size(), Mean(s.steadyCpu), P95(s.steadyCpu)});
     return out;
 }
 
 std::string FrameStats::Report() const {
     std::string out;
     for (const Summary& s : Summaries()) {
-        char line[320];
+        char line[400];
         std::snprintf(line, sizeof line,
                       "frame-stats scene=%s frames=%zu drawn=%zu cpu_ms_mean=%.3f "
-                      "cpu_ms_p95=%.3f draw_ms_mean=%.3f draw_ms_p95=%.3f fps=%.1f\n",
+                      "cpu_ms_p95=%.3f draw_ms_mean=%.3f draw_ms_p95=%.3f fps=%.1f "
+                      "steady_frames=%zu steady_cpu_ms_mean=%.3f steady_cpu_ms_p95=%.3f\n",
                       s.scene.empty() ? "(none)" : s.scene.c_str(), s.frames, s.drawn, s.cpuMean,
-                      s.cpuP95, s.drawMean, s.drawP95, s.fps);
+                      s.cpuP95, s.drawMean, s.drawP95, s.fps, s.steadyFrames, s.steadyCpuMean,
+                      s.steadyCpuP95);
         out += line;
     }
     return out;

@@ -87,6 +87,11 @@ void DrawMinimap(UiPainter& painter, const ImGuiLayer& fonts,
                  const ArtCatalog::PicturePainter& pictures, const World& world,
                  const ui::Minimap& map, const PixelRect& rect, float viewYaw, float alpha,
                  PictureCache* cache) {
+    DrawMinimapBackground(painter, rect, alpha);
+    DrawMinimapMarks(painter, fonts, pictures, world, map, rect, viewYaw, alpha, cache);
+}
+
+void DrawMinimapBackground(UiPainter& painter, const PixelRect& rect, float alpha) {
     const glm::vec2 c = rect.center();
     const float radius = std::min(rect.size().x, rect.size().y) * 0.5f;
     ImDrawList* list = painter.list();
@@ -98,6 +103,15 @@ void DrawMinimap(UiPainter& painter, const ImGuiLayer& fonts,
     for (float ring : {0.33f, 0.66f})
         list->AddCircle({c.x, c.y}, radius * 0.93f * ring, ToImColor({1, 1, 1, 1}, alpha * 0.12f),
                         48, std::max(1.0f, radius * 0.012f));
+}
+
+void DrawMinimapMarks(UiPainter& painter, const ImGuiLayer& fonts,
+                      const ArtCatalog::PicturePainter& pictures, const World& world,
+                      const ui::Minimap& map, const PixelRect& rect, float viewYaw, float alpha,
+                      PictureCache* cache) {
+    const glm::vec2 c = rect.center();
+    const float radius = std::min(rect.size().x, rect.size().y) * 0.5f;
+    ImDrawList* list = painter.list();
     const GameObject* center = map.center.Get();
     const glm::vec2 origin = center ? WorldXZ(*center) : glm::vec2(0.0f);
     for (ui::MinimapMarker* marker : world.FindObjectsOfType<ui::MinimapMarker>()) {

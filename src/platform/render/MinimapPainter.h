@@ -33,5 +33,11 @@ void DrawMinimap(UiPainter& painter, const ImGuiLayer& fonts,
                  const ArtCatalog::PicturePainter& pictures, const World& world,
                  const ui::Minimap& map, const PixelRect& rect, float viewYaw, float alpha,
                  PictureCache* cache = nullptr);
+// The same in two parts: the disc, which stands still, and the markers and the arrow on it.
+void DrawMinimapBackground(UiPainter& painter, const PixelRect& rect, float alpha);
+void DrawMinimapMarks(UiPainter& painter, const ImGuiLayer& fonts,
+                      const ArtCatalog::PicturePainter& pictures, const World& world,
+                      const ui::Minimap& map, const PixelRect& rect, float viewYaw, float alpha,
+                      PictureCache* cache = nullptr);
 
 }  // namespace engine::render

@@ -113,8 +113,12 @@ float Sunlit(float slope) {
 }
 
 void main() {
+#ifdef GROUND
+    const vec3 n = vec3(0.0, 1.0, 0.0);  // the flat floor: no normal to interpolate
+#else
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
+#endif
     float facing = dot(n, uSunDirection);
     float direct = max(facing, 0.0);
     float light = direct > 0.0 ? Sunlit(1.0 - direct) : 0.0;
@@ -143,17 +147,18 @@ void main() {}
 // One triangle over the whole screen, drawn after the opaque world so only pixels left
 // uncovered are shaded; each looks along its own ray.
 const char* const kSkyVertex = R"(#version 330 core
-out vec2 vClip;
+uniform mat4 uInverseViewProj;
+// The far point under each pixel varies linearly across the screen: worked out per corner.
+noperspective out vec4 vFar;
 void main() {
     vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vClip = corner;
+    vFar = uInverseViewProj * vec4(corner, 1.0, 1.0);
     gl_Position = vec4(corner, 1.0, 1.0);  // on the far plane: drawn where nothing else is
 }
 )";
 
 const char* const kSkyFragment = R"(#version 330 core
-in vec2 vClip;
-uniform mat4 uInverseViewProj;
+noperspective in vec4 vFar;
 uniform vec3 uCameraPosition;
 uniform vec3 uSunDirection;
 uniform vec3 uZenith;
@@ -161,13 +166,14 @@ uniform vec3 uHorizon;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProj * vec4(vClip, 1.0, 1.0);
-    vec3 ray = normalize(far.xyz / far.w - uCameraPosition);
+    vec3 ray = normalize(vFar.xyz / vFar.w - uCameraPosition);
     float up = ray.y;
     vec3 sky = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.55));
     sky = mix(uFogColor, sky, smoothstep(-0.08, 0.06, up));
     float sun = max(dot(ray, uSunDirection), 0.0);
-    sky += vec3(1.0, 0.9, 0.7) * (pow(sun, 900.0) * 1.5 + pow(sun, 12.0) * 0.22);
+    float sun4 = sun * sun;
+    sun4 *= sun4;  // the glow's twelfth power by multiplying, cheaper than pow
+    sky += vec3(1.0, 0.9, 0.7) * (pow(sun, 900.0) * 1.5 + sun4 * sun4 * sun4 * 0.22);
     fragColor = vec4(sky, 1.0);
 }
 )";

@@ -99,17 +99,24 @@ void UiRenderer::Draw(const World& world, const UiScale& scale, ImDrawList* list
     fonts_ = &fonts;
     time_ = realTime;
     viewYaw_ = viewYaw;
-    UiPainter painter(list);
     pictureCache_.BeginFrame();
     if (coveredSince_.size() > 8) coveredSince_.clear();  // transitions long gone
-    for (GameObject* object : ui::DrawOrder(world)) DrawObject(world, *object, painter);
+    const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    layers_.BeginFrame({atlas.TexID, reinterpret_cast<const std::uint8_t*>(atlas.TexPixelsRGBA32),
+                        atlas.TexWidth, atlas.TexHeight});
+    target_ = list;
+    for (GameObject* object : ui::DrawOrder(world)) {
+        UiPainter own(&layers_.Begin(list));
+        DrawObject(world, *object, own);
+        layers_.End(list);
+    }
 }
 
 void UiRenderer::DrawObject(const World& world, GameObject& object, UiPainter& painter) {
     const Look look = LookOf(object);
     if (look.alpha <= 0.003f) return;
     ImDrawList* list = painter.list();
-    const int firstVertex = list->VtxBuffer.Size;
+    int firstVertex = list->VtxBuffer.Size;
     DrawImage(object, look, painter);
     DrawSlider(object, look, painter);
     DrawToggle(object, look, painter);
@@ -121,9 +128,18 @@ void UiRenderer::DrawObject(const World& world, GameObject& object, UiPainter& p
         DrawMarkerShape(list, mark->shape, rect.center(),
                         std::min(rect.size().x, rect.size().y) * 0.5f, mark->color, look.alpha);
     }
-    if (auto* map = object.GetComponent<ui::Minimap>(); map && map->IsEnabled())
-        DrawMinimap(painter, *fonts_, pictures_, world, *map,
-                    scale_.ToPixels(ui::WorldRectOf(object)), viewYaw_, look.alpha, &pictureCache_);
+    if (auto* map = object.GetComponent<ui::Minimap>(); map && map->IsEnabled()) {
+        const PixelRect rect = scale_.ToPixels(ui::WorldRectOf(object));
+        DrawMinimapBackground(painter, rect, look.alpha);
+        // The disc stands still while the marks on it move with every step: drawn apart, the
+        // disc stays a finished picture.
+        Reshape(list, firstVertex, look);
+        layers_.End(target_);
+        layers_.Begin(target_);
+        firstVertex = 0;
+        DrawMinimapMarks(painter, *fonts_, pictures_, world, *map, rect, viewYaw_, look.alpha,
+                         &pictureCache_);
+    }
     Reshape(list, firstVertex, look);
     if (auto* transition = object.GetComponent<ui::ScreenTransition>())
         DrawTransition(painter, transition->request.profile, TransitionCover(*transition),
@@ -161,8 +177,8 @@ void UiRenderer::DrawImage(GameObject& object, const Look& look, UiPainter& pain
                 shown.min.y = rect.max.y - rect.size().y * fill;
             list->PushClipRect({shown.min.x, shown.min.y}, {shown.max.x, shown.max.y}, true);
         }
-        DrawSprite(list, *fonts_, pictures_, image->sprite, rect, color, look.alpha, isFace,
-                   &pictureCache_);
+        // No picture cache here: a picture that stands still is kept whole with its object.
+        DrawSprite(list, *fonts_, pictures_, image->sprite, rect, color, look.alpha, isFace);
         if (clip) list->PopClipRect();
         // A radial fill on a picture is a cooldown: the part still to come is shaded over.
         if (filled && image->fillMethod == ui::FillMethod::Radial360 && fill < 1.0f)

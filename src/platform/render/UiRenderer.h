@@ -8,6 +8,7 @@
 
 #include "platform/render/ArtCatalog.h"
 #include "platform/render/PictureCache.h"
+#include "platform/render/UiLayerCache.h"
 #include "platform/render/UiScale.h"
 
 struct ImDrawList;
@@ -31,6 +32,8 @@ class UiRenderer {
     // realTime drives shines; viewYaw (radians) turns the minimap with the camera.
     void Draw(const World& world, const UiScale& scale, ImDrawList* list, const ImGuiLayer& fonts,
               float realTime, float viewYaw);
+    // What the last Draw put on screen (see UiLayerCache::frameSignature).
+    std::uint64_t drawnSignature() const { return layers_.frameSignature(); }
     // The game's painter for named pictures; without one every picture is a lettered tile.
     void SetPictures(ArtCatalog::PicturePainter pictures) { pictures_ = std::move(pictures); }
     // The player's text size (1 is 100%): labels grow inside their boxes (and still shrink to
@@ -55,6 +58,8 @@ class UiRenderer {
     const ImGuiLayer* fonts_ = nullptr;
     ArtCatalog::PicturePainter pictures_;
     PictureCache pictureCache_;
+    UiLayerCache layers_;
+    ImDrawList* target_ = nullptr;  // the window's list, while drawing
     float time_ = 0.0f;
     float viewYaw_ = 0.0f;
     float textScale_ = 1.0f;

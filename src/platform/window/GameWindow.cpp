@@ -216,12 +216,14 @@ bool GameWindow::DrawFrame(float realDelta) {
     const render::UiScale scale = CurrentScale();
     imgui_.BeginFrame(glm::vec2(size), realDelta, scale.scale());
     ui_.Draw(engine_.world, scale, imgui_.drawList(), imgui_, realTime_, ViewYaw(scene_));
-    const ImDrawData* ui = imgui_.FinishFrame();
+    imgui_.FinishFrame();
     render::pass_times::Mark("ui layout");
     next_.Clear();
     next_.AddViewport(size);
     next_.AddWorld(scene_);
-    next_.AddUi(ui);
+    // The UI by what it drew, not by its draw data, which changes when an object that stood
+    // still turns into a cached picture of itself.
+    next_.Add(ui_.drawnSignature());
     drewThisFrame_ = exposed_ || framesDrawn_ < kFramesBeforeScreenshot || !(next_ == shown_);
     if (!drewThisFrame_) return false;
     std::swap(shown_, next_);

@@ -54,4 +54,37 @@ TEST(DrawListRaster, PaintsShapesInTheirColourBlendedAndClipped) {
     EXPECT_EQ(At(rgba, kSize, 1, 30).a, 0);    // nothing drawn there
 }
 
+// A finished UI layer is painted from an area of the screen, with its text read from the font
+// atlas: bilinear between texel centres, clamped at the edges, times the vertex colour, as
+// GL_LINEAR draws it. Commands drawing from another texture take their colour alone.
+TEST(DrawListRaster, SamplesTheTextureAsTheGpuDoesInAnAreaOfTheScreen) {
+    const std::uint8_t texels[] = {255, 0, 0, 255, 0, 0, 255, 255};  // red, blue
+    int textureName = 0;
+    const ImTextureID font = &textureName;
+    ImDrawList list = FreshList();
+    list.PushTextureID(font);
+    list.AddImage(font, {10, 10}, {14, 11});  // four pixels across two texels
+    list.AddImage(font, {10, 11}, {14, 12}, {0, 0}, {1, 1}, IM_COL32(255, 255, 255, 128));
+    list.PopTextureID();
+    list.AddRectFilled({10, 12}, {14, 13}, IM_COL32(0, 255, 0, 255));
+    const auto rgba = RasterizeDrawList(list, {10, 10}, {4, 3}, {font, texels, 2, 1});
+    ASSERT_EQ(rgba.size(), static_cast<size_t>(4 * 3 * 4));
+    auto at = [&](int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * 4 + x) * 4;
+        return Pixel{rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+    };
+    struct Case {
+        int x, r, b;
+    };
+    for (const Case& c : {Case{0, 255, 0}, Case{1, 191, 64}, Case{2, 64, 191}, Case{3, 0, 255}}) {
+        SCOPED_TRACE(c.x);
+        EXPECT_NEAR(at(c.x, 0).r, c.r, 1);
+        EXPECT_NEAR(at(c.x, 0).b, c.b, 1);
+        EXPECT_EQ(at(c.x, 0).a, 255);
+        EXPECT_NEAR(at(c.x, 1).a, 128, 1) << "the vertex colour's alpha multiplies the texel's";
+    }
+    EXPECT_EQ(at(1, 2).g, 255) << "an untextured command keeps its own colour";
+    EXPECT_EQ(at(1, 2).a, 255);
+}
+
 }  // namespace

@@ -1,0 +1,214 @@
+#include "platform/render/UiLayerCache.h"
+
+#include <GL/glew.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/log/Log.h"
+
+namespace engine::render {
+namespace {
+
+constexpr int kAtlasSize = 2048;
+// Larger objects (a full-screen backdrop) stay shapes: few, and their screens are still anyway.
+constexpr int kLargest = 640;
+constexpr int kGap = 1;
+// Atlas entries unused this many frames belong to screens no longer shown.
+constexpr long kStaleFrames = 120;
+// Pixels painted on the CPU in one frame at most: a new screen becomes pictures over a few
+// frames instead of stalling one (what waits is drawn as shapes meanwhile).
+constexpr long kPaintBudget = 250000;
+
+std::uint64_t Mix(std::uint64_t hash, const void* data, size_t size) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
+    return hash;
+}
+
+}  // namespace
+
+UiLayerCache::~UiLayerCache() {
+    if (texture_) glDeleteTextures(1, &texture_);
+}
+
+void UiLayerCache::BeginFrame(const RasterTexture& font) {
+    // A rebuilt font atlas changes every glyph: start again.
+    if (font.rgba != font_.rgba || font.id != font_.id) {
+        entries_.clear();
+        full_ = false;
+        cursor_ = glm::ivec2(0);
+        rowHeight_ = 0;
+    }
+    font_ = font;
+    ++frame_;
+    paintedThisFrame_ = 0;
+    signature_ = 1469598103934665603ull;
+    std::swap(drawnBefore_, drawnNow_);
+    drawnNow_.clear();
+    ResetIfStale();
+}
+
+ImDrawList& UiLayerCache::Begin(ImDrawList* target) {
+    if (!scratch_ || scratch_->_Data != target->_Data)
+        scratch_ = std::make_unique<ImDrawList>(target->_Data);
+    scratch_->_ResetForNewFrame();
+    scratch_->Flags = target->Flags;
+    const ImVec4 clip = target->_ClipRectStack.back();
+    scratch_->PushClipRect({clip.x, clip.y}, {clip.z, clip.w});
+    scratch_->PushTextureID(target->_TextureIdStack.back());
+    return *scratch_;
+}
+
+void UiLayerCache::End(ImDrawList* target) {
+    ImDrawList& drawn = *scratch_;
+    if (drawn.VtxBuffer.Size == 0) return;
+    const std::uint64_t key = Hash();
+    signature_ = Mix(signature_, &key, sizeof key);
+    drawnNow_.insert(key);
+    auto it = entries_.find(key);
+    if (it == entries_.end() && drawnBefore_.count(key)) {
+        glm::ivec2 origin, size;
+        if (Cacheable(origin, size) && Paint(key, origin, size)) it = entries_.find(key);
+    }
+    if (it == entries_.end()) {
+        CopyInto(target);
+        return;
+    }
+    Entry& entry = it->second;
+    entry.lastUsed = frame_;
+    const float texel = 1.0f / kAtlasSize;
+    const glm::vec2 min(entry.origin), max(entry.origin + entry.size);
+    const glm::vec2 uv0 = glm::vec2(entry.at) * texel,
+                    uv1 = glm::vec2(entry.at + entry.size) * texel;
+    target->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture_)), {min.x, min.y},
+                     {max.x, max.y}, {uv0.x, uv0.y}, {uv1.x, uv1.y});
+}
+
+// Everything that decides the object's pixels: its triangles, their colours and texture
+// coordinates, and each command's clip and texture.
+std::uint64_t UiLayerCache::Hash() const {
+    const ImDrawList& drawn = *scratch_;
+    std::uint64_t hash = 1469598103934665603ull;
+    hash = Mix(hash, drawn.VtxBuffer.Data, sizeof(ImDrawVert) * drawn.VtxBuffer.Size);
+    hash = Mix(hash, drawn.IdxBuffer.Data, sizeof(ImDrawIdx) * drawn.IdxBuffer.Size);
+    for (const ImDrawCmd& cmd : drawn.CmdBuffer) {
+        hash = Mix(hash, &cmd.ClipRect, sizeof cmd.ClipRect);
+        hash = Mix(hash, &cmd.TextureId, sizeof cmd.TextureId);
+        hash = Mix(hash, &cmd.ElemCount, sizeof cmd.ElemCount);
+        hash = Mix(hash, &cmd.VtxOffset, sizeof cmd.VtxOffset);
+    }
+    return hash;
+}
+
+// Only flat colour and text can be painted here (no callbacks, no other pictures), and only
+// what fits the atlas.
+bool UiLayerCache::Cacheable(glm::ivec2& origin, glm::ivec2& size) const {
+    const ImDrawList& drawn = *scratch_;
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const ImDrawCmd& cmd : drawn.CmdBuffer) {
+        if (cmd.ElemCount == 0) continue;
+        if (cmd.UserCallback || (cmd.TextureId != font_.id)) return false;
+        glm::vec2 cmdLo(1e9f), cmdHi(-1e9f);
+        for (unsigned i = 0; i < cmd.ElemCount; ++i) {
+            const ImDrawVert& v = drawn.VtxBuffer[static_cast<int>(
+                cmd.VtxOffset + drawn.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)])];
+            cmdLo = glm::min(cmdLo, glm::vec2(v.pos.x, v.pos.y));
+            cmdHi = glm::max(cmdHi, glm::vec2(v.pos.x, v.pos.y));
+        }
+        lo = glm::min(lo, glm::max(cmdLo, glm::vec2(cmd.ClipRect.x, cmd.ClipRect.y)));
+        hi = glm::max(hi, glm::min(cmdHi, glm::vec2(cmd.ClipRect.z, cmd.ClipRect.w)));
+    }
+    if (!font_.rgba || hi.x <= lo.x || hi.y <= lo.y) return false;
+    origin = glm::ivec2(glm::floor(lo));
+    size = glm::ivec2(glm::ceil(hi)) - origin;
+    return size.x <= kLargest && size.y <= kLargest;
+}
+
+bool UiLayerCache::Paint(std::uint64_t key, glm::ivec2 origin, glm::ivec2 size) {
+    glm::ivec2 at;
+    if (paintedThisFrame_ >= kPaintBudget || full_ || !Reserve(size, at)) return false;
+    paintedThisFrame_ += static_cast<long>(size.x) * size.y;
+    std::vector<std::uint8_t> pixels = RasterizeDrawList(*scratch_, origin, size, font_);
+    if (!texture_) {
+        glGenTextures(1, &texture_);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        // Drawn at whole pixels, one texel to a pixel.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    entries_[key] = Entry{at, size, origin, frame_};
+    return true;
+}
+
+bool UiLayerCache::Reserve(glm::ivec2 size, glm::ivec2& at) {
+    if (cursor_.x + size.x > kAtlasSize) {
+        cursor_ = {0, cursor_.y + rowHeight_ + kGap};
+        rowHeight_ = 0;
+    }
+    if (cursor_.y + size.y > kAtlasSize) {
+        // Full: what is not cached stays shapes until old screens' entries can go.
+        full_ = true;
+        return false;
+    }
+    at = cursor_;
+    cursor_.x += size.x + kGap;
+    rowHeight_ = std::max(rowHeight_, size.y);
+    return true;
+}
+
+// A full atlas holding entries of screens gone is started again, once: what is still shown
+// is painted again over the next frames.
+void UiLayerCache::ResetIfStale() {
+    if (!full_) return;
+    const bool stale = std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) {
+        return frame_ - e.second.lastUsed > kStaleFrames;
+    });
+    if (!stale) return;
+    LogInfo("ui: layer atlas full with {} pictures; starting it again", entries_.size());
+    entries_.clear();
+    full_ = false;
+    cursor_ = glm::ivec2(0);
+    rowHeight_ = 0;
+}
+
+// The object as drawn: its commands, with their clip and texture, appended to the target.
+void UiLayerCache::CopyInto(ImDrawList* target) const {
+    const ImDrawList& drawn = *scratch_;
+    for (const ImDrawCmd& cmd : drawn.CmdBuffer) {
+        if (cmd.ElemCount == 0 || cmd.UserCallback) continue;
+        target->PushClipRect({cmd.ClipRect.x, cmd.ClipRect.y}, {cmd.ClipRect.z, cmd.ClipRect.w});
+        target->PushTextureID(cmd.TextureId);
+        unsigned lo = ~0u, hi = 0;
+        for (unsigned i = 0; i < cmd.ElemCount; ++i) {
+            const unsigned index = drawn.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)];
+            lo = std::min(lo, index);
+            hi = std::max(hi, index);
+        }
+        const int vertices = static_cast<int>(hi - lo + 1);
+        target->PrimReserve(static_cast<int>(cmd.ElemCount), vertices);
+        const auto base = static_cast<unsigned>(target->_VtxCurrentIdx);
+        for (int v = 0; v < vertices; ++v) {
+            const ImDrawVert& vertex = drawn.VtxBuffer[static_cast<int>(cmd.VtxOffset + lo) + v];
+            target->PrimWriteVtx(vertex.pos, vertex.uv, vertex.col);
+        }
+        for (unsigned i = 0; i < cmd.ElemCount; ++i)
+            target->PrimWriteIdx(static_cast<ImDrawIdx>(
+                base + drawn.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)] - lo));
+        target->PopTextureID();
+        target->PopClipRect();
+    }
+}
+
+}  // namespace engine::render

@@ -1,0 +1,69 @@
+#pragma once
+// Finished UI drawing kept as pixels. Every UI object is first drawn into a scratch list; when
+// exactly the same triangles came out on the frame before, the object's pixels are painted
+// once (on the CPU) into a texture atlas, and from then on the object costs one textured
+// rectangle instead of its layers of anti-aliased shapes and glyphs. A software rasterizer
+// pays for every layer of every pixel, and most of a screen (panels, buttons, labels) stands
+// still while only a few things (a minimap, a timer) change. Objects that change keep being
+// drawn as shapes.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+
+#include <imgui.h>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/DrawListRaster.h"
+
+namespace engine::render {
+
+class UiLayerCache {
+  public:
+    UiLayerCache() = default;
+    ~UiLayerCache();
+    UiLayerCache(const UiLayerCache&) = delete;
+    UiLayerCache& operator=(const UiLayerCache&) = delete;
+
+    // Once per UI frame, before the first object. font: the texture text is drawn from.
+    void BeginFrame(const RasterTexture& font);
+    // A cleared list to draw one object into, with the window list's clip and texture.
+    ImDrawList& Begin(ImDrawList* target);
+    // Moves what was drawn since Begin into the target: as one picture when cached, else as
+    // it was drawn.
+    void End(ImDrawList* target);
+
+    int cachedCount() const { return static_cast<int>(entries_.size()); }
+    // What this frame's objects drew, as shapes, whether they went on screen as shapes or as
+    // cached pixels: equal signatures, equal pictures. (The draw data itself changes when an
+    // object turns into a cached picture, though the picture does not.)
+    std::uint64_t frameSignature() const { return signature_; }
+
+  private:
+    struct Entry {
+        glm::ivec2 at{0}, size{0};  // in the atlas
+        glm::ivec2 origin{0};       // on screen
+        long lastUsed = 0;
+    };
+    std::uint64_t Hash() const;
+    bool Cacheable(glm::ivec2& origin, glm::ivec2& size) const;
+    bool Paint(std::uint64_t key, glm::ivec2 origin, glm::ivec2 size);
+    bool Reserve(glm::ivec2 size, glm::ivec2& at);
+    void ResetIfStale();
+    void CopyInto(ImDrawList* target) const;
+
+    std::unique_ptr<ImDrawList> scratch_;
+    RasterTexture font_;
+    unsigned texture_ = 0;
+    std::unordered_map<std::uint64_t, Entry> entries_;
+    std::unordered_set<std::uint64_t> drawnNow_, drawnBefore_;
+    long frame_ = 0;
+    long paintedThisFrame_ = 0;  // pixels
+    std::uint64_t signature_ = 0;
+    bool full_ = false;
+    glm::ivec2 cursor_{0};
+    int rowHeight_ = 0;
+};
+
+}  // namespace engine::render
