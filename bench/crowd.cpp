@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Interleaved.h"
+#include "RawCrowdParams.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/nav/NavAgent.h"
@@ -35,23 +36,6 @@ engine::NavGeometry Savanna() {
         for (float z = -80.0f; z <= 80.0f; z += 20.0f)
             geometry.AddObstacle({x + 5.0f, 1.0f, z + 5.0f}, {1.5f, 1.0f, 1.5f}, x + z);
     return geometry;
-}
-
-// What a caller of DetourCrowd sets for an agent of this size and speed with the usual
-// steering, medium avoidance quality.
-dtCrowdAgentParams RawParams(const engine::NavAgent& agent) {
-    dtCrowdAgentParams p{};
-    p.radius = agent.radius;
-    p.height = agent.height;
-    p.maxAcceleration = agent.acceleration;
-    p.maxSpeed = agent.speed;
-    p.collisionQueryRange = agent.radius * 12.0f;
-    p.pathOptimizationRange = agent.radius * 30.0f;
-    p.separationWeight = 2.0f;
-    p.obstacleAvoidanceType = 1;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS |
-                    DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
-    return p;
 }
 
 class RawCrowd {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Interleaved.h"
+#include "RawCrowdParams.h"
 #include "career/GameManager.h"
 #include "core/GameMode.h"
 #include "platform/engine/Engine.h"
@@ -150,17 +151,7 @@ class RawSide {
   private:
     void Add(const engine::NavAgent& agent) {
         const glm::vec3 at = agent.transform().position();
-        dtCrowdAgentParams p{};
-        p.radius = agent.radius;
-        p.height = agent.height;
-        p.maxAcceleration = agent.acceleration;
-        p.maxSpeed = agent.speed;
-        p.collisionQueryRange = agent.radius * 12.0f;
-        p.pathOptimizationRange = agent.radius * 30.0f;
-        p.separationWeight = 2.0f;
-        p.obstacleAvoidanceType = 1;
-        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS |
-                        DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
+        const dtCrowdAgentParams p = RawParams(agent);
         float nearest[3];
         dtPolyRef ref = 0;
         crowd_->getNavMeshQuery()->findNearestPoly(&at.x, crowd_->getQueryHalfExtents(),
