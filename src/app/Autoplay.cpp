@@ -37,7 +37,7 @@ Autoplay::Autoplay(const AutoplayOptions& options)
       verbose_(options.verbose),
       hands_(std::make_unique<AutoplayHands>(options.verbose)),
       career_(std::make_unique<CareerPlayer>(options.verbose)),
-      maze_(std::make_unique<MazePlayer>()),
+      maze_(std::make_unique<MazePlayer>(options.verbose)),
       menu_(std::make_unique<MenuPilot>()),
       shotsDir_(options.shotsDir),
       shotEvery_(options.shotEvery) {}
@@ -74,7 +74,7 @@ void Autoplay::OnSceneChange(engine::Engine& engine, const std::string& scene) {
     if (IsPlayScene(scene)) {
         tryStartedAt_ = now;
         career_ = std::make_unique<CareerPlayer>(verbose_);
-        maze_ = std::make_unique<MazePlayer>();
+        maze_ = std::make_unique<MazePlayer>(verbose_);
     } else if (scene == kWonScene) {
         wonPending_ = true;
     } else if (scene == kLostScene || (scene == kMenuScene && gaveUp_)) {

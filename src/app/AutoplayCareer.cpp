@@ -6,15 +6,11 @@
 #include "app/AutoplayHands.h"
 #include "app/AutoplayMenu.h"
 #include "app/UiAccess.h"
-#include "career/GameManager.h"
-#include "career/NewPlayerController.h"
 #include "platform/anim/MeshRenderer.h"
-#include "platform/animal/AttackVolume.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
-#include "platform/ui/Text.h"
 #include "platform/window/KeyShortcut.h"
 
 namespace app {
@@ -25,6 +21,12 @@ constexpr const char* kStrikeButton = "Canvas/MainGameUI/AttackButton";
 constexpr const char* kAutoButton = "Canvas/MainGameUI/AutoAttackButton";
 constexpr double kLookAtTasksEvery = 6.0;  // game seconds between looks at the task panel
 constexpr float kTowerReach = 4.5f;        // metres from the tower's side where a strike lands
+constexpr float kStrikeReach = 2.9f;       // metres from the lion to the prey's middle
+constexpr float kCloseIn = 1.6f;           // nearer than this ...
+constexpr float kCloseCosine = 0.0f;       // ... a prey anywhere ahead is met
+constexpr float kFarCosine = 0.77f;        // farther, within about 40 degrees of the nose
+constexpr float kBodyHeight = 0.8f;        // where on the prey the eye looks for its body
+constexpr const char* kHealthLabel = "Canvas/MainGameUI/HealthText";
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -46,24 +48,26 @@ std::string StrikeKey(engine::World& world) {
     return shortcut && !shortcut->key.empty() ? shortcut->key : "f";
 }
 
-// The prey is right in front of the lion's jaws: what the lion's strike would reach.
-bool InReach(const engine::GameObject& target) {
-    GameManager* gm = GameManager::instance.Get();
-    NewPlayerController* lion = gm ? gm->playercontroller.Get() : nullptr;
-    engine::GameObject* trigger = lion ? lion->NormalAttackTrigger.Get() : nullptr;
-    auto* volume = trigger ? trigger->GetComponent<engine::AttackVolume>() : nullptr;
-    if (!volume) return false;
-    for (const engine::GameObject* inside : volume->Inside())
-        for (const engine::GameObject* o = inside; o; o = o->parent())
-            if (o == &target) return true;
-    return false;
-}
-
 bool OnScreen(const glm::vec3& point) {
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return false;
     const glm::vec3 p = camera->WorldToScreenPoint(point, {1.0f, 1.0f});
     return p.z > 0.0f && p.x >= 0.0f && p.x <= 1.0f && p.y >= 0.0f && p.y <= 1.0f;
+}
+
+// A prey is in reach when the lion is close to it and faces it, as the screen and the map show:
+// its mark on the minimap a short step from the lion, its body on screen, and the lion's nose
+// pointing its way. The strike lands in front of the jaws, so the nearer the prey, the wider
+// the angle that still meets it.
+bool InReach(const engine::GameObject& lion, const glm::vec3& prey, const glm::vec3& body) {
+    const float distance = FlatDistance(lion.transform().position(), prey);
+    if (distance > kStrikeReach || !OnScreen(body)) return false;
+    if (distance < 0.5f) return true;
+    const glm::vec3 facing = lion.transform().forward();
+    const glm::vec2 to = glm::normalize(glm::vec2(prey.x - lion.transform().position().x,
+                                                  prey.z - lion.transform().position().z));
+    const float cosine = glm::dot(glm::normalize(glm::vec2(facing.x, facing.z)), to);
+    return cosine >= (distance < kCloseIn ? kCloseCosine : kFarCosine);
 }
 
 bool TutorialShown(engine::World& world) {
@@ -83,8 +87,8 @@ void CareerPlayer::Stop(engine::Engine& engine) {
 
 void CareerPlayer::Step(engine::Engine& engine, const std::vector<SeenButton>& buttons,
                         AutoplayHands& hands) {
-    if (GameManager* gm = GameManager::instance.Get())
-        if (engine::ui::Text* health = gm->HEALTHPERCENTTEXT.Get()) health_ = health->text;
+    if (const std::string health = ShownText(engine.world, kHealthLabel); !health.empty())
+        health_ = health;
     const bool playing = Shown(engine.world, kStrikeButton);
     if (!playing || !hands.Resting(engine))
         if (PressForScreen(engine, buttons, hands)) {
@@ -197,8 +201,7 @@ engine::GameObject* CareerPlayer::PickTarget(engine::Engine& engine, const Minim
 }
 
 void CareerPlayer::Hunt(engine::Engine& engine, const MinimapView& map) {
-    GameManager* gm = GameManager::instance.Get();
-    engine::GameObject* lion = gm ? gm->CurrentPlyer.Get() : nullptr;
+    engine::GameObject* lion = map.lion;  // the map is centred on the lion
     if (!lion) return;
     glm::vec3 at{0.0f};
     bool strikes = false;
@@ -235,7 +238,8 @@ void CareerPlayer::Hunt(engine::Engine& engine, const MinimapView& map) {
     }
     const bool reach = target == tower_.Get()
                            ? FlatDistance(lion->transform().position(), at) < kTowerReach + 1.0f
-                           : InReach(*target);
+                           : InReach(*lion, at, target->transform().position() +
+                                                    glm::vec3(0.0f, kBodyHeight, 0.0f));
     if (strikes && reach && now - lastStrike_ >= kStrikeEvery) {
         keys_.Tap(engine, StrikeKey(engine.world));
         lastStrike_ = now;
