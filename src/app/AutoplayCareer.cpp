@@ -64,8 +64,8 @@ bool InReach(const engine::GameObject& lion, const glm::vec3& prey, const glm::v
     if (distance > kStrikeReach || !OnScreen(body)) return false;
     if (distance < 0.5f) return true;
     const glm::vec3 facing = lion.transform().forward();
-    const glm::vec2 to = glm::normalize(glm::vec2(prey.x - lion.transform().position().x,
-                                                  prey.z - lion.transform().position().z));
+    const glm::vec2 to = glm::normalize(
+        glm::vec2(prey.x - lion.transform().position().x, prey.z - lion.transform().position().z));
     const float cosine = glm::dot(glm::normalize(glm::vec2(facing.x, facing.z)), to);
     return cosine >= (distance < kCloseIn ? kCloseCosine : kFarCosine);
 }
@@ -236,10 +236,11 @@ void CareerPlayer::Hunt(engine::Engine& engine, const MinimapView& map) {
         std::cerr << "autoplay: lion at " << p.x << "," << p.z << " after " << target->Path()
                   << " at " << at.x << "," << at.z << "\n";
     }
-    const bool reach = target == tower_.Get()
-                           ? FlatDistance(lion->transform().position(), at) < kTowerReach + 1.0f
-                           : InReach(*lion, at, target->transform().position() +
-                                                    glm::vec3(0.0f, kBodyHeight, 0.0f));
+    const bool reach =
+        target == tower_.Get()
+            ? FlatDistance(lion->transform().position(), at) < kTowerReach + 1.0f
+            : InReach(*lion, at,
+                      target->transform().position() + glm::vec3(0.0f, kBodyHeight, 0.0f));
     if (strikes && reach && now - lastStrike_ >= kStrikeEvery) {
         keys_.Tap(engine, StrikeKey(engine.world));
         lastStrike_ = now;

@@ -21,13 +21,13 @@ constexpr const char* kFrame = "GateFrame";
 constexpr const char* kBars = "GateBars";
 constexpr const char* kStar = "GoalStar";
 constexpr const char* kFloor = "MazeFloor";
-constexpr int kMostStages = 4;  // the HUD's row of balls
+constexpr int kMostStages = 4;        // the HUD's row of balls
 constexpr size_t kExploreTries = 24;  // unseen squares, nearest first, tried for a way there
-constexpr float kInHole = 0.6f;     // metres: a ball this near a hole's middle lies in it
-constexpr float kOnGuide = 2.0f;    // metres from the guide line that a door it runs through is
-constexpr float kAtStar = 0.7f;     // metres from the star: the lion stands on the end point
-constexpr double kRethink = 0.5;    // game seconds between workings-out of the stage's pieces
-constexpr float kBarsShut = 0.5f;   // a door's bars drawn narrower than this have slid away
+constexpr float kInHole = 0.6f;       // metres: a ball this near a hole's middle lies in it
+constexpr float kOnGuide = 2.0f;      // metres from the guide line that a door it runs through is
+constexpr float kAtStar = 0.7f;       // metres from the star: the lion stands on the end point
+constexpr double kRethink = 0.5;      // game seconds between workings-out of the stage's pieces
+constexpr float kBarsShut = 0.5f;     // a door's bars drawn narrower than this have slid away
 
 bool IsPiece(const std::string& model) {
     return model == kBall || model == kHole || model == kFrame || model == kBars ||
@@ -64,8 +64,8 @@ std::pair<float, float> AlongLine(const std::vector<glm::vec3>& line, const glm:
         const glm::vec2 a(line[i - 1].x, line[i - 1].z), b(line[i].x, line[i].z), p(at.x, at.z);
         const glm::vec2 ab = b - a;
         const float span = glm::length(ab);
-        const float t = span > 1e-4f ? std::clamp(glm::dot(p - a, ab) / (span * span), 0.0f, 1.0f)
-                                     : 0.0f;
+        const float t =
+            span > 1e-4f ? std::clamp(glm::dot(p - a, ab) / (span * span), 0.0f, 1.0f) : 0.0f;
         const float off = glm::length(a + ab * t - p);
         if (off < best) {
             best = off;

@@ -52,12 +52,14 @@ MazeView MazePlaythrough::ViewByNames() {
         if (!gate || !gate->isOpen()) break;
     }
     if (!door) {
-        if (GameObject* end = level->Find("Pieces/EndPoint")) view.end = end->transform().position();
+        if (GameObject* end = level->Find("Pieces/EndPoint"))
+            view.end = end->transform().position();
         return view;
     }
     view.door = door->transform().position();
     const std::string n = std::to_string(stage_ + 1);
-    if (GameObject* hole = level->Find("Pieces/Hole " + n)) view.hole = hole->transform().position();
+    if (GameObject* hole = level->Find("Pieces/Hole " + n))
+        view.hole = hole->transform().position();
     GameObject* ball = level->Find("Pieces/Ball " + n);
     if (ball && !ball->IsDestroying()) view.ball = ball->transform().position();
     return view;

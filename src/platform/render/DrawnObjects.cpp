@@ -35,8 +35,7 @@ std::vector<DrawnLine> DrawnLines(const World& world) {
         DrawnLine out{&line->gameObject(), {}};
         const glm::mat4 toWorld = line->transform().LocalToWorld();
         for (const glm::vec3& p : line->points)
-            out.points.push_back(line->useWorldSpace ? p
-                                                     : glm::vec3(toWorld * glm::vec4(p, 1.0f)));
+            out.points.push_back(line->useWorldSpace ? p : glm::vec3(toWorld * glm::vec4(p, 1.0f)));
         drawn.push_back(std::move(out));
     }
     return drawn;
