@@ -1,6 +1,7 @@
 #include "app/AutoplayCareer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iostream>
 
 #include "app/AutoplayHands.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
-#include "platform/window/KeyShortcut.h"
 
 namespace app {
 namespace {
@@ -41,11 +41,12 @@ float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
 }
 
-// The key the strike button is bound to (the keys legend shows it; a rebind moves it).
+// The key the strike button shows on its badge (a rebind changes the badge at once); the
+// default key until the badge has been drawn.
 std::string StrikeKey(engine::World& world) {
-    engine::GameObject* button = world.FindByPath(kStrikeButton);
-    auto* shortcut = button ? button->GetComponent<engine::KeyShortcut>() : nullptr;
-    return shortcut && !shortcut->key.empty() ? shortcut->key : "f";
+    std::string key = ShownText(world, std::string(kStrikeButton) + "/KeyHint/Text");
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key.empty() ? "f" : key;
 }
 
 bool OnScreen(const glm::vec3& point) {
@@ -242,7 +243,11 @@ void CareerPlayer::Hunt(engine::Engine& engine, const MinimapView& map) {
             : InReach(*lion, at,
                       target->transform().position() + glm::vec3(0.0f, kBodyHeight, 0.0f));
     if (strikes && reach && now - lastStrike_ >= kStrikeEvery) {
-        keys_.Tap(engine, StrikeKey(engine.world));
+        const std::string key = StrikeKey(engine.world);
+        if (verbose_ && key != strikeKey_)
+            std::cerr << "autoplay: the strike key is " << key << "\n";
+        strikeKey_ = key;
+        keys_.Tap(engine, key);
         lastStrike_ = now;
     }
 }

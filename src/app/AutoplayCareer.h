@@ -50,6 +50,7 @@ class CareerPlayer {
     double lastStrike_ = -1e9;
     double lastReport_ = -1e9;  // game time of the last verbose line on the chase
     std::string health_;
+    std::string strikeKey_;      // as the strike button's badge showed it last
     std::vector<TaskRow> rows_;  // what the task panel said when it was last shown
     double rowsSeenAt_ = -1e9;   // game time
 };
