@@ -56,19 +56,12 @@ bool OnScreen(const glm::vec3& point) {
     return p.z > 0.0f && p.x >= 0.0f && p.x <= 1.0f && p.y >= 0.0f && p.y <= 1.0f;
 }
 
-// A prey is in reach when the lion is close to it and faces it, as the screen and the map show:
-// its mark on the minimap a short step from the lion, its body on screen, and the lion's nose
-// pointing its way. The strike lands in front of the jaws, so the nearer the prey, the wider
-// the angle that still meets it.
+// A prey is in reach when the lion is close to it and faces it, as the screen and the map
+// show: its mark on the minimap a short step from the lion, its body on screen, and the lion's
+// nose pointing its way.
 bool InReach(const engine::GameObject& lion, const glm::vec3& prey, const glm::vec3& body) {
-    const float distance = FlatDistance(lion.transform().position(), prey);
-    if (distance > kStrikeReach || !OnScreen(body)) return false;
-    if (distance < 0.5f) return true;
-    const glm::vec3 facing = lion.transform().forward();
-    const glm::vec2 to = glm::normalize(
-        glm::vec2(prey.x - lion.transform().position().x, prey.z - lion.transform().position().z));
-    const float cosine = glm::dot(glm::normalize(glm::vec2(facing.x, facing.z)), to);
-    return cosine >= (distance < kCloseIn ? kCloseCosine : kFarCosine);
+    return StrikeWouldMeet(lion.transform().position(), lion.transform().forward(), prey) &&
+           OnScreen(body);
 }
 
 bool TutorialShown(engine::World& world) {
@@ -80,6 +73,19 @@ bool TutorialShown(engine::World& world) {
 }
 
 }  // namespace
+
+// The strike lands in front of the jaws, so the nearer the prey, the wider the angle that
+// still meets it.
+bool StrikeWouldMeet(const glm::vec3& lion, const glm::vec3& facing, const glm::vec3& prey) {
+    const float distance = FlatDistance(lion, prey);
+    if (distance > kStrikeReach) return false;
+    if (distance < 0.5f) return true;
+    const glm::vec2 flatFacing(facing.x, facing.z);
+    if (glm::length(flatFacing) < 1e-4f) return false;
+    const glm::vec2 to = glm::vec2(prey.x - lion.x, prey.z - lion.z) / distance;
+    const float cosine = glm::dot(glm::normalize(flatFacing), to);
+    return cosine >= (distance < kCloseIn ? kCloseCosine : kFarCosine);
+}
 
 void CareerPlayer::Stop(engine::Engine& engine) {
     keys_.ReleaseAll(engine);

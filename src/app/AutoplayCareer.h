@@ -20,6 +20,10 @@ namespace app {
 
 class AutoplayHands;
 
+// Whether a strike now meets a prey whose middle is at `prey`, for a lion at `lion` facing
+// `facing`: a short step away and ahead of its nose (nearer, a wider angle still meets it).
+bool StrikeWouldMeet(const glm::vec3& lion, const glm::vec3& facing, const glm::vec3& prey);
+
 class CareerPlayer {
   public:
     explicit CareerPlayer(bool verbose) : verbose_(verbose) {}
