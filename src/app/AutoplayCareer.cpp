@@ -7,10 +7,10 @@
 #include "app/AutoplayHands.h"
 #include "app/AutoplayMenu.h"
 #include "app/UiAccess.h"
-#include "platform/anim/MeshRenderer.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/DrawnObjects.h"
 #include "platform/scene/World.h"
 
 namespace app {
@@ -165,9 +165,9 @@ void CareerPlayer::LookAtTasks(engine::Engine& engine, const std::vector<SeenBut
 
 engine::GameObject* CareerPlayer::TowerInSight(engine::Engine& engine) {
     if (tower_) return tower_.Get();
-    for (engine::MeshRenderer* looks : engine.world.FindObjectsOfType<engine::MeshRenderer>())
-        if (looks->model == "Tower" && OnScreen(looks->transform().position())) {
-            tower_ = &looks->gameObject();
+    for (const engine::render::DrawnMesh& drawn : engine::render::DrawnMeshes(engine.world))
+        if (drawn.model == "Tower" && OnScreen(drawn.position)) {
+            tower_ = drawn.object;
             break;
         }
     return tower_.Get();
