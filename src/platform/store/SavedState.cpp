@@ -51,6 +51,12 @@ StoreDatabase::OpenResult OpenOrReplace(const fs::path& file) {
     }
     std::string readError = std::move(result.error);
     result = StoreDatabase::Open(file);
+    if (result.status != OpenStatus::Ok && result.worthRetrying) {
+        // The store that waits for the disk says the rest.
+        LogWarn("saved state {} cannot be read ({}); moved it to {}", file.string(), readError,
+                moved->string());
+        return result;
+    }
     if (result.status != OpenStatus::Ok) {
         LogError(
             "saved state {} cannot be read ({}); moved it to {}, but a fresh store cannot be "
