@@ -1,7 +1,10 @@
 // The play HUD at any window shape: every control inside the window, none on top of another,
-// and the banner at its own proportions.
+// the banner at its own proportions, and in a window as tall as a phone held upright the
+// controls as large against the window's width as in a landscape one against its height.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 #include "career/CareerOpening.h"
@@ -62,10 +65,20 @@ std::vector<Control> Controls(WorldHarness& h) {
     return out;
 }
 
+// A control's shorter side on the window, against the window's shorter side.
+float ShareOfWindow(const Rect& control, const Rect& screen, glm::vec2 window) {
+    const glm::vec2 pixels = control.size() * (window.x / screen.size().x);
+    return std::min(pixels.x, pixels.y) / std::min(window.x, window.y);
+}
+
 }  // namespace
 
 TEST(HudLayout, FitsEveryWindowShapeWithoutOverlaps) {
-    const glm::vec2 windows[] = {{1280, 720}, {1920, 1080}, {2560, 1080}, {1024, 768}, {720, 1280}};
+    // The first is the landscape window the tall ones are measured against; 840x1000 is the
+    // tallest shape that keeps the landscape arrangement, 768x1024 a tall one shrunk to fit.
+    const glm::vec2 windows[] = {{1280, 720}, {1920, 1080}, {2560, 1080}, {1024, 768}, {840, 1000},
+                                 {768, 1024}, {720, 1280},  {1080, 1920}, {1080, 2340}};
+    std::map<std::string, float> landscapeShare;  // by level and control
     // Level 2 has every control; levels 7 and 19 add the partner's health.
     const int levels[] = {1, 6, 18};
     for (const glm::vec2& window : windows)
@@ -91,8 +104,17 @@ TEST(HudLayout, FitsEveryWindowShapeWithoutOverlaps) {
                 h.StepSeconds(1.0f);
                 const std::vector<Control> controls = Controls(h);
                 ASSERT_GE(controls.size(), 12u);
+                const bool phoneShape = window.y >= window.x * 16.0f / 9.0f - 1.0f;
                 for (size_t i = 0; i < controls.size(); ++i) {
                     EXPECT_TRUE(Inside(controls[i].rect, screen)) << controls[i].path;
+                    const std::string key = std::to_string(level) + controls[i].path;
+                    const float share = ShareOfWindow(controls[i].rect, screen, window);
+                    if (window == windows[0]) landscapeShare[key] = share;
+                    // The banner keeps its own size.
+                    if (phoneShape && controls[i].path != "AdViews/Banner") {
+                        EXPECT_GE(share, 0.85f * landscapeShare[key])
+                            << controls[i].path << " is small for a thumb";
+                    }
                     for (size_t j = i + 1; j < controls.size(); ++j)
                         EXPECT_FALSE(Overlap(controls[i].rect, controls[j].rect))
                             << controls[i].path << " and " << controls[j].path;
