@@ -20,6 +20,9 @@ using scenes::tall_window::Place;
 using scenes::tall_window::PlaceTogether;
 
 constexpr float kMargin = 16.0f;
+// The banner keeps its own height (100) while the arrangement shrinks with the window, to 2/3 at
+// a UI scale of 150%: what is beside it at the top starts this far down.
+constexpr float kBelowBanner = 155.0f;
 constexpr float kThumbScale = 1.6f;  // the moves, powers, POWER, AUTO and pause
 constexpr float kStrikeScale = 1.65f;
 // The right-hand column over STRIKE, and the rows of the bottom, by their centres.
@@ -42,14 +45,14 @@ void PlaceTop(PortraitLayout& layout, GameObject& hud) {
     PlaceTogether(layout,
                   Children(hud, {"StatsBack", "HealthLabel", "HealthBar", "HealthText",
                                  "StaminaLabel", "StaminaBar", "StaminaText"}),
-                  {10.0f, -20.0f}, {kMargin, -120.0f}, kThumbScale);
+                  {10.0f, -20.0f}, {kMargin, -kBelowBanner}, kThumbScale);
     Place(layout, hud, "PauseButton", {-104.0f, -104.0f}, kThumbScale);
-    Place(layout, hud, "TaskButton", {184.0f, -409.0f}, kThumbScale);
+    Place(layout, hud, "TaskButton", {184.0f, -449.0f}, kThumbScale);
     // Under the pause button, at the right edge (it is pinned to the left one).
     Place(layout, hud, "PartnerHealth", {kDesign.x - kMargin - 295.0f, -272.0f}, 1.55f);
-    Place(layout, hud, "TowerHealth", {0.0f, -420.0f}, 1.3f);
+    Place(layout, hud, "TowerHealth", {0.0f, -460.0f}, 1.3f);
     // Below the open task panel.
-    Place(layout, hud, "AutoAttackSelect", {0.0f, -1160.0f}, 1.3f);
+    Place(layout, hud, "AutoAttackSelect", {0.0f, -1200.0f}, 1.3f);
 }
 
 void PlaceBottom(PortraitLayout& layout, GameObject& hud) {
@@ -82,7 +85,7 @@ void PlaceCutScene(PortraitLayout& layout, GameObject& letterbox) {
 
 void PlacePanels(PortraitLayout& layout, GameObject& canvas) {
     // Hangs under the task button, as in a wide window.
-    Place(layout, canvas, "TaskPanel", {341.0f, -490.0f}, 1.55f);
+    Place(layout, canvas, "TaskPanel", {341.0f, -530.0f}, 1.55f);
     Place(layout, canvas, "Captions", {0.0f, 1005.0f}, 1.4f);
     Place(layout, canvas, "IntroLine/IntroText", {0.0f, 900.0f}, 1.5f);
     Place(layout, canvas, "ObjectivePanel/Box", {0.0f, 0.0f}, 1.7f);
