@@ -1,5 +1,6 @@
 #include "platform/render/ImGuiLayer.h"
 
+#include <GL/glew.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 
@@ -25,6 +26,7 @@ const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0152, 0x0153, 0x2010, 0x2027, 
 ImGuiLayer::~ImGuiLayer() {
     if (!context_) return;
     ImGui::SetCurrentContext(context_);
+    if (fontTexture_) glDeleteTextures(1, &fontTexture_);
     if (backendReady_) ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext(context_);
 }
@@ -40,7 +42,36 @@ bool ImGuiLayer::Init(std::string& error) {
         return false;
     }
     backendReady_ = true;
+    // The backend's shader and buffers now. It would make them on the first frame, with a
+    // copy of the font atlas at four bytes a texel, on the CPU and in GL; the atlas is
+    // uploaded here as alpha instead (UploadFontTexture), so that copy is dropped at once.
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    io.Fonts->Clear();
     return true;
+}
+
+// One byte a texel, read as white with that alpha: what the backend's RGBA copy holds, in a
+// quarter of the memory. The alpha stays on the CPU too, for the UI's cached layers.
+void ImGuiLayer::UploadFontTexture() {
+    ImGuiIO& io = ImGui::GetIO();
+    unsigned char* alpha = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsAlpha8(&alpha, &width, &height);
+    if (!fontTexture_) glGenTextures(1, &fontTexture_);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint white[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, white);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fontTexture_)));
 }
 
 void ImGuiLayer::BuildFonts(float uiScale) {
@@ -71,10 +102,9 @@ void ImGuiLayer::BuildFonts(float uiScale) {
         pixelSizes_.push_back(pixels);
     }
     io.Fonts->Build();
-    if (backendReady_) {
-        ImGui_ImplOpenGL3_DestroyFontsTexture();
-        ImGui_ImplOpenGL3_CreateFontsTexture();
-    }
+    LogDebug("ui: fonts at {} pixels a UI unit: a {}x{} atlas", uiScale, io.Fonts->TexWidth,
+             io.Fonts->TexHeight);
+    if (backendReady_) UploadFontTexture();
     fontScale_ = uiScale;
 }
 

@@ -37,9 +37,11 @@ class ImGuiLayer {
 
   private:
     void BuildFonts(float uiScale);
+    void UploadFontTexture();
 
     ImGuiContext* context_ = nullptr;
     bool backendReady_ = false;
+    unsigned fontTexture_ = 0;
     float fontScale_ = 0.0f;
     std::vector<ImFont*> regular_, bold_;
     std::vector<float> pixelSizes_;

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/log/StartupTrace.h"
 #include "platform/render/GlErrors.h"
 #include "platform/render/PassTimes.h"
 #include "platform/render/Screenshot.h"
@@ -78,7 +79,11 @@ bool GameWindow::QueueKey(const std::string& key, bool down) {
 
 bool GameWindow::Open(const WindowOptions& options, std::string& error) {
     if (!window_.Open(options, error)) return false;
-    if (!imgui_.Init(error) || !world_.Init(engine_.art, error)) return false;
+    startup_trace::Mark("window open");
+    if (!imgui_.Init(error)) return false;
+    startup_trace::Mark("ui drawing ready");
+    if (!world_.Init(engine_.art, error)) return false;
+    startup_trace::Mark("world drawing ready");
     ui_.SetPictures(engine_.art.paintPicture);
     quality_.emplace(engine_.prefs.get(), options.qualityKey);
     qualityKey_ = options.qualityKey;
@@ -87,6 +92,7 @@ bool GameWindow::Open(const WindowOptions& options, std::string& error) {
     displayReader_.emplace(options.displayKeys);
     ApplyDisplaySettings(true);
     render::DrainGlErrors("start-up");
+    startup_trace::Mark("window settings applied");
     gOpenWindow = this;
     return true;
 }
@@ -218,6 +224,7 @@ bool GameWindow::DrawFrame(float realDelta) {
     ui_.Draw(engine_.world, scale, imgui_.drawList(), imgui_, realTime_, ViewYaw(scene_));
     imgui_.FinishFrame();
     render::pass_times::Mark("ui layout");
+    if (framesDrawn_ == 0) startup_trace::Mark("first frame laid out");
     next_.Clear();
     next_.AddViewport(size);
     next_.AddWorld(scene_);
@@ -229,9 +236,11 @@ bool GameWindow::DrawFrame(float realDelta) {
     std::swap(shown_, next_);
     exposed_ = false;
     world_.Draw(scene_, size);
+    if (framesDrawn_ == 0) startup_trace::Mark("first world drawn");
     render::pass_times::Begin();
     imgui_.RenderFrame();
     render::pass_times::Mark("ui");
+    if (framesDrawn_ == 0) startup_trace::Mark("first ui drawn");
     glErrors_ += render::DrainGlErrors("frame " + std::to_string(framesDrawn_));
     ++framesDrawn_;
     return true;
@@ -241,6 +250,7 @@ void GameWindow::Present() {
     render::pass_times::Begin();
     if (drewThisFrame_) window_.Swap();
     render::pass_times::Mark("swap");
+    if (drewThisFrame_ && framesDrawn_ == 1) startup_trace::Mark("first frame presented");
 }
 
 void GameWindow::FrameDone(float workSeconds) {
