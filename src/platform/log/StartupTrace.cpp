@@ -53,9 +53,9 @@ bool enabled() {
 
 void Mark(std::string_view step) {
     if (!gEnabled) return;
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                gProgramStart)
-                          .count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gProgramStart)
+            .count();
     const Memory m = ReadMemory();
     LogInfo("start-up: {:<28} {:7.1f} ms  resident {:6.1f} MiB (peak {:6.1f})  heap {:6.1f} MiB",
             step, ms, m.residentMiB, m.peakMiB, HeapMiB());

@@ -25,8 +25,8 @@ std::vector<std::uint8_t> RasterizeDrawList(const ImDrawList& list, int size);
 struct RasterTexture {
     ImTextureID id = nullptr;
     const std::uint8_t* rgba = nullptr;
-    const std::uint8_t* alpha = nullptr;
     int width = 0, height = 0;
+    const std::uint8_t* alpha = nullptr;  // read where rgba is null
 
     const std::uint8_t* pixels() const { return rgba ? rgba : alpha; }
 };

@@ -102,6 +102,8 @@ void ImGuiLayer::BuildFonts(float uiScale) {
         pixelSizes_.push_back(pixels);
     }
     io.Fonts->Build();
+    // The atlas keeps a copy of the face's file for every size; the glyphs are made now.
+    io.Fonts->ClearInputData();
     LogDebug("ui: fonts at {} pixels a UI unit: a {}x{} atlas", uiScale, io.Fonts->TexWidth,
              io.Fonts->TexHeight);
     if (backendReady_) UploadFontTexture();

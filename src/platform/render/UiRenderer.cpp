@@ -103,7 +103,7 @@ void UiRenderer::Draw(const World& world, const UiScale& scale, ImDrawList* list
     if (coveredSince_.size() > 8) coveredSince_.clear();  // transitions long gone
     const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     layers_.BeginFrame(
-        {atlas.TexID, nullptr, atlas.TexPixelsAlpha8, atlas.TexWidth, atlas.TexHeight});
+        {atlas.TexID, nullptr, atlas.TexWidth, atlas.TexHeight, atlas.TexPixelsAlpha8});
     target_ = list;
     for (GameObject* object : ui::DrawOrder(world)) {
         UiPainter own(&layers_.Begin(list));

@@ -82,8 +82,7 @@ bool GameWindow::Open(const WindowOptions& options, std::string& error) {
     startup_trace::Mark("window open");
     if (!imgui_.Init(error)) return false;
     startup_trace::Mark("ui drawing ready");
-    if (!world_.Init(engine_.art, error)) return false;
-    startup_trace::Mark("world drawing ready");
+    world_.Init(engine_.art);
     ui_.SetPictures(engine_.art.paintPicture);
     quality_.emplace(engine_.prefs.get(), options.qualityKey);
     qualityKey_ = options.qualityKey;
@@ -213,6 +212,7 @@ bool GameWindow::DrawFrame(float realDelta) {
     realTime_ += realDelta;
     worldTime_ += engine_.time.deltaTime();
     const glm::ivec2 size = window_.DrawableSize();
+    if (framesDrawn_ == 0) startup_trace::Mark("first frame updated");
     render::pass_times::Begin();
     collector_.Collect(engine_.world, world_.models(), engine_.time.deltaTime(), worldTime_,
                        scene_);
