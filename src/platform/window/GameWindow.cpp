@@ -77,7 +77,23 @@ bool GameWindow::QueueKey(const std::string& key, bool down) {
     return true;
 }
 
+// The UI scale of the first frame, when it can be told before the window opens: a window of
+// the saved size (or the one asked for) at the saved UI scale. Full screen takes the display's
+// size, known only once SDL runs.
+std::optional<float> GameWindow::ExpectedUiScale(const WindowOptions& options) {
+    if (!engine_.prefs) return std::nullopt;
+    const DisplaySettings wanted = displayReader_->Read(*engine_.prefs);
+    if (wanted.mode != DisplayMode::Windowed) return std::nullopt;
+    const glm::vec2 size = wanted.resolution.empty()
+                               ? glm::vec2(options.width, options.height)
+                               : glm::vec2(wanted.resolution.width, wanted.resolution.height);
+    return render::UiScale(size, static_cast<float>(wanted.uiScale) / 100.0f).scale();
+}
+
 bool GameWindow::Open(const WindowOptions& options, std::string& error) {
+    displayReader_.emplace(options.displayKeys);
+    // The fonts take as long to make as the window takes to open: both at once.
+    if (const std::optional<float> scale = ExpectedUiScale(options)) imgui_.BuildFontsAhead(*scale);
     if (!window_.Open(options, error)) return false;
     startup_trace::Mark("window open");
     if (!imgui_.Init(error)) return false;
@@ -88,7 +104,6 @@ bool GameWindow::Open(const WindowOptions& options, std::string& error) {
     qualityKey_ = options.qualityKey;
     world_.SetQuality(render::RenderQuality::ForLevel(quality_->level()));
     collector_.particles().SetLooks(engine_.art.particleLook);
-    displayReader_.emplace(options.displayKeys);
     ApplyDisplaySettings(true);
     render::DrainGlErrors("start-up");
     startup_trace::Mark("window settings applied");
