@@ -33,7 +33,8 @@ UiFonts UiFonts::Build(float uiScale) {
         if (fonts.dejaVu) {
             fonts.regular.push_back(
                 atlas.AddFontFromFileTTF(kRegularFont, pixels, &config, kGlyphRanges));
-            fonts.bold.push_back(atlas.AddFontFromFileTTF(kBoldFont, pixels, &config, kGlyphRanges));
+            fonts.bold.push_back(
+                atlas.AddFontFromFileTTF(kBoldFont, pixels, &config, kGlyphRanges));
         } else {
             config.SizePixels = pixels;
             fonts.regular.push_back(atlas.AddFontDefault(&config));
