@@ -9,7 +9,10 @@
 #include <btBulletDynamicsCommon.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,7 +97,7 @@ class GameSide {
         body->center = {0.0f, kLionHeight * 0.5f, 0.0f};
         lion_->AddComponent<engine::Rigidbody>()->isKinematic = true;
         engine::GameObject* strike = world.CreateObject("NormalAttack", lion_);
-        strike->transform().localPosition = {0.0f, 0.7f, 1.0f};
+        strike->transform().SetLocalPosition({0.0f, 0.7f, 1.0f});
         auto* sphere = strike->AddComponent<engine::SphereCollider>();
         sphere->radius = kStrikeRadius;
         sphere->isTrigger = true;
@@ -281,12 +284,16 @@ void Measure(int animals) {
 
 }  // namespace
 
-int main() {
+// bench_physics [ANIMALS...]: the counts to measure (100 and 1,000 by default).
+int main(int argc, char** argv) {
     engine::SetLogLevel(engine::LogLevel::Warn);
+    std::vector<int> counts(std::begin(kCounts), std::end(kCounts));
+    if (argc > 1) counts.clear();
+    for (int i = 1; i < argc; ++i) counts.push_back(std::max(1, std::atoi(argv[i])));
     fmt::print(
         "Physics step against raw Bullet ({} moving animals, the lion and its strike "
         "trigger, {} trigger zones, {} thrown crates), {} interleaved blocks of {} steps:\n",
         "N", kZones, kCrates, kBlocks, kStepsPerBlock);
-    for (int animals : kCounts) Measure(animals);
+    for (int animals : counts) Measure(animals);
     return 0;
 }

@@ -120,8 +120,6 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    // Bodies under one parent share its look at the parents.
-    const Transform::ReadOnlyPass pass;
     for (auto& body : bodies_) SyncBody(*body, bullet_->world, gravity_);
     syncedFrame_ = engine_.time.frameCount();
 }

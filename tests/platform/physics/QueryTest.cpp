@@ -23,7 +23,7 @@ GameObject* Box(engine::World& w, const std::string& name, glm::vec3 at, glm::ve
                 int layer = 0, bool trigger = false) {
     GameObject* o = w.CreateObject(name);
     o->layer = layer;
-    o->transform().localPosition = at;
+    o->transform().SetLocalPosition(at);
     auto* box = o->AddComponent<engine::BoxCollider>();
     box->size = size;
     box->isTrigger = trigger;
@@ -53,7 +53,7 @@ TEST(Raycast, DownwardRayHitsTheGroundUnderItAndNothingOverEmptySpace) {
         engine::physics().RaycastDown({20, 5, 0}, engine::kInfiniteDistance, kAllLayers, hit));
     EXPECT_FALSE(engine::physics().RaycastDown({2, 5, 3}, 4.9f, kAllLayers, hit));  // too short
     // An object moved after it was created is found where it is now, once a step has run.
-    ground->transform().localPosition.x = 20.0f;
+    ground->transform().SetLocalPosition({20.0f, -0.5f, 0.0f});
     h.StepFrames(1);
     EXPECT_TRUE(engine::physics().RaycastDown({20, 5, 0}, 100.0f, kAllLayers, hit));
 }
@@ -92,7 +92,7 @@ TEST(Raycast, IgnoredObjectAndItsChildrenAreSeenThrough) {
     testing_support::WorldHarness h(testing_support::EngineOnly());
     GameObject* lion = Box(h.world(), "Lion", {0, 0, 0}, {1, 1, 1});
     GameObject* mane = h.world().CreateObject("Mane", lion);
-    mane->transform().localPosition = {0, 0, -1};
+    mane->transform().SetLocalPosition({0, 0, -1});
     mane->AddComponent<engine::SphereCollider>();
     Box(h.world(), "Wall", {0, 0, -5}, {4, 4, 1});
     RaycastHit hit;
@@ -142,7 +142,7 @@ TEST(MeshCollider, GroundMeshIsHitAndBadMeshIsRefused) {
     quad.vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 2, 5}, {-5, 2, 5}};
     quad.indices = {0, 2, 1, 0, 3, 2};
     ASSERT_TRUE(mesh->SetMesh(quad));
-    hill->transform().localScale = {1, 2, 1};
+    hill->transform().SetLocalScale({1, 2, 1});
     h.StepFrames(1);
     RaycastHit hit;
     ASSERT_TRUE(engine::physics().RaycastDown({0, 10, 0}, 100.0f, kAllLayers, hit));
