@@ -1,8 +1,8 @@
 #pragma once
 // The engine's Bullet world. One per Engine, made the first time a collider appears, stepped on
 // the engine's fixed step. Each step: colliders follow their transforms, Bullet steps, dynamic
-// bodies write their poses back, exact contact tests find trigger and collision pairs, and only
-// then are the callbacks delivered (never while Bullet is stepping).
+// bodies write their poses back, Bullet's exact contacts give the trigger and collision pairs,
+// and only then are the callbacks delivered (never while Bullet is stepping).
 //
 // Trigger pairs: a trigger reports every collider it overlaps, triggers included, whether or
 // not either side has a Rigidbody; colliders on the same object never pair. Collision enter
@@ -79,8 +79,8 @@ class PhysicsWorld {
     void Add(Rigidbody& rigidbody);
     void Remove(Rigidbody& rigidbody);
     void SyncIfStale();
-    std::vector<struct ColliderPair> FindTriggerPairs();
-    std::vector<struct ColliderPair> FindCollisionPairs();
+    void FindPairs(std::vector<struct ColliderPair>& triggers,
+                   std::vector<struct ColliderPair>& collisions);
     void Deliver(const std::vector<struct PendingContact>& events);
 
     Engine& engine_;
@@ -91,6 +91,7 @@ class PhysicsWorld {
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::uint64_t nextSerial_ = 1;
     long syncedFrame_ = -1;
+    std::uint64_t steps_ = 0;  // physics steps run
 };
 
 // The running engine's physics world.
