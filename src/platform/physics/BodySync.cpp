@@ -28,7 +28,7 @@ constexpr float kMinimumMass = 1e-3f;
 // How much larger than itself a kinematic or static body's broadphase box is: an animal walking
 // a few centimetres a step changes its box (taking its leaf out of Bullet's tree and putting it
 // back, a few thousand instructions) once in many steps instead of every step.
-constexpr btScalar kBoxSlack = 0.5f;
+constexpr btScalar kBoxSlack = 1.0f;
 
 bool Near(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 d = glm::abs(a - b);
@@ -200,22 +200,10 @@ void Rest(btRigidBody& body) {
     body.setAngularVelocity(btVector3(0, 0, 0));
 }
 
-// Nothing about the collider changed since the last sync, and its body (neither dynamic nor
-// waiting for a step) rests: the common case, kept to a few tests without reading the pose.
-bool Settled(BulletBody& b, std::uint64_t step) {
-    if (!b.built || b.mode == BodyMode::Dynamic) return false;
-    Collider& c = b.collider;
-    if (c.transform().ChangedSince(b.syncedPose) || b.movedForStep == step) return false;
-    if (c.ShapeParams() != b.params) return false;
-    Rigidbody* driver = nullptr;
-    if (WantedMode(c, driver) != b.mode) return false;
-    return !b.body || b.body->getActivationState() == ISLAND_SLEEPING;
-}
-
 [[gnu::noinline]] void SyncChanged(BulletBody& b, btDiscreteDynamicsWorld& world,
                                    const glm::vec3& gravity, std::uint64_t step) {
     Collider& c = b.collider;
-    const Transform::WorldPose pose = c.transform().worldPose();
+    const Transform::WorldPose pose = b.transform.worldPose();
     const bool poseChanged = !b.built || pose.version != b.syncedPose;
     const glm::vec3 scale = glm::abs(pose.scale);
     const glm::vec4 params = c.ShapeParams();

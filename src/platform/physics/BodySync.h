@@ -1,18 +1,32 @@
 #pragma once
 // Keeping one collider's Bullet body in line with its component and transform.
 #include <cstdint>
+#include <cstring>
 
 #include <glm/glm.hpp>
+
+#include "platform/physics/BulletBody.h"
 
 class btDiscreteDynamicsWorld;
 
 namespace engine {
 
-class BulletBody;
+// Nothing about the collider changed since the last sync (its transform, shape, trigger flag,
+// and it has no Rigidbody) and its body rests, not waiting for this step: the common case of a
+// prop or an animal standing still, a few tests without reading the pose.
+inline bool Settled(const BulletBody& b, std::uint64_t step) {
+    if (!b.built || b.transform.ChangedSince(b.syncedPose) || b.movedForStep == step) return false;
+    const Collider& c = b.collider;
+    if (c.isTrigger != (b.mode == BodyMode::Trigger) || !c.HasNoRigidbody()) return false;
+    const glm::vec4 params = c.ShapeParams();
+    if (std::memcmp(&params, &b.params, sizeof params) != 0) return false;
+    return !b.body || b.body->getActivationState() == ISLAND_SLEEPING;
+}
 
 // Rebuilds the body when its shape, scale, trigger flag or Rigidbody changed, applies the
 // Rigidbody's settings, and moves the body to the transform when the transform was moved; a
 // kinematic body not moved for this step (the number of the physics step to come) rests.
+// Settled bodies are left alone.
 void SyncBody(BulletBody& body, btDiscreteDynamicsWorld& world, const glm::vec3& gravity,
               std::uint64_t step);
 // Takes the body out of Bullet and lets go of its Rigidbody.

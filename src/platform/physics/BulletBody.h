@@ -8,12 +8,12 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/object/Ref.h"
+#include "platform/object/Transform.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeBundle.h"
 
 namespace engine {
-
-class Collider;
 
 enum class BodyMode { Trigger, Static, Dynamic };
 
@@ -29,9 +29,10 @@ inline constexpr int kMaskTrigger = kGroupDynamic | kGroupStatic | kGroupTrigger
 
 class BulletBody {
   public:
-    explicit BulletBody(Collider& owner) : collider(owner) {}
+    explicit BulletBody(Collider& owner);
 
     Collider& collider;
+    Transform& transform;  // the collider's
     ShapeBundle shape;
     std::unique_ptr<btRigidBody> body;  // after shape: destroyed first
     BodyMode mode = BodyMode::Static;
@@ -55,5 +56,7 @@ class BulletBody {
     btVector3 boxMin{0, 0, 0};
     btVector3 boxMax{0, 0, 0};
 };
+
+inline BulletBody::BulletBody(Collider& owner) : collider(owner), transform(owner.transform()) {}
 
 }  // namespace engine

@@ -128,7 +128,9 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (auto& body : bodies_) SyncBody(*body, bullet_->world, gravity_, steps_ + 1);
+    const std::uint64_t step = steps_ + 1;
+    for (auto& body : bodies_)
+        if (!Settled(*body, step)) SyncBody(*body, bullet_->world, gravity_, step);
     syncedFrame_ = engine_.time.frameCount();
 }
 

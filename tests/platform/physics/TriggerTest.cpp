@@ -111,6 +111,17 @@ TEST(Trigger, DestroyedColliderOrObjectRaisesNoExit) {
     EXPECT_EQ(s.zoneLog->log, (Log{"enter Ball(Animal)", "enter Other(Untagged)"}));
 }
 
+// Bodies without a Rigidbody rest from their first step; a zone and a prop that never move
+// still pair once, and stay paired.
+TEST(Trigger, ZoneAndPropThatNeverMovePairOnce) {
+    testing_support::WorldHarness h(testing_support::EngineOnly());
+    Scene s = Build(h.world(), {0.5f, 0.0f, 0.0f});
+    h.StepFrames(30);
+    EXPECT_EQ(s.zoneLog->log, (Log{"enter Ball(Animal)"}));
+    EXPECT_EQ(engine::physics().TriggerContacts(*s.volume),
+              (std::vector<engine::Collider*>{s.sphere}));
+}
+
 TEST(Trigger, TriggersDetectEachOther) {
     testing_support::WorldHarness h(testing_support::EngineOnly());
     Scene s = Build(h.world(), {0.5f, 0.0f, 0.0f});
