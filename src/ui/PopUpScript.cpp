@@ -204,7 +204,7 @@ void PopUpScript::FitAchievementBanner() {
     if (!rect || rect->sizeDelta.y <= 0.0f) return;
     const float room = engine::ui::ScreenArea().size().y - achievementClearance;
     const float scale = std::clamp(room / rect->sizeDelta.y, kBannerSmallest, 1.0f);
-    achievementUnlocked->transform().localScale = glm::vec3(scale, scale, 1.0f);
+    achievementUnlocked->transform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
 }
 
 SAVANNA_REGISTER(PopUpScript) {
