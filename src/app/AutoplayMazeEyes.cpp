@@ -76,6 +76,18 @@ std::pair<float, float> AlongLine(const std::vector<glm::vec3>& line, const glm:
     return {bestAlong, best};
 }
 
+// The guide line: the line drawn from the lion's feet (empty while the player has it off).
+std::vector<glm::vec3> GuideLine(engine::Engine& engine, const glm::vec3& lion) {
+    std::vector<glm::vec3> guide;
+    float nearest = 3.0f;
+    for (engine::render::DrawnLine& line : engine::render::DrawnLines(engine.world))
+        if (const float gap = Flat(line.points.front(), lion); gap < nearest) {
+            nearest = gap;
+            guide = std::move(line.points);
+        }
+    return guide;
+}
+
 }  // namespace
 
 bool RouteCrossesDoor(const std::vector<glm::vec3>& route, const SeenPiece& frame) {
@@ -103,13 +115,7 @@ MazeView MazeEyes::Look(engine::Engine& engine) {
         return view;
     }
     const glm::vec3 at = lion->transform().position();
-    std::vector<glm::vec3> guide;
-    float guideGap = 3.0f;  // the guide line starts at the lion's feet
-    for (engine::render::DrawnLine& line : engine::render::DrawnLines(engine.world))
-        if (const float gap = Flat(line.points.front(), at); gap < guideGap) {
-            guideGap = gap;
-            guide = std::move(line.points);
-        }
+    const std::vector<glm::vec3> guide = GuideLine(engine, at);
     const std::vector<const SeenPiece*> shut = ShutDoors();
     const bool rethink = engine.time.time() - choseAt_ > kRethink;
     if (rethink) {
