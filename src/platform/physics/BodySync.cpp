@@ -191,15 +191,6 @@ void MoveTo(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& pos,
     b.movedForStep = step;
 }
 
-// A kinematic body that stayed where it was sleeps: Bullet then neither saves its motion nor
-// boxes it again each step. It wakes at its next move.
-void Rest(btRigidBody& body) {
-    if (body.getActivationState() == ISLAND_SLEEPING) return;
-    body.setActivationState(ISLAND_SLEEPING);
-    body.setLinearVelocity(btVector3(0, 0, 0));
-    body.setAngularVelocity(btVector3(0, 0, 0));
-}
-
 [[gnu::noinline]] void SyncChanged(BulletBody& b, btDiscreteDynamicsWorld& world,
                                    const glm::vec3& gravity, std::uint64_t step) {
     Collider& c = b.collider;
@@ -223,6 +214,14 @@ void Rest(btRigidBody& body) {
 }
 
 }  // namespace
+
+// A kinematic body that stayed where it was sleeps until its next move.
+void Rest(btRigidBody& body) {
+    if (body.getActivationState() == ISLAND_SLEEPING) return;
+    body.setActivationState(ISLAND_SLEEPING);
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+}
 
 void SyncBody(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& gravity,
               std::uint64_t step) {

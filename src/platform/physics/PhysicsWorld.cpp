@@ -129,8 +129,12 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
 
 void PhysicsWorld::SyncTransforms() {
     const std::uint64_t step = steps_ + 1;
-    for (auto& body : bodies_)
-        if (!Settled(*body, step)) SyncBody(*body, bullet_->world, gravity_, step);
+    dynamicBodies_.clear();
+    for (auto& body : bodies_) {
+        if (Settled(*body, step)) continue;
+        SyncBody(*body, bullet_->world, gravity_, step);
+        if (body->mode == BodyMode::Dynamic) dynamicBodies_.push_back(body.get());
+    }
     syncedFrame_ = engine_.time.frameCount();
 }
 
@@ -142,8 +146,7 @@ void PhysicsWorld::Step(float dt) {
     SyncTransforms();
     bullet_->world.stepSimulation(dt, 0);
     ++steps_;
-    for (auto& body : bodies_)
-        if (body->mode == BodyMode::Dynamic) WriteBack(*body, bullet_->world);
+    for (BulletBody* body : dynamicBodies_) WriteBack(*body, bullet_->world);
     for (Rigidbody* rigidbody : rigidbodies_) rigidbody->FlyFree(dt, gravity_);
     std::vector<ColliderPair> triggers;
     std::vector<ColliderPair> collisions;

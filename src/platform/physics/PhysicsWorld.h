@@ -87,6 +87,7 @@ class PhysicsWorld {
     std::unique_ptr<BulletState> bullet_;
     std::unique_ptr<ContactTracker> contacts_;
     std::vector<std::unique_ptr<BulletBody>> bodies_;  // registration order
+    std::vector<BulletBody*> dynamicBodies_;           // as of the last sync
     std::vector<Rigidbody*> rigidbodies_;              // enabled ones
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::uint64_t nextSerial_ = 1;
