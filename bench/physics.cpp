@@ -4,12 +4,17 @@
 // plain, and crates that fall, bounce and are thrown up again. The game side is the physics
 // world's own step (colliders follow their transforms, Bullet steps, crates write their poses
 // back, trigger and collision pairs are found and their callbacks delivered); the raw side
-// moves the same Bullet shapes, steps, reads the crates' poses, tests every trigger exactly and
-// reads the contact manifolds.
+// moves the same Bullet shapes (Bullet boxing every body each step, as it does by itself),
+// steps, reads the crates' poses and reads the contact manifolds, where Bullet's narrowphase
+// has put the trigger pairs (triggers meet everything, without contact response) beside the
+// others.
 #include <btBulletDynamicsCommon.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +42,7 @@ constexpr float kZoneRadius = 4.0f;
 constexpr float kLionRadius = 0.6f, kLionHeight = 1.4f, kStrikeRadius = 1.2f;
 constexpr glm::vec3 kCrateSize{0.6f, 0.6f, 0.6f};
 constexpr int kGroupDynamic = 1, kGroupStatic = 2, kGroupTrigger = 4;
+constexpr int kMaskAll = kGroupDynamic | kGroupStatic | kGroupTrigger;
 
 // Where everything is at a step: the same numbers for both sides.
 struct Choreography {
@@ -94,7 +100,7 @@ class GameSide {
         body->center = {0.0f, kLionHeight * 0.5f, 0.0f};
         lion_->AddComponent<engine::Rigidbody>()->isKinematic = true;
         engine::GameObject* strike = world.CreateObject("NormalAttack", lion_);
-        strike->transform().localPosition = {0.0f, 0.7f, 1.0f};
+        strike->transform().SetLocalPosition({0.0f, 0.7f, 1.0f});
         auto* sphere = strike->AddComponent<engine::SphereCollider>();
         sphere->radius = kStrikeRadius;
         sphere->isTrigger = true;
@@ -149,24 +155,25 @@ class RawSide {
     RawSide(const Choreography& c, int animals) : homes_(c.homes) {
         world_.setGravity({0.0f, -9.81f, 0.0f});
         Add(std::make_unique<btBoxShape>(btVector3(100.0f, 0.5f, 100.0f)), {0, -0.5f, 0}, 0.0f,
-            kGroupStatic, kGroupDynamic, false);
+            kGroupStatic, kGroupDynamic | kGroupTrigger, false);
         const glm::vec2 deer = BodySize("Deer");
         for (int i = 0; i < animals; ++i)
             animals_.push_back(Add(std::make_unique<btCapsuleShape>(deer.x, deer.y - 2 * deer.x),
-                                   c.homes[i], 0.0f, kGroupStatic, kGroupDynamic, false));
+                                   c.homes[i], 0.0f, kGroupStatic, kGroupDynamic | kGroupTrigger,
+                                   false));
         deerLift_ = deer.y * 0.5f;
         lion_ = Add(std::make_unique<btCapsuleShape>(kLionRadius, kLionHeight - 2 * kLionRadius),
-                    {}, 0.0f, kGroupStatic, kGroupDynamic, false);
-        triggers_.push_back(
-            Add(std::make_unique<btSphereShape>(kStrikeRadius), {}, 0.0f, kGroupTrigger, 0, true));
+                    {}, 0.0f, kGroupStatic, kGroupDynamic | kGroupTrigger, false);
+        triggers_.push_back(Add(std::make_unique<btSphereShape>(kStrikeRadius), {}, 0.0f,
+                                kGroupTrigger, kMaskAll, true));
         for (int i = 0; i < kZones; ++i)
             triggers_.push_back(Add(std::make_unique<btSphereShape>(kZoneRadius), c.zones[i], 0.0f,
-                                    kGroupTrigger, 0, true));
+                                    kGroupTrigger, kMaskAll, true));
         for (int i = 0; i < kCrates; ++i) {
             auto box = std::make_unique<btBoxShape>(Bt(kCrateSize * 0.5f));
             box->setMargin(0.04f);
-            crates_.push_back(Add(std::move(box), c.crates[i], 1.0f, kGroupDynamic,
-                                  kGroupDynamic | kGroupStatic, false));
+            crates_.push_back(
+                Add(std::move(box), c.crates[i], 1.0f, kGroupDynamic, kMaskAll, false));
         }
         cratePoses_.resize(kCrates);
         Throw(c);
@@ -187,13 +194,15 @@ class RawSide {
         world_.stepSimulation(kStep, 0);
         for (int i = 0; i < kCrates; ++i) cratePoses_[i] = crates_[i]->getWorldTransform();
         pairs_ = 0;
-        for (btRigidBody* trigger : triggers_) {
-            Collect collect;
-            world_.contactTest(trigger, collect);
-            pairs_ += collect.found;
+        for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+            const btPersistentManifold& m = *dispatcher_.getManifoldByIndexInternal(i);
+            for (int p = 0; p < m.getNumContacts(); ++p) {
+                if (m.getContactPoint(p).getDistance() <= 1e-3f) {
+                    ++pairs_;
+                    break;
+                }
+            }
         }
-        for (int i = 0; i < dispatcher_.getNumManifolds(); ++i)
-            pairs_ += dispatcher_.getManifoldByIndexInternal(i)->getNumContacts() > 0;
     }
 
     void Throw(const Choreography& c) {
@@ -207,15 +216,6 @@ class RawSide {
     }
 
   private:
-    struct Collect : btCollisionWorld::ContactResultCallback {
-        int found = 0;
-        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
-                                 const btCollisionObjectWrapper*, int, int) override {
-            if (point.getDistance() <= 1e-3f) ++found;
-            return 0;
-        }
-    };
-
     btRigidBody* Add(std::unique_ptr<btCollisionShape> shape, const glm::vec3& at, float mass,
                      int group, int mask, bool trigger) {
         btVector3 inertia(0, 0, 0);
@@ -281,12 +281,16 @@ void Measure(int animals) {
 
 }  // namespace
 
-int main() {
+// bench_physics [ANIMALS...]: the counts to measure (100 and 1,000 by default).
+int main(int argc, char** argv) {
     engine::SetLogLevel(engine::LogLevel::Warn);
+    std::vector<int> counts(std::begin(kCounts), std::end(kCounts));
+    if (argc > 1) counts.clear();
+    for (int i = 1; i < argc; ++i) counts.push_back(std::max(1, std::atoi(argv[i])));
     fmt::print(
         "Physics step against raw Bullet ({} moving animals, the lion and its strike "
         "trigger, {} trigger zones, {} thrown crates), {} interleaved blocks of {} steps:\n",
         "N", kZones, kCrates, kBlocks, kStepsPerBlock);
-    for (int animals : kCounts) Measure(animals);
+    for (int animals : counts) Measure(animals);
     return 0;
 }

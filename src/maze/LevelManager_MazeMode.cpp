@@ -88,7 +88,7 @@ void LevelManager_MazeMode::PlaceLion() {
         return;
     }
     lion->transform().SetPosition(spawn->transform().position());
-    lion->transform().localRotation = spawn->transform().localRotation;
+    lion->transform().SetLocalRotation(spawn->transform().localRotation());
 }
 
 void LevelManager_MazeMode::ObjectiveClose() {

@@ -70,7 +70,7 @@ void PortraitLayout::MoveTo(engine::GameObject& object, Placement& now, const Pl
     const float reach = target.slide / now.slide;
     rect->anchoredPosition += shift;
     rect->sizeDelta = target.size;
-    object.transform().localScale *= grow;
+    object.transform().SetLocalScale(object.transform().localScale() * grow);
     for (engine::ui::Tween* tween : object.GetComponents<engine::ui::Tween>()) {
         if (tween->property == engine::ui::TweenProperty::AnchoredPosition) {
             const glm::vec3 offset = (tween->from - tween->to) * reach;

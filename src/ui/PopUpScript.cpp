@@ -209,7 +209,7 @@ void PopUpScript::FitAchievementBanner() {
     const float width = area.x * kBannerWidthShare / rect->sizeDelta.x;
     const float grown = std::clamp(height, 1.0f, std::max(1.0f, achievementLargest));
     const float scale = std::max(kBannerSmallest, std::min({grown, room, width}));
-    achievementUnlocked->transform().localScale = glm::vec3(scale, scale, 1.0f);
+    achievementUnlocked->transform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
 }
 
 SAVANNA_REGISTER(PopUpScript) {

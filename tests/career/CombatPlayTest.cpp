@@ -123,14 +123,14 @@ TEST(CombatPlay, ThePowerBarShowsThePowersOnItsFirstPressAndHidesThemOnTheSecond
     auto* container = p.gm().blackcintainer->GetComponent<engine::LegacyAnimation>();
     auto* shine = p.gm().currentimage->GetComponent<engine::ui::Shine>();
     auto* power = p.h.Find("Canvas/MainGameUI/SpecialPower1")->GetComponent<engine::ui::Tween>();
-    EXPECT_EQ(power->transform().localScale, glm::vec3(0.0f)) << "hidden at play start";
+    EXPECT_EQ(power->transform().localScale(), glm::vec3(0.0f)) << "hidden at play start";
     EXPECT_NE(p.h.Press("Canvas/MainGameUI/SpecialPower1"), "");
     ASSERT_EQ(p.h.Press("Canvas/MainGameUI/PowerBar"), "");
     EXPECT_EQ(p.gm().bar, 1);
     EXPECT_TRUE(container->IsPlaying("in"));
     EXPECT_FALSE(shine->shining);
     p.h.StepSeconds(1.0f);
-    EXPECT_EQ(power->transform().localScale, glm::vec3(1.0f));
+    EXPECT_EQ(power->transform().localScale(), glm::vec3(1.0f));
     EXPECT_EQ(p.h.Press("Canvas/MainGameUI/SpecialPower1"), "");
     EXPECT_EQ(p.Key("SpecialAttack", 0), "1");
     ASSERT_EQ(p.h.Press("Canvas/MainGameUI/PowerBar"), "");
@@ -138,7 +138,7 @@ TEST(CombatPlay, ThePowerBarShowsThePowersOnItsFirstPressAndHidesThemOnTheSecond
     EXPECT_TRUE(container->IsPlaying("out"));
     EXPECT_TRUE(shine->shining);
     p.h.StepSeconds(1.0f);
-    EXPECT_EQ(power->transform().localScale, glm::vec3(0.0f));
+    EXPECT_EQ(power->transform().localScale(), glm::vec3(0.0f));
 }
 
 TEST(CombatPlay, EveryPlayStartsWithOneUseOfEachMove) {

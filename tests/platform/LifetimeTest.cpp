@@ -158,11 +158,11 @@ TEST(Transform, ChildFollowsParentAndLookAtTurnsForward) {
     WorldHarness h(testing_support::EngineOnly());
     GameObject* parent = h.world().CreateObject("P");
     GameObject* child = h.world().CreateObject("C", parent);
-    parent->transform().localPosition = {10, 0, 0};
-    child->transform().localPosition = {0, 0, 2};
+    parent->transform().SetLocalPosition({10, 0, 0});
+    child->transform().SetLocalPosition({0, 0, 2});
     EXPECT_NEAR(child->transform().position().x, 10.0f, 1e-5f);
     child->transform().SetPosition({0, 0, 0});
-    EXPECT_NEAR(child->transform().localPosition.x, -10.0f, 1e-5f);
+    EXPECT_NEAR(child->transform().localPosition().x, -10.0f, 1e-5f);
     parent->transform().LookAt({10, 0, 5});
     glm::vec3 f = parent->transform().forward();
     EXPECT_NEAR(f.z, 1.0f, 1e-5f);

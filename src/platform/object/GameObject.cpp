@@ -76,6 +76,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
     const glm::quat worldRot = transform_.rotation();
     std::unique_ptr<GameObject> self = world_.Unlink(*this);
     parent_ = newParent;
+    transform_.ParentChanged();
     if (newParent)
         newParent->children_.push_back(std::move(self));
     else

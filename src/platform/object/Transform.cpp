@@ -12,80 +12,66 @@ namespace engine {
 namespace {
 
 std::uint64_t gPoseVersions = 0;
-// The open read-only pass, 0 when none; passes are numbered from 1 and never reused.
-std::uint64_t gOpenPass = 0;
-std::uint64_t gPasses = 0;
 
-// Bit for bit, which is cheaper than value by value and the same for this purpose (a NaN or
-// a -0 that compares differently only costs one more working out).
+// Bit for bit: a write of the value already there changes nothing, so an animal standing still
+// or a level that puts its props where they are does not move their bodies.
 template <class T>
 bool SameBits(const T& a, const T& b) {
-    static_assert(sizeof(T) == 12 || sizeof(T) == 16);
-    using Tail = std::conditional_t<sizeof(T) == 16, std::uint64_t, std::uint32_t>;
-    std::uint64_t headA, headB;
-    Tail tailA, tailB;
-    std::memcpy(&headA, &a, sizeof headA);
-    std::memcpy(&headB, &b, sizeof headB);
-    std::memcpy(&tailA, reinterpret_cast<const char*>(&a) + 8, sizeof tailA);
-    std::memcpy(&tailB, reinterpret_cast<const char*>(&b) + 8, sizeof tailB);
-    return ((headA ^ headB) | static_cast<std::uint64_t>(tailA ^ tailB)) == 0;
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
-
-Transform::ReadOnlyPass::ReadOnlyPass() {
-    gOpenPass = ++gPasses;
-}
-
-Transform::ReadOnlyPass::~ReadOnlyPass() {
-    gOpenPass = 0;
-}
 
 const Transform* Transform::Parent() const {
     GameObject* parent = owner_.parent();
     return parent ? &parent->transform() : nullptr;
 }
 
-bool Transform::Stale(const Transform* parent) const {
-    return version_ == 0 || parent != madeFromParent_ ||
-           (parent ? parent->version_ : 0) != madeFromParentVersion_ ||
-           !SameBits(localPosition, madeFromPosition_) ||
-           !SameBits(localRotation, madeFromRotation_) || !SameBits(localScale, madeFromScale_);
+void Transform::MarkChanged() {
+    if (changed_) return;
+    changed_ = true;
+    for (const auto& child : owner_.children()) child->transform().MarkChanged();
 }
 
-void Transform::Refresh() const {
-    if (gOpenPass != 0) {
-        if (checkedInPass_ == gOpenPass) return;
-        checkedInPass_ = gOpenPass;
-    }
+void Transform::SetLocalPosition(const glm::vec3& local) {
+    if (SameBits(local, localPosition_)) return;
+    localPosition_ = local;
+    MarkChanged();
+}
+
+void Transform::SetLocalRotation(const glm::quat& local) {
+    if (SameBits(local, localRotation_)) return;
+    localRotation_ = local;
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(const glm::vec3& local) {
+    if (SameBits(local, localScale_)) return;
+    localScale_ = local;
+    MarkChanged();
+}
+
+// Kept out of Refresh, so that the common case (nothing changed) stays one test inline.
+[[gnu::noinline]] void Transform::Recompute() const {
     const Transform* parent = Parent();
     if (parent) parent->Refresh();
-    if (Stale(parent)) Recompute(parent);
-}
-
-// Kept out of Refresh, so that the common case (nothing changed, a walk up the parents) stays
-// a few comparisons without the set-up the matrix work needs.
-[[gnu::noinline]] void Transform::Recompute(const Transform* parent) const {
     const glm::mat4 local = LocalMatrix();
     world_ = parent ? parent->world_ * local : local;
-    worldRotation_ = parent ? parent->worldRotation_ * localRotation : localRotation;
-    worldScale_ = parent ? parent->worldScale_ * localScale : localScale;
+    worldRotation_ = parent ? parent->worldRotation_ * localRotation_ : localRotation_;
+    worldScale_ = parent ? parent->worldScale_ * localScale_ : localScale_;
     inverseCurrent_ = false;
-    madeFromPosition_ = localPosition;
-    madeFromRotation_ = localRotation;
-    madeFromScale_ = localScale;
-    madeFromParent_ = parent;
-    madeFromParentVersion_ = parent ? parent->version_ : 0;
+    changed_ = false;
     version_ = ++gPoseVersions;
 }
 
 // Translation * rotation * scale, built directly rather than as three matrix products.
 glm::mat4 Transform::LocalMatrix() const {
-    glm::mat4 m(glm::mat3_cast(localRotation));
-    m[0] *= localScale.x;
-    m[1] *= localScale.y;
-    m[2] *= localScale.z;
-    m[3] = glm::vec4(localPosition, 1.0f);
+    glm::mat4 m(glm::mat3_cast(localRotation_));
+    m[0] *= localScale_.x;
+    m[1] *= localScale_.y;
+    m[2] *= localScale_.z;
+    m[3] = glm::vec4(localPosition_, 1.0f);
     return m;
 }
 
@@ -101,7 +87,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
     const Transform* parent = Parent();
-    localPosition = parent ? parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::rotation() const {
@@ -111,7 +97,7 @@ glm::quat Transform::rotation() const {
 
 void Transform::SetRotation(const glm::quat& world) {
     const Transform* parent = Parent();
-    localRotation = parent ? glm::inverse(parent->rotation()) * world : world;
+    SetLocalRotation(parent ? glm::inverse(parent->rotation()) * world : world);
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -157,7 +143,7 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {
-    localRotation = localRotation * glm::quat(glm::radians(eulerDegrees));
+    SetLocalRotation(localRotation_ * glm::quat(glm::radians(eulerDegrees)));
 }
 
 void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {

@@ -1,10 +1,11 @@
 #pragma once
 // Position, rotation and scale of a GameObject, relative to its parent.
 //
-// The world pose is kept with the local values and the parent's pose it was worked out from,
-// and worked out again only once one of them changed (the local fields may be written
-// directly, so every read compares them), so reading a position deep in a hierarchy costs a
-// few comparisons instead of a matrix product per parent.
+// The world pose is kept with the local values and worked out again only after a change:
+// writing the local values (through the setters, which are the only way in) or re-parenting
+// marks the transform and everything under it as changed, so a read of an unchanged pose
+// costs one flag test however deep the hierarchy, and a pass over many transforms (the
+// physics sync) tells the moved ones from the rest without looking at their parents.
 #include <cstdint>
 
 #include <glm/glm.hpp>
@@ -18,9 +19,12 @@ class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    const glm::vec3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const glm::vec3& local);
+    const glm::quat& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const glm::quat& local);
+    const glm::vec3& localScale() const { return localScale_; }
+    void SetLocalScale(const glm::vec3& local);
 
     glm::vec3 position() const;
     void SetPosition(const glm::vec3& world);
@@ -38,6 +42,9 @@ class Transform {
         std::uint64_t version;
     };
     WorldPose worldPose() const;
+    // True when the world pose may differ from the one read with this version: the transform
+    // or a parent was written since, or the version is another one. Looks at no parent.
+    bool ChangedSince(std::uint64_t version) const { return changed_ || version != version_; }
 
     glm::vec3 forward() const;  // +Z
     glm::vec3 right() const;    // +X
@@ -54,38 +61,32 @@ class Transform {
 
     GameObject& gameObject() const { return owner_; }
 
-    // While one lives, every transform is brought up to date at most once: for passes that
-    // read many poses under shared parents and change none (the physics sync). Nothing may
-    // write a transform while it lives.
-    class ReadOnlyPass {
-      public:
-        ReadOnlyPass();
-        ~ReadOnlyPass();
-        ReadOnlyPass(const ReadOnlyPass&) = delete;
-        ReadOnlyPass& operator=(const ReadOnlyPass&) = delete;
-    };
+    // The object's parent changed: its world pose is worked out again at the next read.
+    void ParentChanged() { MarkChanged(); }
 
   private:
     const Transform* Parent() const;
+    // Marks this transform and those under it: their world poses wait to be worked out again.
+    void MarkChanged();
     // Brings the world pose up to date with the local values and the parents'.
-    void Refresh() const;
-    bool Stale(const Transform* parent) const;
-    void Recompute(const Transform* parent) const;
+    void Refresh() const {
+        if (changed_) Recompute();
+    }
+    void Recompute() const;
 
     GameObject& owner_;
-    // The world pose and what it was made from; version_ is 0 until the first read and new
-    // (unique across transforms) every time the pose is worked out again.
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    // The world pose; version_ is 0 until the first read and new (unique across transforms)
+    // every time the pose is worked out again. A changed transform's children are changed too
+    // (a read brings the parents up to date first), so marking stops at one already marked.
     mutable glm::mat4 world_{1.0f};
     mutable glm::mat4 inverse_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};
-    mutable glm::vec3 madeFromPosition_{0.0f};
-    mutable glm::quat madeFromRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable glm::vec3 madeFromScale_{1.0f};
-    mutable const Transform* madeFromParent_ = nullptr;
-    mutable std::uint64_t madeFromParentVersion_ = 0;
     mutable std::uint64_t version_ = 0;
-    mutable std::uint64_t checkedInPass_ = 0;
+    mutable bool changed_ = true;
     mutable bool inverseCurrent_ = false;
 };
 

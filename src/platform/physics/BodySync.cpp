@@ -25,6 +25,10 @@ class RigidbodyBinding {
 namespace {
 
 constexpr float kMinimumMass = 1e-3f;
+// How much larger than itself a kinematic or static body's broadphase box is: an animal walking
+// a few centimetres a step changes its box (taking its leaf out of Bullet's tree and putting it
+// back, a few thousand instructions) once in many steps instead of every step.
+constexpr btScalar kBoxSlack = 1.0f;
 
 bool Near(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 d = glm::abs(a - b);
@@ -95,7 +99,7 @@ void ApplySettings(BulletBody& b, const Rigidbody& rb, const glm::vec3& gravity)
 }
 
 void CreateBody(BulletBody& b, btDiscreteDynamicsWorld& world, Rigidbody* driver,
-                const glm::vec3& gravity) {
+                const glm::vec3& gravity, std::uint64_t step) {
     const Transform& t = b.collider.transform();
     const float mass = driver ? std::max(driver->mass, kMinimumMass) : 0.0f;
     btVector3 inertia(0, 0, 0);
@@ -107,17 +111,22 @@ void CreateBody(BulletBody& b, btDiscreteDynamicsWorld& world, Rigidbody* driver
     btRigidBody& body = *b.body;
     body.setUserPointer(&b);
     int group = kGroupDynamic;
-    int mask = kGroupDynamic | kGroupStatic;
+    int mask = kMaskDynamic;
     if (b.mode != BodyMode::Dynamic) {
         int flags = body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT;
         if (b.mode == BodyMode::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         body.setCollisionFlags(flags);
         group = b.mode == BodyMode::Trigger ? kGroupTrigger : kGroupStatic;
-        mask = b.mode == BodyMode::Trigger ? 0 : kGroupDynamic;
+        mask = b.mode == BodyMode::Trigger ? kMaskTrigger : kMaskStatic;
     }
     b.mass = mass;
     b.gravityOn = true;
+    b.boxed = false;
     world.addRigidBody(&body, group, mask);
+    // Bullet puts a body without mass to sleep at once; awake for the next step, its pairs with
+    // the colliders already resting there are worked out.
+    body.activate(true);
+    b.movedForStep = step;
     b.syncedPosition = t.position();
     b.syncedRotation = t.rotation();
     if (!driver) return;
@@ -127,7 +136,8 @@ void CreateBody(BulletBody& b, btDiscreteDynamicsWorld& world, Rigidbody* driver
 }
 
 void Rebuild(BulletBody& b, btDiscreteDynamicsWorld& world, BodyMode mode, Rigidbody* driver,
-             const glm::vec4& params, const glm::vec3& scale, const glm::vec3& gravity) {
+             const glm::vec4& params, const glm::vec3& scale, const glm::vec3& gravity,
+             std::uint64_t step) {
     ReleaseDriver(b, driver);
     if (b.body) world.removeRigidBody(b.body.get());
     b.body.reset();
@@ -137,37 +147,54 @@ void Rebuild(BulletBody& b, btDiscreteDynamicsWorld& world, BodyMode mode, Rigid
     b.mode = mode;
     b.params = params;
     b.scale = scale;
-    if (b.shape) CreateBody(b, world, driver, gravity);
+    if (b.shape) CreateBody(b, world, driver, gravity, step);
+}
+
+// The box Bullet's own update would give (the shape's box grown by the contact threshold),
+// with some slack, set only once the body leaves the box it has.
+void FollowBox(BulletBody& b, btDiscreteDynamicsWorld& world) {
+    btRigidBody& body = *b.body;
+    btVector3 low, high;
+    body.getCollisionShape()->getAabb(body.getWorldTransform(), low, high);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    low -= threshold;
+    high += threshold;
+    const bool inside = b.boxed && b.boxMin.x() <= low.x() && b.boxMin.y() <= low.y() &&
+                        b.boxMin.z() <= low.z() && high.x() <= b.boxMax.x() &&
+                        high.y() <= b.boxMax.y() && high.z() <= b.boxMax.z();
+    if (inside) return;
+    const btVector3 slack(kBoxSlack, kBoxSlack, kBoxSlack);
+    b.boxMin = low - slack;
+    b.boxMax = high + slack;
+    b.boxed = true;
+    world.getBroadphase()->setAabb(body.getBroadphaseHandle(), b.boxMin, b.boxMax,
+                                   world.getDispatcher());
 }
 
 void MoveTo(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& pos,
-            const glm::quat& rot) {
+            const glm::quat& rot, std::uint64_t step) {
     btRigidBody& body = *b.body;
     const btTransform pose = ColliderPose(b, pos, rot);
     body.setWorldTransform(pose);
+    body.activate(true);
     // A teleported dynamic body starts from there; a kinematic one keeps its motion so that
     // Bullet works out the velocity it pushes with.
-    if (b.mode == BodyMode::Dynamic) body.setInterpolationWorldTransform(pose);
-    body.activate(true);
-    world.updateSingleAabb(&body);
+    if (b.mode == BodyMode::Dynamic) {
+        body.setInterpolationWorldTransform(pose);
+        world.updateSingleAabb(&body);
+    } else {
+        FollowBox(b, world);
+    }
     b.syncedPosition = pos;
     b.syncedRotation = rot;
+    b.movedForStep = step;
 }
 
-// A kinematic body that stayed where it was sleeps: Bullet then neither saves its motion nor
-// boxes it again each step. It wakes at its next move.
-void Rest(btRigidBody& body) {
-    if (body.getActivationState() == ISLAND_SLEEPING) return;
-    body.setActivationState(ISLAND_SLEEPING);
-    body.setLinearVelocity(btVector3(0, 0, 0));
-    body.setAngularVelocity(btVector3(0, 0, 0));
-}
-
-}  // namespace
-
-void SyncBody(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& gravity) {
+[[gnu::noinline]] void SyncChanged(BulletBody& b, btDiscreteDynamicsWorld& world,
+                                   const glm::vec3& gravity, std::uint64_t step) {
     Collider& c = b.collider;
-    const Transform::WorldPose pose = c.transform().worldPose();
+    const Transform::WorldPose pose = b.transform.worldPose();
     const bool poseChanged = !b.built || pose.version != b.syncedPose;
     const glm::vec3 scale = glm::abs(pose.scale);
     const glm::vec4 params = c.ShapeParams();
@@ -175,15 +202,30 @@ void SyncBody(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& gr
     const BodyMode mode = WantedMode(c, driver);
     if (!b.built || mode != b.mode || driver != b.driver.Get() || params != b.params ||
         (poseChanged && !Near(scale, b.scale)))
-        Rebuild(b, world, mode, driver, params, scale, gravity);
+        Rebuild(b, world, mode, driver, params, scale, gravity, step);
     b.syncedPose = pose.version;
     if (!b.body) return;
     if (driver) ApplySettings(b, *driver, gravity);
     if (poseChanged &&
         (!Near(pose.position, b.syncedPosition) || !Near(pose.rotation, b.syncedRotation)))
-        MoveTo(b, world, pose.position, pose.rotation);
-    else if (b.mode != BodyMode::Dynamic)
+        MoveTo(b, world, pose.position, pose.rotation, step);
+    else if (b.mode != BodyMode::Dynamic && b.movedForStep != step)
         Rest(*b.body);
+}
+
+}  // namespace
+
+// A kinematic body that stayed where it was sleeps until its next move.
+void Rest(btRigidBody& body) {
+    if (body.getActivationState() == ISLAND_SLEEPING) return;
+    body.setActivationState(ISLAND_SLEEPING);
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+}
+
+void SyncBody(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& gravity,
+              std::uint64_t step) {
+    if (!Settled(b, step)) SyncChanged(b, world, gravity, step);
 }
 
 void DestroyBody(BulletBody& b, btDiscreteDynamicsWorld& world) {
@@ -194,9 +236,9 @@ void DestroyBody(BulletBody& b, btDiscreteDynamicsWorld& world) {
 }
 
 void WriteBack(BulletBody& b, btDiscreteDynamicsWorld& world) {
-    if (b.mode != BodyMode::Dynamic || !b.body) return;
-    // Only bodies still awake moved in the step; their box follows once.
-    if (b.body->isActive()) world.updateSingleAabb(b.body.get());
+    // Only bodies still awake moved in the step; their box and transform follow once.
+    if (b.mode != BodyMode::Dynamic || !b.body || !b.body->isActive()) return;
+    world.updateSingleAabb(b.body.get());
     const btTransform& pose = b.body->getWorldTransform();
     const glm::quat rot = glm::normalize(ToGlm(pose.getRotation()));
     Transform& t = b.collider.transform();

@@ -8,26 +8,31 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/object/Ref.h"
+#include "platform/object/Transform.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeBundle.h"
 
 namespace engine {
 
-class Collider;
-
 enum class BodyMode { Trigger, Static, Dynamic };
 
-// Bullet collision groups: triggers take no part in Bullet's own pairs (they are tested
-// exactly after the step), static colliders only meet dynamic bodies.
+// Bullet collision groups: static colliders meet dynamic bodies and triggers, triggers meet
+// everything. Trigger pairs are worked out by Bullet's own narrowphase like the others (a pair
+// whose two sides rest keeps its last result) and never pushed apart (no contact response).
 inline constexpr int kGroupDynamic = 1 << 0;
 inline constexpr int kGroupStatic = 1 << 1;
 inline constexpr int kGroupTrigger = 1 << 2;
+inline constexpr int kMaskDynamic = kGroupDynamic | kGroupStatic | kGroupTrigger;
+inline constexpr int kMaskStatic = kGroupDynamic | kGroupTrigger;
+inline constexpr int kMaskTrigger = kGroupDynamic | kGroupStatic | kGroupTrigger;
 
 class BulletBody {
   public:
-    explicit BulletBody(Collider& owner) : collider(owner) {}
+    explicit BulletBody(Collider& owner);
 
     Collider& collider;
+    Transform& transform;  // the collider's
     ShapeBundle shape;
     std::unique_ptr<btRigidBody> body;  // after shape: destroyed first
     BodyMode mode = BodyMode::Static;
@@ -42,6 +47,16 @@ class BulletBody {
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     // The transform's pose version last looked at: unchanged, the pose needs no comparing.
     std::uint64_t syncedPose = 0;
+    // The physics step before which the body was last made or moved: it stays awake for that
+    // step, so that Bullet works out its pairs there, and may rest after.
+    std::uint64_t movedForStep = 0;
+    // A kinematic or static body's broadphase box, a little larger than the body (boxed once
+    // set): moves inside it leave the broadphase alone.
+    bool boxed = false;
+    btVector3 boxMin{0, 0, 0};
+    btVector3 boxMax{0, 0, 0};
 };
+
+inline BulletBody::BulletBody(Collider& owner) : collider(owner), transform(owner.transform()) {}
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
 
 namespace engine {
 
@@ -34,6 +35,12 @@ class Collider : public Component {
     Rigidbody* attachedRigidbody() const;
     // Every collider on this object, this one included, in the order they were added.
     const std::vector<Collider*>& collidersOnObject() const;
+    // True when its object holds no Rigidbody, enabled or not: cheap while the object's
+    // components stay the same (the physics sync asks it of every collider each step).
+    bool HasNoRigidbody() const {
+        if (neighboursVersion_ != gameObject().componentsVersion()) FindNeighbours();
+        return rigidbody_ == nullptr;
+    }
     // True while a dynamic Rigidbody moves this collider.
     bool IsDynamic() const;
     // Registered with the physics world (enabled on an active object).

@@ -17,6 +17,14 @@ namespace engine {
 namespace {
 
 constexpr float kCollisionTouch = 5e-3f;
+// Touching or overlapping, for triggers; Bullet also keeps points a little apart.
+constexpr float kTriggerTouch = 1e-3f;
+
+bool Touching(const btPersistentManifold& manifold, float within) {
+    for (int p = 0; p < manifold.getNumContacts(); ++p)
+        if (manifold.getContactPoint(p).getDistance() <= within) return true;
+    return false;
+}
 
 struct Registration {
     const Engine* engine;
@@ -90,7 +98,7 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.serial_ = nextSerial_++;
     bodies_.push_back(std::make_unique<BulletBody>(collider));
     collider.body_ = bodies_.back().get();
-    SyncBody(*collider.body_, bullet_->world, gravity_);
+    SyncBody(*collider.body_, bullet_->world, gravity_, steps_ + 1);
     syncedFrame_ = -1;  // fields set after adding are read before the next query
 }
 
@@ -120,9 +128,13 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    // Bodies under one parent share its look at the parents.
-    const Transform::ReadOnlyPass pass;
-    for (auto& body : bodies_) SyncBody(*body, bullet_->world, gravity_);
+    const std::uint64_t step = steps_ + 1;
+    dynamicBodies_.clear();
+    for (auto& body : bodies_) {
+        if (Settled(*body, step)) continue;
+        SyncBody(*body, bullet_->world, gravity_, step);
+        if (body->mode == BodyMode::Dynamic) dynamicBodies_.push_back(body.get());
+    }
     syncedFrame_ = engine_.time.frameCount();
 }
 
@@ -133,44 +145,32 @@ void PhysicsWorld::SyncIfStale() {
 void PhysicsWorld::Step(float dt) {
     SyncTransforms();
     bullet_->world.stepSimulation(dt, 0);
-    for (auto& body : bodies_) WriteBack(*body, bullet_->world);
+    ++steps_;
+    for (BulletBody* body : dynamicBodies_) WriteBack(*body, bullet_->world);
     for (Rigidbody* rigidbody : rigidbodies_) rigidbody->FlyFree(dt, gravity_);
+    std::vector<ColliderPair> triggers;
+    std::vector<ColliderPair> collisions;
+    FindPairs(triggers, collisions);
     std::vector<PendingContact> events;
-    contacts_->UpdateTriggers(FindTriggerPairs(), events);
-    contacts_->UpdateCollisions(FindCollisionPairs(), events);
+    contacts_->UpdateTriggers(std::move(triggers), events);
+    contacts_->UpdateCollisions(std::move(collisions), events);
     Deliver(events);
 }
 
-std::vector<ColliderPair> PhysicsWorld::FindTriggerPairs() {
-    std::vector<ColliderPair> pairs;
-    for (auto& trigger : bodies_) {
-        if (trigger->mode != BodyMode::Trigger || !trigger->body) continue;
-        const GameObject* self = &trigger->collider.gameObject();
-        ContactCollector collector(*trigger->body, [self](const BulletBody& other) {
-            return &other.collider.gameObject() != self;
-        });
-        bullet_->world.contactTest(trigger->body.get(), collector);
-        for (BulletBody* other : collector.found)
-            pairs.push_back(MakePair(trigger->collider, other->collider));
-    }
-    return pairs;
-}
-
-std::vector<ColliderPair> PhysicsWorld::FindCollisionPairs() {
-    std::vector<ColliderPair> pairs;
+// Both kinds of pair come from Bullet's contact manifolds, kept for every pair whose broadphase
+// boxes overlap and worked out again only while one side is awake.
+void PhysicsWorld::FindPairs(std::vector<ColliderPair>& triggers,
+                             std::vector<ColliderPair>& collisions) {
     btCollisionDispatcher& dispatcher = bullet_->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-        bool touching = false;
-        for (int p = 0; p < manifold->getNumContacts() && !touching; ++p)
-            touching = manifold->getContactPoint(p).getDistance() <= kCollisionTouch;
-        BulletBody* a = BodyOf(manifold->getBody0());
-        BulletBody* b = BodyOf(manifold->getBody1());
-        if (!touching || !a || !b) continue;
-        if (a->mode == BodyMode::Trigger || b->mode == BodyMode::Trigger) continue;
-        pairs.push_back(MakePair(a->collider, b->collider));
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        BulletBody* a = BodyOf(manifold.getBody0());
+        BulletBody* b = BodyOf(manifold.getBody1());
+        if (!a || !b) continue;
+        const bool trigger = a->mode == BodyMode::Trigger || b->mode == BodyMode::Trigger;
+        if (!Touching(manifold, trigger ? kTriggerTouch : kCollisionTouch)) continue;
+        (trigger ? triggers : collisions).push_back(MakePair(a->collider, b->collider));
     }
-    return pairs;
 }
 
 void PhysicsWorld::Deliver(const std::vector<PendingContact>& events) {

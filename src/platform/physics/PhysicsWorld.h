@@ -1,8 +1,8 @@
 #pragma once
 // The engine's Bullet world. One per Engine, made the first time a collider appears, stepped on
 // the engine's fixed step. Each step: colliders follow their transforms, Bullet steps, dynamic
-// bodies write their poses back, exact contact tests find trigger and collision pairs, and only
-// then are the callbacks delivered (never while Bullet is stepping).
+// bodies write their poses back, Bullet's exact contacts give the trigger and collision pairs,
+// and only then are the callbacks delivered (never while Bullet is stepping).
 //
 // Trigger pairs: a trigger reports every collider it overlaps, triggers included, whether or
 // not either side has a Rigidbody; colliders on the same object never pair. Collision enter
@@ -79,18 +79,20 @@ class PhysicsWorld {
     void Add(Rigidbody& rigidbody);
     void Remove(Rigidbody& rigidbody);
     void SyncIfStale();
-    std::vector<struct ColliderPair> FindTriggerPairs();
-    std::vector<struct ColliderPair> FindCollisionPairs();
+    void FindPairs(std::vector<struct ColliderPair>& triggers,
+                   std::vector<struct ColliderPair>& collisions);
     void Deliver(const std::vector<struct PendingContact>& events);
 
     Engine& engine_;
     std::unique_ptr<BulletState> bullet_;
     std::unique_ptr<ContactTracker> contacts_;
     std::vector<std::unique_ptr<BulletBody>> bodies_;  // registration order
+    std::vector<BulletBody*> dynamicBodies_;           // as of the last sync
     std::vector<Rigidbody*> rigidbodies_;              // enabled ones
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::uint64_t nextSerial_ = 1;
     long syncedFrame_ = -1;
+    std::uint64_t steps_ = 0;  // physics steps run
 };
 
 // The running engine's physics world.

@@ -82,7 +82,7 @@ UiRenderer::Look UiRenderer::LookOf(GameObject& object) const {
     if (object.GetComponentInParent<ui::Slider>())
         look.disabled = look.disabled || !groupsInteractable;
     for (GameObject* o = &object; o; o = o->parent()) {
-        const glm::quat& local = o->transform().localRotation;
+        const glm::quat& local = o->transform().localRotation();
         if (std::fabs(local.w) < 0.99999f) {
             look.rotation = ZRotation(object);
             look.rotationCenter = scale_.ToPixels(ui::WorldRectOf(*o)).center();

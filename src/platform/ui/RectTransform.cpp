@@ -57,7 +57,7 @@ Frame ChildFrame(const Frame& parent, const RectTransform* rt, const GameObject&
     child.local.min = pivotPoint - size * pivot;
     child.local.max = child.local.min + size;
     // local -> parent: pivot + s * (q - pivot); then parent -> screen.
-    const glm::vec2 s{object.transform().localScale};
+    const glm::vec2 s{object.transform().localScale()};
     child.scale = parent.scale * s;
     child.offset = parent.ToScreen(pivotPoint - s * pivotPoint);
     return child;

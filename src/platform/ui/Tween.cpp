@@ -154,10 +154,10 @@ void Tween::Apply() {
             if (auto* rt = object.GetComponent<RectTransform>())
                 rt->anchoredPosition = glm::vec2(v);
             else
-                transform().localPosition = glm::vec3(v.x, v.y, transform().localPosition.z);
+                transform().SetLocalPosition(glm::vec3(v.x, v.y, transform().localPosition().z));
             break;
         case TweenProperty::Scale:
-            transform().localScale = v;
+            transform().SetLocalScale(v);
             break;
         case TweenProperty::Alpha: {
             const float alpha = glm::clamp(v.x, 0.0f, 1.0f);  // a Back curve overshoots
@@ -172,8 +172,8 @@ void Tween::Apply() {
             if (auto* image = object.GetComponent<Image>()) image->SetFillAmount(v.x);
             break;
         case TweenProperty::Rotation:
-            transform().localRotation =
-                glm::angleAxis(glm::radians(v.x), glm::vec3(0.0f, 0.0f, 1.0f));
+            transform().SetLocalRotation(
+                glm::angleAxis(glm::radians(v.x), glm::vec3(0.0f, 0.0f, 1.0f)));
             break;
     }
 }

@@ -98,7 +98,7 @@ void BuildTowerSlider(GameObject* hud, GameManager& gm) {
 GameObject* AddEffect(engine::World& world, GameObject* lion, const std::string& name,
                       const std::string& kind, const glm::vec4& color) {
     GameObject* effect = world.CreateObject(name, lion);
-    effect->transform().localPosition = {0.0f, 0.8f, 0.0f};
+    effect->transform().SetLocalPosition({0.0f, 0.8f, 0.0f});
     auto* particles = effect->AddComponent<engine::ParticleEffect>();
     particles->kind = kind;
     particles->color = color;
@@ -195,7 +195,7 @@ void WireStrikes(GameManager& gm, GameObject* lion, engine::AnimalController& an
         });
     }
     GameObject* probe = lion->world().CreateObject("AttackRadius", lion);
-    probe->transform().localPosition = {0.0f, 0.8f, 1.5f};
+    probe->transform().SetLocalPosition({0.0f, 0.8f, 1.5f});
     auto* radius = probe->AddComponent<AttackRadius>();
     engine::BindOperation(animal.struck, radius, "AttackRadius.FindEnemies");
 }

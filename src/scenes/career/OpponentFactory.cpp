@@ -77,7 +77,7 @@ engine::GameObject* AddChunk(engine::World& world, engine::GameObject* tower, in
                              const glm::vec3& at, const glm::vec3& size) {
     engine::GameObject* chunk =
         world.CreateObject("TowerChunk (" + std::to_string(index) + ")", tower);
-    chunk->transform().localPosition = at;
+    chunk->transform().SetLocalPosition(at);
     auto* looks = chunk->AddComponent<engine::MeshRenderer>();
     looks->model = "TowerChunk";
     looks->size = size;
@@ -127,7 +127,7 @@ engine::GameObject* CreateHunter(engine::World& world, const HunterPlacement& p,
     ai->AC = CombatClips::HunterGunfire();
     ai->Gun = {AddGun(world, hunter, "GunReady", false), AddGun(world, hunter, "GunCarried", true)};
     engine::GameObject* muzzle = world.CreateObject("Muzzle", hunter);
-    muzzle->transform().localPosition = kMuzzle;
+    muzzle->transform().SetLocalPosition(kMuzzle);
     auto* flash = muzzle->AddComponent<engine::ParticleEffect>();
     flash->kind = "muzzleflash";
     flash->duration = 0.1f;

@@ -100,10 +100,10 @@ GameObject* BuildHole(engine::World& world, GameObject* parent, const MazeData& 
     auto* lip = hole->AddComponent<engine::BoxCollider>();
     lip->size = {1.3f, 0.12f, 1.3f};
     GameObject* sunk = world.CreateObject("SunkBall", hole);
-    sunk->transform().localPosition = {0.0f, -0.55f, 0.0f};
+    sunk->transform().SetLocalPosition({0.0f, -0.55f, 0.0f});
     Looks(sunk, "Ball", glm::vec3(0.9f))->tint = kSunkBallLook;
     GameObject* sparkle = world.CreateObject("Sparkle", hole);
-    sparkle->transform().localPosition = {0.0f, 0.5f, 0.0f};
+    sparkle->transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
     Effect(sparkle, "sparks", kGold, false)->duration = 1.5f;
     sparkle->SetActive(false);
     return hole;
@@ -115,7 +115,7 @@ void BuildBall(engine::World& world, GameObject* parent, const MazeData& maze, i
                              maze.Center(maze.balls[stage]) + glm::vec3(0.0f, kBallRadius, 0.0f));
     ball->tag = "Ball";
     GameObject* look = world.CreateObject("Look", ball);
-    look->transform().localPosition = {0.0f, -kBallRadius, 0.0f};
+    look->transform().SetLocalPosition({0.0f, -kBallRadius, 0.0f});
     Looks(look, "Ball");
     auto* sphere = ball->AddComponent<engine::SphereCollider>();
     sphere->radius = kBallRadius;
@@ -146,7 +146,7 @@ void BuildDoor(engine::World& world, GameObject* parent, const MazeData& maze, i
     auto* gate = door->AddComponent<GateAnim>();
     for (int side = 0; side < 2; ++side) {
         GameObject* leaf = world.CreateObject(side == 0 ? "LeftBars" : "RightBars", door);
-        leaf->transform().localPosition = {side == 0 ? -half : half, 0.0f, 0.0f};
+        leaf->transform().SetLocalPosition({side == 0 ? -half : half, 0.0f, 0.0f});
         leaf->transform().SetEulerAngles(
             {0.0f, (spot.acrossX ? 0.0f : 90.0f) + side * 180.0f, 0.0f});
         Looks(leaf, "GateBars", {half, kDoorHeight, 0.2f});
@@ -177,11 +177,11 @@ void BuildCoin(engine::World& world, GameObject* parent, const MazeData& maze, s
     Effect(pickup, "sparks", kGold, false)->playOnEnable = false;
     auto* detect = pickup->AddComponent<CoinsDetect>();
     GameObject* coin = world.CreateObject("Coin", pickup);
-    coin->transform().localPosition = {0.0f, 0.3f, 0.0f};
+    coin->transform().SetLocalPosition({0.0f, 0.3f, 0.0f});
     Looks(coin, "Coin");
     coin->AddComponent<Rotater>()->MoveSpeed = 90.0f;
     GameObject* glow = world.CreateObject("Glow", pickup);
-    glow->transform().localPosition = {0.0f, 0.8f, 0.0f};
+    glow->transform().SetLocalPosition({0.0f, 0.8f, 0.0f});
     Effect(glow, "glow", kGold, true);
     detect->Coins = coin;
     detect->GlowPoint = glow;
@@ -235,13 +235,13 @@ void BuildEndPoint(engine::World& world, GameObject* parent, const MazeData& maz
     for (int i = 0; i < kCelebrationObjects; ++i) {
         GameObject* effect = world.CreateObject("Effect " + std::to_string(i), celebration);
         const float side = (i % 2 == 0) ? -1.0f : 1.0f;
-        effect->transform().localPosition = {side * 0.9f, 0.8f + 0.6f * static_cast<float>(i / 2),
-                                             0.0f};
+        effect->transform().SetLocalPosition(
+            {side * 0.9f, 0.8f + 0.6f * static_cast<float>(i / 2), 0.0f});
         if (i < 6) {
             Effect(effect, kinds[i], colors[i], true)->duration = 1.2f;
             effect->SetActive(false);
         } else {
-            effect->transform().localPosition = {0.0f, 1.2f, 0.0f};
+            effect->transform().SetLocalPosition({0.0f, 1.2f, 0.0f});
             Effect(effect, "glow", kGold, true);  // the beacon the celebration puts out
         }
         parts.celebration.emplace_back(effect);

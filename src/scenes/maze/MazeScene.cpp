@@ -64,7 +64,7 @@ void AddEmojis(engine::World& world, GameObject* lion, LevelManager_MazeMode& fl
         {1.0f, 0.4f, 0.5f, 1.0f}, {1.0f, 0.85f, 0.3f, 1.0f}, {0.5f, 0.9f, 1.0f, 1.0f}};
     for (int i = 0; i < 3; ++i) {
         GameObject* effect = world.CreateObject("Emoji " + std::to_string(i), lion);
-        effect->transform().localPosition = {0.0f, 2.0f, 0.0f};
+        effect->transform().SetLocalPosition({0.0f, 2.0f, 0.0f});
         auto* burst = effect->AddComponent<engine::ParticleEffect>();
         burst->kind = i == 1 ? "glow" : "sparks";
         burst->color = colors[i];

@@ -97,7 +97,7 @@ TEST_F(AnimalControllerTest, PreyStruckInsideTheVolumeDiesOnce) {
 TEST_F(AnimalControllerTest, StrikesLandThroughThePhysicsTrigger) {
     AnimalController* lion = MakeAnimal("lion", 100);
     GameObject* trigger = harness.world().CreateObject("AttackTrigger", &lion->gameObject());
-    trigger->transform().localPosition = {0, 1, 1.5f};
+    trigger->transform().SetLocalPosition({0, 1, 1.5f});
     auto* sphere = trigger->AddComponent<engine::SphereCollider>();
     sphere->isTrigger = true;
     sphere->radius = 1.0f;

@@ -16,7 +16,7 @@ namespace {
 
 Camera* MainCamera(engine::World& w) {
     GameObject* o = w.CreateObject("Main Camera");
-    o->transform().localPosition = {0, 1, -10};
+    o->transform().SetLocalPosition({0, 1, -10});
     auto* camera = o->AddComponent<Camera>();
     camera->isMain = true;
     return camera;
@@ -24,7 +24,7 @@ Camera* MainCamera(engine::World& w) {
 
 VirtualCamera* Shot(engine::World& w, const std::string& name, int priority, float x) {
     GameObject* o = w.CreateObject(name);
-    o->transform().localPosition = {x, 2, 0};
+    o->transform().SetLocalPosition({x, 2, 0});
     auto* shot = o->AddComponent<VirtualCamera>();
     shot->priority = priority;
     return shot;
@@ -82,7 +82,7 @@ TEST(CameraProjection, ScreenPointsAndDepth) {
     testing_support::WorldHarness h(testing_support::EngineOnly());
     h.engine().device.screenSize = {1000, 500};
     Camera* camera = MainCamera(h.world());
-    camera->transform().localPosition = {0, 0, 0};
+    camera->transform().SetLocalPosition({0, 0, 0});
     struct Case {
         glm::vec3 world;
         float x, y, depth;

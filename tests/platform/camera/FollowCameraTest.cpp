@@ -62,10 +62,10 @@ TEST(FollowCamera, WallBehindTheLionPullsTheCameraInFrontOfIt) {
     auto* main = h.world().CreateObject("Main Camera")->AddComponent<engine::Camera>();
     main->isMain = true;
     GameObject* wall = h.world().CreateObject("Wall");
-    wall->transform().localPosition = {0, 2, -3};
+    wall->transform().SetLocalPosition({0, 2, -3});
     wall->AddComponent<engine::BoxCollider>()->size = {10, 6, 0.5f};
     GameObject* zone = h.world().CreateObject("Zone");  // a trigger is no wall
-    zone->transform().localPosition = {0, 1.5f, -1.5f};
+    zone->transform().SetLocalPosition({0, 1.5f, -1.5f});
     auto* volume = zone->AddComponent<engine::BoxCollider>();
     volume->isTrigger = true;
     h.StepFrames(1);

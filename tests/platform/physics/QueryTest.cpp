@@ -1,6 +1,8 @@
 // Rays, sphere casts and sphere overlaps: hits, misses, layer masks and triggers left out.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "platform/physics/ContactRecorder.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
 using engine::GameObject;
@@ -23,7 +26,7 @@ GameObject* Box(engine::World& w, const std::string& name, glm::vec3 at, glm::ve
                 int layer = 0, bool trigger = false) {
     GameObject* o = w.CreateObject(name);
     o->layer = layer;
-    o->transform().localPosition = at;
+    o->transform().SetLocalPosition(at);
     auto* box = o->AddComponent<engine::BoxCollider>();
     box->size = size;
     box->isTrigger = trigger;
@@ -53,7 +56,7 @@ TEST(Raycast, DownwardRayHitsTheGroundUnderItAndNothingOverEmptySpace) {
         engine::physics().RaycastDown({20, 5, 0}, engine::kInfiniteDistance, kAllLayers, hit));
     EXPECT_FALSE(engine::physics().RaycastDown({2, 5, 3}, 4.9f, kAllLayers, hit));  // too short
     // An object moved after it was created is found where it is now, once a step has run.
-    ground->transform().localPosition.x = 20.0f;
+    ground->transform().SetLocalPosition({20.0f, -0.5f, 0.0f});
     h.StepFrames(1);
     EXPECT_TRUE(engine::physics().RaycastDown({20, 5, 0}, 100.0f, kAllLayers, hit));
 }
@@ -92,7 +95,7 @@ TEST(Raycast, IgnoredObjectAndItsChildrenAreSeenThrough) {
     testing_support::WorldHarness h(testing_support::EngineOnly());
     GameObject* lion = Box(h.world(), "Lion", {0, 0, 0}, {1, 1, 1});
     GameObject* mane = h.world().CreateObject("Mane", lion);
-    mane->transform().localPosition = {0, 0, -1};
+    mane->transform().SetLocalPosition({0, 0, -1});
     mane->AddComponent<engine::SphereCollider>();
     Box(h.world(), "Wall", {0, 0, -5}, {4, 4, 1});
     RaycastHit hit;
@@ -142,7 +145,7 @@ TEST(MeshCollider, GroundMeshIsHitAndBadMeshIsRefused) {
     quad.vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 2, 5}, {-5, 2, 5}};
     quad.indices = {0, 2, 1, 0, 3, 2};
     ASSERT_TRUE(mesh->SetMesh(quad));
-    hill->transform().localScale = {1, 2, 1};
+    hill->transform().SetLocalScale({1, 2, 1});
     h.StepFrames(1);
     RaycastHit hit;
     ASSERT_TRUE(engine::physics().RaycastDown({0, 10, 0}, 100.0f, kAllLayers, hit));
@@ -160,4 +163,61 @@ TEST(MeshCollider, GroundMeshIsHitAndBadMeshIsRefused) {
     }
     h.StepFrames(1);
     EXPECT_FALSE(engine::physics().RaycastDown({0, 10, 0}, 100.0f, kAllLayers, hit));
+}
+
+// A collider left alone for a while rests, and the sync then skips it; each change must still
+// reach its body at the next step. The box stands 1 m wide on x = 0 with its top at y = 1.
+struct RestingChange {
+    std::string what;
+    std::function<void(GameObject&)> change;
+    float rayX;                           // a downward ray here...
+    bool hitsAfter;                       // ...hits the box after the change,
+    std::function<bool(float)> topAfter;  // where its top is then
+};
+
+TEST(PhysicsSync, ARestingColliderTakesEachChangeAtTheNextStep) {
+    const auto at = [](float y) { return [y](float top) { return std::abs(top - y) < 1e-3f; }; };
+    const std::vector<RestingChange> cases = {
+        {"grown",
+         [](GameObject& o) {
+             o.GetComponent<engine::BoxCollider>()->size = {3, 1, 1};
+         },
+         1.2f, true, at(1.0f)},
+        {"made a trigger",
+         [](GameObject& o) { o.GetComponent<engine::BoxCollider>()->isTrigger = true; }, 0.0f,
+         false, nullptr},
+        // A step smaller than the slack of its broadphase box.
+        {"nudged along x",
+         [](GameObject& o) {
+             o.transform().SetLocalPosition({0.3f, 0.5f, 0});
+         },
+         0.75f, true, at(1.0f)},
+        {"nudged off a ray",
+         [](GameObject& o) {
+             o.transform().SetLocalPosition({0.3f, 0.5f, 0});
+         },
+         -0.35f, false, nullptr},
+        {"lifted by its parent",
+         [](GameObject& o) {
+             o.parent()->transform().SetLocalPosition({0, 0.2f, 0});
+         },
+         0.0f, true, at(1.2f)},
+        {"given a Rigidbody", [](GameObject& o) { o.AddComponent<engine::Rigidbody>(); }, 0.0f,
+         true, [](float top) { return top < 1.0f - 1e-4f; }},  // it falls
+    };
+    for (const RestingChange& c : cases) {
+        testing_support::WorldHarness h(testing_support::EngineOnly());
+        GameObject* holder = h.world().CreateObject("Holder");
+        GameObject* box = Box(h.world(), "Box", {0, 0.5f, 0}, {1, 1, 1});
+        box->SetParent(holder);
+        h.StepFrames(5);  // at rest
+        c.change(*box);
+        h.StepFrames(1);
+        RaycastHit hit;
+        const bool hits = engine::physics().RaycastDown({c.rayX, 5, 0}, 10.0f, kAllLayers, hit);
+        ASSERT_EQ(hits, c.hitsAfter) << c.what;
+        if (hits) {
+            EXPECT_TRUE(c.topAfter(hit.point.y)) << c.what << ": top at " << hit.point.y;
+        }
+    }
 }

@@ -22,7 +22,7 @@ namespace {
 GameObject* Ground(engine::World& w) {
     GameObject* ground = w.CreateObject("Ground");
     ground->tag = "TargetHole";
-    ground->transform().localPosition = {0, -0.5f, 0};
+    ground->transform().SetLocalPosition({0, -0.5f, 0});
     ground->AddComponent<engine::BoxCollider>()->size = {20, 1, 20};
     return ground;
 }
@@ -30,7 +30,7 @@ GameObject* Ground(engine::World& w) {
 GameObject* Ball(engine::World& w, glm::vec3 at) {
     GameObject* ball = w.CreateObject("Ball");
     ball->tag = "Ball";
-    ball->transform().localPosition = at;
+    ball->transform().SetLocalPosition(at);
     ball->AddComponent<engine::SphereCollider>()->radius = 0.5f;
     ball->AddComponent<Rigidbody>();
     return ball;
@@ -77,7 +77,7 @@ TEST(Rigidbody, KinematicBodyHoldsUntilReleasedThenFalls) {
     Ground(h.world());
     auto chunk = [&](float x) {
         GameObject* o = h.world().CreateObject("Chunk");
-        o->transform().localPosition = {x, 4, 0};
+        o->transform().SetLocalPosition({x, 4, 0});
         o->AddComponent<engine::BoxCollider>();
         o->AddComponent<Rigidbody>()->isKinematic = true;
         return o;
@@ -100,11 +100,11 @@ TEST(Rigidbody, KinematicColliderPushesABallAndBothHearIt) {
     auto* ballLog = ball->AddComponent<ContactRecorder>();
     GameObject* lion = h.world().CreateObject("Lion");
     lion->tag = "Animal";
-    lion->transform().localPosition = {-3, 1, 0};
+    lion->transform().SetLocalPosition({-3, 1, 0});
     lion->AddComponent<engine::CapsuleCollider>();
     h.StepSeconds(0.5f);  // the ball settles
     for (int i = 0; i < 60; ++i) {
-        lion->transform().localPosition.x += 0.05f;
+        lion->transform().Translate({0.05f, 0.0f, 0.0f});
         h.StepFrames(1);
     }
     EXPECT_GT(ball->transform().position().x, 0.1f);

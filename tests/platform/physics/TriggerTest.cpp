@@ -38,7 +38,7 @@ Scene Build(engine::World& w, glm::vec3 ballAt) {
     s.zoneLog = s.zone->AddComponent<ContactRecorder>();
     s.ball = w.CreateObject("Ball");
     s.ball->tag = "Animal";
-    s.ball->transform().localPosition = ballAt;
+    s.ball->transform().SetLocalPosition(ballAt);
     s.sphere = s.ball->AddComponent<SphereCollider>();
     s.ballLog = s.ball->AddComponent<ContactRecorder>();
     return s;
@@ -50,7 +50,7 @@ TEST(Trigger, SphereMovedThroughGivesOneEnterAndOneExitOnBothSides) {
     testing_support::WorldHarness h(testing_support::EngineOnly());
     Scene s = Build(h.world(), {-4.0f, 0.0f, 0.0f});
     for (float x = -4.0f; x <= 4.0f; x += 0.25f) {
-        s.ball->transform().localPosition.x = x;
+        s.ball->transform().SetLocalPosition({x, 0.0f, 0.0f});
         h.StepFrames(1);
     }
     EXPECT_EQ(s.zoneLog->log, (Log{"enter Ball(Animal)", "exit Ball(Animal)"}));
@@ -62,7 +62,7 @@ TEST(Trigger, EnterComesOnTheStepAfterTheOverlapBegins) {
     Scene s = Build(h.world(), {-1.6f, 0.0f, 0.0f});  // 0.1 short of touching
     h.StepFrames(2);
     EXPECT_TRUE(s.zoneLog->log.empty());
-    s.ball->transform().localPosition.x = -1.4f;  // now 0.1 inside
+    s.ball->transform().SetLocalPosition({-1.4f, 0.0f, 0.0f});  // now 0.1 inside
     h.StepFrames(1);
     EXPECT_EQ(s.zoneLog->log, (Log{"enter Ball(Animal)"}));
 }
@@ -109,6 +109,17 @@ TEST(Trigger, DestroyedColliderOrObjectRaisesNoExit) {
     h.world().Destroy(other);
     h.StepFrames(3);
     EXPECT_EQ(s.zoneLog->log, (Log{"enter Ball(Animal)", "enter Other(Untagged)"}));
+}
+
+// Bodies without a Rigidbody rest from their first step; a zone and a prop that never move
+// still pair once, and stay paired.
+TEST(Trigger, ZoneAndPropThatNeverMovePairOnce) {
+    testing_support::WorldHarness h(testing_support::EngineOnly());
+    Scene s = Build(h.world(), {0.5f, 0.0f, 0.0f});
+    h.StepFrames(30);
+    EXPECT_EQ(s.zoneLog->log, (Log{"enter Ball(Animal)"}));
+    EXPECT_EQ(engine::physics().TriggerContacts(*s.volume),
+              (std::vector<engine::Collider*>{s.sphere}));
 }
 
 TEST(Trigger, TriggersDetectEachOther) {

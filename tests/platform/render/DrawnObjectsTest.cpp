@@ -23,9 +23,9 @@ TEST(DrawnObjects, ListsWhatIsDrawnWhereItStands) {
     };
     engine::GameObject* parent = mesh("Ball", "Ball");
     parent->transform().SetPosition({1.0f, 0.0f, 2.0f});
-    parent->transform().localScale = {2.0f, 2.0f, 2.0f};
+    parent->transform().SetLocalScale({2.0f, 2.0f, 2.0f});
     engine::GameObject* child = world.CreateObject("Look", parent);
-    child->transform().localPosition = {0.0f, 0.5f, 0.0f};
+    child->transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
     child->AddComponent<engine::MeshRenderer>()->model = "Hole";
     mesh("Hidden", "Rock")->GetComponent<engine::MeshRenderer>()->visible = false;
     mesh("Off", "Rock")->GetComponent<engine::MeshRenderer>()->SetEnabled(false);

@@ -43,7 +43,7 @@ TEST(Press, ReasonsTable) {
          "inactive"},
         {"parent off", [](Menu& m) { m.panel->SetActive(false); }, "UI/Panel/Play", "inactive"},
         {"component off", [](Menu& m) { m.play->SetEnabled(false); }, "UI/Panel/Play", "disabled"},
-        {"tweened to scale 0", [](Menu& m) { m.play->transform().localScale = glm::vec3(0.0f); },
+        {"tweened to scale 0", [](Menu& m) { m.play->transform().SetLocalScale(glm::vec3(0.0f)); },
          "UI/Panel/Play", "scaled to nothing"},
         {"not interactable", [](Menu& m) { m.play->interactable = false; }, "UI/Panel/Play",
          "not interactable"},

@@ -59,13 +59,13 @@ TEST(RectLayout, AnchorsPivotAndOffsets) {
 
 TEST(RectLayout, ScaleIsAboutThePivotAndBuildsUpThroughParents) {
     Layout l;
-    l.panel->transform().localScale = {0.5f, 0.5f, 1};
+    l.panel->transform().SetLocalScale({0.5f, 0.5f, 1});
     ExpectRect(WorldRectOf(*l.panel), {1010, 565}, {1110, 615});
 
     GameObject* child = engine::ui::CreatePanel(l.panel, "Child", {20, 0}, {40, 20});
     // The offset shrinks with the parent: 20 becomes 10.
     ExpectRect(WorldRectOf(*child), {1060, 585}, {1080, 595});
-    child->transform().localScale = {2, 2, 1};
+    child->transform().SetLocalScale({2, 2, 1});
     ExpectRect(WorldRectOf(*child), {1050, 580}, {1090, 600});
 
     // A corner pivot keeps that corner in place.
@@ -74,6 +74,6 @@ TEST(RectLayout, ScaleIsAboutThePivotAndBuildsUpThroughParents) {
     rt->anchoredPosition = {0, 0};
     ExpectRect(WorldRectOf(*l.panel), {960, 540}, {1060, 590});
 
-    l.panel->transform().localScale = {0, 0, 1};  // scaled out: an empty rect at the pivot
+    l.panel->transform().SetLocalScale({0, 0, 1});  // scaled out: an empty rect at the pivot
     ExpectRect(WorldRectOf(*child), {960, 540}, {960, 540});
 }

@@ -33,7 +33,7 @@ struct Scene {
         t->ease = Ease::Linear;
         return t;
     }
-    float scale() const { return panel->transform().localScale.x; }
+    float scale() const { return panel->transform().localScale().x; }
 };
 
 constexpr float kFrameSlack = 0.02f;  // one 1/60 s frame and a little
@@ -225,7 +225,7 @@ TEST(Tween, WritesEachPropertyToItsObject) {
     run(TweenProperty::FillAmount, {0, 0, 0}, {2, 0, 0});
     EXPECT_EQ(image->fillAmount, 1.0f);  // clamped
     run(TweenProperty::Rotation, {0, 0, 0}, {90, 0, 0});
-    EXPECT_NEAR(glm::degrees(glm::eulerAngles(o->transform().localRotation).z), 90.0f, 1e-3f);
+    EXPECT_NEAR(glm::degrees(glm::eulerAngles(o->transform().localRotation()).z), 90.0f, 1e-3f);
     run(TweenProperty::Alpha, {1, 0, 0}, {0.25f, 0, 0});
     EXPECT_EQ(image->color.a, 0.25f);
     auto* group = o->AddComponent<CanvasGroup>();  // with a group the group fades instead
