@@ -89,7 +89,17 @@ void DAILYREWARDSCRIPT::Start() {
 }
 
 void DAILYREWARDSCRIPT::Update() {
-    if (!canClaimReward) UpdateTimerDisplay();
+    if (canClaimReward) return;
+    UpdateTimerDisplay();
+    // The countdown ran out while the menu stood open: the marker says a day waits.
+    if (canClaimReward && DayCameDue()) engine::SetActive(REWARDReadyImage, true);
+}
+
+// A day not offered yet whose waiting period has passed since the scene started.
+bool DAILYREWARDSCRIPT::DayCameDue() {
+    if (isRewardAvailable || SavedDay() >= kDays) return false;
+    const std::optional<std::int64_t> last = LastClaim();
+    return !last || rewards::WaitingPeriodPassed(*last, Now(), selectTimeFrame, time);
 }
 
 // "LastClaim" as Unix seconds; anything else counts as no claim. A claim in the future (the
@@ -329,6 +339,12 @@ engine::Sequence DAILYREWARDSCRIPT::OpenSequence(int tile) {
 
 void DAILYREWARDSCRIPT::ShowRewardPanel() {
     rewards::ButtonSound();
+    if (DayCameDue()) {
+        day = SavedDay();
+        isRewardAvailable = true;
+        claimedThisVisit_ = false;
+        GetDisplay();
+    }
     ShowAnimation("menu", 0);
     StartSequence(ShowPanelAfterMenu());
 }

@@ -93,6 +93,7 @@ class DAILYREWARDSCRIPT : public engine::Component {
     void AfterClaim();
     void ShowSeventhDayPrize();
     std::optional<std::int64_t> LastClaim();
+    bool DayCameDue();
     void DrawSprites();
     void DrawColors();
     void DrawObjects();
