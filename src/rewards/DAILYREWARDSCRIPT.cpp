@@ -76,13 +76,7 @@ void DAILYREWARDSCRIPT::Start() {
     CheckReward();
     const std::int64_t now = Now();
     nextRewardTime = rewards::ReadLocalTime("NextRewardTime").value_or(now);
-    // The clock moved back: the countdown never reads longer than a fresh one.
-    if (nextRewardTime > now + kCountdownSeconds) {
-        engine::LogWarn("calendar: the countdown ended {} s from now; the clock moved back",
-                        nextRewardTime - now);
-        nextRewardTime = now + kCountdownSeconds;
-        rewards::WriteLocalTime("NextRewardTime", nextRewardTime);
-    }
+    HoldCountdown(now);
     canClaimReward = nextRewardTime - now <= 0;
     UpdateTimerDisplay();
     ShowSeventhDayPrize();
@@ -242,8 +236,20 @@ void DAILYREWARDSCRIPT::OnRewardButtonClicked() {
     UpdateTimerDisplay();
 }
 
+// The clock moved back, before this scene or while it runs: the countdown never reads longer
+// than a fresh one.
+void DAILYREWARDSCRIPT::HoldCountdown(std::int64_t now) {
+    if (nextRewardTime <= now + kCountdownSeconds) return;
+    engine::LogWarn("calendar: the countdown ended {} s from now; the clock moved back",
+                    nextRewardTime - now);
+    nextRewardTime = now + kCountdownSeconds;
+    rewards::WriteLocalTime("NextRewardTime", nextRewardTime);
+}
+
 void DAILYREWARDSCRIPT::UpdateTimerDisplay() {
-    const std::int64_t remaining = nextRewardTime - Now();
+    const std::int64_t now = Now();
+    HoldCountdown(now);
+    const std::int64_t remaining = nextRewardTime - now;
     if (remaining <= 0) canClaimReward = true;
     const std::string text = rewards::CountdownText(remaining);
     if (auto* label = timerText.Get()) label->SetText(text);

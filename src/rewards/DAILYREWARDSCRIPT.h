@@ -94,6 +94,7 @@ class DAILYREWARDSCRIPT : public engine::Component {
     void ShowSeventhDayPrize();
     std::optional<std::int64_t> LastClaim();
     bool DayCameDue();
+    void HoldCountdown(std::int64_t now);
     void DrawSprites();
     void DrawColors();
     void DrawObjects();

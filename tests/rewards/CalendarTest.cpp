@@ -204,6 +204,9 @@ TEST(Calendar, AClockMovedBackNeverPaysAgainAndLocksForOnePeriodAtMost) {
     EnterAt(w, kAt2330);
     ClaimAndClose(w);
     const std::int64_t back = kAt2330 - 3 * kDay;
+    w.h.SetClock(back);
+    w.Wait(0.1f);
+    EXPECT_LE(w.h.Text(kButton + "/Countdown"), "24:00:00") << "moved while it is open";
     EnterAt(w, back);
     EXPECT_FALSE(w.Active(kPanel));
     EXPECT_EQ(w.Pref("RewardDay"), 1);
