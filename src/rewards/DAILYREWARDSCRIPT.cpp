@@ -349,7 +349,10 @@ void DAILYREWARDSCRIPT::ShowRewardPanel() {
         day = SavedDay();
         isRewardAvailable = true;
         claimedThisVisit_ = false;
+        // Drawn as at the scene's start: the countdown restarts at the claim, not here.
+        canClaimReward = false;
         GetDisplay();
+        UpdateTimerDisplay();
     }
     ShowAnimation("menu", 0);
     StartSequence(ShowPanelAfterMenu());

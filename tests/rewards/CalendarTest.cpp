@@ -141,7 +141,11 @@ TEST(Calendar, ADayThatComesDueWhileTheMenuIsOpenCanBeClaimedThere) {
     w.Press(kButton);
     ASSERT_TRUE(w.WaitFor(kBox + "/Claim", 3.0f)) << "DAILY offers the day that came due";
     w.Wait(1.0f);
+    EXPECT_EQ(w.h.Text(kBox + "/Countdown"), "00:00:00");
+    w.h.SetClock(kAt2330 + kDay + 600);
     ClaimAndClose(w);
+    w.Wait(1.0f);
+    EXPECT_EQ(w.h.Text(kBox + "/Countdown"), "23:59:59") << "counted from the claim";
     EXPECT_EQ(w.Pref("Coins"), 250 + 500);
     EXPECT_EQ(w.Pref("RewardDay"), 2);
     w.Wait(2.0f);
