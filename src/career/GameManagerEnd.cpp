@@ -114,6 +114,11 @@ engine::Sequence GameManager::RunFaderSequence() {
 }
 
 void GameManager::PausedLevl() {
+    // A won level goes on to its result screen: leaving from a pause would lose the win.
+    if (outcome_ == Outcome::Won) {
+        engine::LogInfo("level {}: won; no pause on the way to the result screen", levelIndex);
+        return;
+    }
     long_lived::RequestInterstitial(false);
     engine::gameTime().timeScale = 0.0f;
     ButtonSound();

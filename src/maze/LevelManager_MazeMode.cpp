@@ -183,6 +183,11 @@ void LevelManager_MazeMode::CoinsAddition() {
 }
 
 void LevelManager_MazeMode::GamePause() {
+    // A solved maze goes on to its result screen: leaving from a pause would lose the win.
+    if (isCompleted) {
+        engine::LogInfo("maze: solved; no pause on the way to the result screen");
+        return;
+    }
     long_lived::RequestInterstitial(false);
     long_lived::ButtonSound();
     engine::gameTime().timeScale = 0.0f;

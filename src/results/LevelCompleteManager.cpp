@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kLentLion = 1;  // "triallionreset": the lion was lent for one level
 constexpr int kFirstLion = 0;
+constexpr int kOwnedLion = 1001;  // "lion"N of a lion bought or won
 
 // The saved keys of the mode that was played; null for free roam, which unlocks nothing.
 struct ModeKeys {
@@ -164,11 +165,14 @@ engine::Sequence LevelCompleteManager::NextLoading() {
     long_lived::ShowLongLoading(false);
 }
 
-// A lent lion is given back only when the player goes on to another level.
+// A lent lion is given back only when the player goes on to another level. The mark outlives
+// a trial left through Home; a lion the player owns is not lent and stays.
 void LevelCompleteManager::ResetLentLion() {
     auto& prefs = engine::prefs();
     if (prefs.GetInt("triallionreset") != kLentLion) return;
     prefs.SetInt("triallionreset", 0);
+    const int lion = prefs.GetInt("CurrentLions");
+    if (prefs.GetInt(engine::IndexedKey("lion", lion)) == kOwnedLion) return;
     prefs.SetInt("CurrentLions", kFirstLion);
 }
 

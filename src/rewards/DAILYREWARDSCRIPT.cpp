@@ -76,20 +76,24 @@ void DAILYREWARDSCRIPT::Start() {
     CheckReward();
     const std::int64_t now = Now();
     nextRewardTime = rewards::ReadLocalTime("NextRewardTime").value_or(now);
-    // The clock moved back: the countdown never reads longer than a fresh one.
-    if (nextRewardTime > now + kCountdownSeconds) {
-        engine::LogWarn("calendar: the countdown ended {} s from now; the clock moved back",
-                        nextRewardTime - now);
-        nextRewardTime = now + kCountdownSeconds;
-        rewards::WriteLocalTime("NextRewardTime", nextRewardTime);
-    }
+    HoldCountdown(now);
     canClaimReward = nextRewardTime - now <= 0;
     UpdateTimerDisplay();
     ShowSeventhDayPrize();
 }
 
 void DAILYREWARDSCRIPT::Update() {
-    if (!canClaimReward) UpdateTimerDisplay();
+    if (canClaimReward) return;
+    UpdateTimerDisplay();
+    // The countdown ran out while the menu stood open: the marker says a day waits.
+    if (canClaimReward && DayCameDue()) engine::SetActive(REWARDReadyImage, true);
+}
+
+// A day not offered yet whose waiting period has passed since the scene started.
+bool DAILYREWARDSCRIPT::DayCameDue() {
+    if (isRewardAvailable || SavedDay() >= kDays) return false;
+    const std::optional<std::int64_t> last = LastClaim();
+    return !last || rewards::WaitingPeriodPassed(*last, Now(), selectTimeFrame, time);
 }
 
 // "LastClaim" as Unix seconds; anything else counts as no claim. A claim in the future (the
@@ -232,8 +236,20 @@ void DAILYREWARDSCRIPT::OnRewardButtonClicked() {
     UpdateTimerDisplay();
 }
 
+// The clock moved back, before this scene or while it runs: the countdown never reads longer
+// than a fresh one.
+void DAILYREWARDSCRIPT::HoldCountdown(std::int64_t now) {
+    if (nextRewardTime <= now + kCountdownSeconds) return;
+    engine::LogWarn("calendar: the countdown ended {} s from now; the clock moved back",
+                    nextRewardTime - now);
+    nextRewardTime = now + kCountdownSeconds;
+    rewards::WriteLocalTime("NextRewardTime", nextRewardTime);
+}
+
 void DAILYREWARDSCRIPT::UpdateTimerDisplay() {
-    const std::int64_t remaining = nextRewardTime - Now();
+    const std::int64_t now = Now();
+    HoldCountdown(now);
+    const std::int64_t remaining = nextRewardTime - now;
     if (remaining <= 0) canClaimReward = true;
     const std::string text = rewards::CountdownText(remaining);
     if (auto* label = timerText.Get()) label->SetText(text);
@@ -329,6 +345,15 @@ engine::Sequence DAILYREWARDSCRIPT::OpenSequence(int tile) {
 
 void DAILYREWARDSCRIPT::ShowRewardPanel() {
     rewards::ButtonSound();
+    if (DayCameDue()) {
+        day = SavedDay();
+        isRewardAvailable = true;
+        claimedThisVisit_ = false;
+        // Drawn as at the scene's start: the countdown restarts at the claim, not here.
+        canClaimReward = false;
+        GetDisplay();
+        UpdateTimerDisplay();
+    }
     ShowAnimation("menu", 0);
     StartSequence(ShowPanelAfterMenu());
 }

@@ -93,6 +93,8 @@ class DAILYREWARDSCRIPT : public engine::Component {
     void AfterClaim();
     void ShowSeventhDayPrize();
     std::optional<std::int64_t> LastClaim();
+    bool DayCameDue();
+    void HoldCountdown(std::int64_t now);
     void DrawSprites();
     void DrawColors();
     void DrawObjects();

@@ -27,15 +27,6 @@ void timer::OnDestroy() {
 void timer::Start() {
     const std::int64_t now = engine::device().UnixSeconds();
     nextSpinTime = rewards::ReadLocalTime("NextSpinTime").value_or(now);
-    // The clock moved back: the wait never reads longer than one cooldown from now.
-    const auto cooldown = static_cast<std::int64_t>(timernum);
-    if (nextSpinTime > now + cooldown) {
-        engine::LogWarn("spin: the cooldown ended {} s from now; the clock moved back",
-                        nextSpinTime - now);
-        nextSpinTime = now + cooldown;
-        rewards::WriteLocalTime("NextSpinTime", nextSpinTime);
-        engine::prefs().Save();
-    }
     if (auto* button = spinButton.Get())
         button->onClick.AddListener(this, [this] { OnSpinButtonClicked(); });
     UpdateTimerDisplay();
@@ -45,8 +36,22 @@ void timer::Update() {
     if (!canSpin) UpdateTimerDisplay();
 }
 
+// The clock moved back, before this scene or while it runs: the wait never reads longer than
+// one cooldown from now.
+void timer::HoldCooldown(std::int64_t now) {
+    const auto cooldown = static_cast<std::int64_t>(timernum);
+    if (nextSpinTime <= now + cooldown) return;
+    engine::LogWarn("spin: the cooldown ended {} s from now; the clock moved back",
+                    nextSpinTime - now);
+    nextSpinTime = now + cooldown;
+    rewards::WriteLocalTime("NextSpinTime", nextSpinTime);
+    engine::prefs().Save();
+}
+
 void timer::UpdateTimerDisplay() {
-    const std::int64_t remaining = nextSpinTime - engine::device().UnixSeconds();
+    const std::int64_t now = engine::device().UnixSeconds();
+    HoldCooldown(now);
+    const std::int64_t remaining = nextSpinTime - now;
     canSpin = remaining <= 0;
     const std::string text = rewards::CountdownText(remaining);
     if (auto* label = timerText.Get()) label->SetText(text);

@@ -46,6 +46,7 @@ class timer : public engine::Component {
     int lastPrize = -1;  // the index drawn by the last spin
 
   private:
+    void HoldCooldown(std::int64_t now);
     engine::Sequence TurnTo(int prize);
     void Light(int segment);
     bool turning_ = false;

@@ -62,6 +62,19 @@ TEST(MazeFlow, TheEndPointPlaysTheCelebrationInStepsThenLoadsTheResultOnce) {
     EXPECT_EQ(m.completeLoads, 1);
 }
 
+// The pause between the end point and the result screen would let the win be left behind.
+TEST(MazeFlow, NoPauseOnTheWayToTheResultScreen) {
+    MazeWorld m;
+    m.Start(9);
+    m.TeleportTo("EndPoint");
+    m.flow().GamePause();
+    EXPECT_EQ(engine::gameTime().timeScale, 1.0f);
+    EXPECT_FALSE(m.w.h.Active(results_test::kLengthyPanel));
+    m.w.h.StepSeconds(3.0f);
+    EXPECT_FALSE(m.w.h.Active("Canvas/PausePanel"));
+    EXPECT_EQ(m.completeLoads, 1);
+}
+
 TEST(MazeFlow, PauseWaitsInRealTimeForItsPanelAndRestartKeepsTheLevel) {
     MazeWorld m;
     m.Start(2);

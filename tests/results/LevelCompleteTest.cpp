@@ -155,6 +155,20 @@ TEST(LevelComplete, EachWayOut) {
     }
 }
 
+// A trial left unfinished (Home after a lent lion's level) leaves its mark behind; a lion the
+// player owns and picked afterwards is not lent, and Next keeps it.
+TEST_F(CompleteFixture, NextKeepsAnOwnedLionThatAStaleTrialMarkNames) {
+    Win(kCareer, 5, 5);
+    w.h.prefs().SetInt("triallionreset", 1);
+    w.h.prefs().SetInt("lion2", 1001);
+    w.h.prefs().SetInt("CurrentLions", 2);
+    ASSERT_EQ(w.h.Press(kNext), "");
+    w.h.StepSeconds(6.1f);
+    EXPECT_EQ(w.h.SceneName(), "MainGameCareer");
+    EXPECT_EQ(w.Pref("CurrentLions"), 2);
+    EXPECT_EQ(w.Pref("triallionreset"), 0);
+}
+
 TEST_F(CompleteFixture, TheDoubleRewardPaysOnceAVisitAndIsSaved) {
     Win(kCareer, 5, 5);
     ASSERT_EQ(w.h.Press(kButton2x), "");

@@ -127,6 +127,33 @@ TEST(Calendar, AClaimWhileTheCalendarOpensLeavesTheMenuWhole) {
     EXPECT_EQ(w.h.Press(kMenuPanel + "/Play"), "") << "the main panel answers again";
 }
 
+// The menu left open over the end of the countdown: the marker and DAILY offer the next day
+// without going through another screen first.
+TEST(Calendar, ADayThatComesDueWhileTheMenuIsOpenCanBeClaimedThere) {
+    MenuWorld w(kCalendarOn);
+    EnterAt(w, kAt2330, {{"Coins", 0}});
+    ClaimAndClose(w);
+    w.Wait(2.0f);
+    w.h.SetClock(kAt2330 + kDay + 60);
+    w.Wait(0.5f);
+    EXPECT_EQ(w.h.Text(kButton + "/Countdown"), "00:00:00");
+    EXPECT_TRUE(w.Active(kButton + "/Ready")) << "the marker follows the countdown";
+    w.Press(kButton);
+    ASSERT_TRUE(w.WaitFor(kBox + "/Claim", 3.0f)) << "DAILY offers the day that came due";
+    w.Wait(1.0f);
+    EXPECT_EQ(w.h.Text(kBox + "/Countdown"), "00:00:00");
+    w.h.SetClock(kAt2330 + kDay + 600);
+    ClaimAndClose(w);
+    w.Wait(1.0f);
+    EXPECT_EQ(w.h.Text(kBox + "/Countdown"), "23:59:59") << "counted from the claim";
+    EXPECT_EQ(w.Pref("Coins"), 250 + 500);
+    EXPECT_EQ(w.Pref("RewardDay"), 2);
+    w.Wait(2.0f);
+    EXPECT_EQ(w.HalfShown(), "");
+    DAILYREWARDSCRIPT::i->ClaimReward();
+    EXPECT_EQ(w.Pref("RewardDay"), 2) << "and only that day";
+}
+
 TEST(Calendar, NextDayFromTheHourOfTheClaimAndAWeekAwayPaysOnlyTheNextDay) {
     MenuWorld w(kCalendarOn);
     EnterAt(w, kAt2330);
@@ -181,6 +208,9 @@ TEST(Calendar, AClockMovedBackNeverPaysAgainAndLocksForOnePeriodAtMost) {
     EnterAt(w, kAt2330);
     ClaimAndClose(w);
     const std::int64_t back = kAt2330 - 3 * kDay;
+    w.h.SetClock(back);
+    w.Wait(0.1f);
+    EXPECT_LE(w.h.Text(kButton + "/Countdown"), "24:00:00") << "moved while it is open";
     EnterAt(w, back);
     EXPECT_FALSE(w.Active(kPanel));
     EXPECT_EQ(w.Pref("RewardDay"), 1);

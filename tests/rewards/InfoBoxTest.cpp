@@ -149,16 +149,17 @@ TEST(InfoBox, APreyDeathInPlayCountsAndThePausePanelOpensTheBoxThatRefusesAPlaye
         if (services::hunt_record::IsHuntedAnimal(e->EnemyName) && e->IsEnemyAlive) prey = e;
     ASSERT_NE(prey, nullptr);
     const std::string animal = prey->EnemyName;
-    GameManager::instance->EnemyOnDeath(prey);
-    GameManager::instance->EnemyOnDeath(prey);  // one death counts once
-    EXPECT_EQ(h.prefs().GetInt(animal), 1) << animal;
 
+    // Paused first: this one death wins the level, and a won level takes no pause.
     GameManager::instance->PausedLevl();
     ASSERT_TRUE(h.StepUntil(
         [&] {
             return h.Active("Canvas/PausePanel") && !h.Active("AdsInappManager/LoadingAdPanel");
         },
         15.0f));
+    GameManager::instance->EnemyOnDeath(prey);
+    GameManager::instance->EnemyOnDeath(prey);  // one death counts once
+    EXPECT_EQ(h.prefs().GetInt(animal), 1) << animal;
     ASSERT_EQ(h.Press("Canvas/PausePanel/Box/Info"), "");
     EXPECT_TRUE(h.Active("InfoBox/Panel"));
     Info().PlayerSelection(3);

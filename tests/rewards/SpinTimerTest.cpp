@@ -74,6 +74,9 @@ TEST(SpinTimer, AClockMovedBackWaitsOneCooldownAtMost) {
     MenuWorld w;
     EnterAt(w, kNoon);
     Spin(w);
+    w.h.SetClock(kNoon - 2 * 24 * 3600);
+    w.Wait(0.1f);
+    EXPECT_LE(w.h.Text(kOpen + "/Countdown"), "06:00:00") << "moved while the menu is open";
     EnterAt(w, kNoon - 2 * 24 * 3600);
     EXPECT_EQ(w.h.Text(kOpen + "/Countdown").substr(0, 2), "05") << "never more than six hours";
     const int coins = w.Pref("Coins");
