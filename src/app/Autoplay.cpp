@@ -9,7 +9,6 @@
 #include "app/AutoplayMaze.h"
 #include "app/AutoplayMenu.h"
 #include "platform/engine/Engine.h"
-#include "platform/store/SavedState.h"
 
 namespace app {
 namespace {
@@ -19,6 +18,7 @@ constexpr const char* kMazeScene = "MazeModeGame";
 constexpr const char* kWonScene = "LevelCompleteScene";
 constexpr const char* kLostScene = "LevelFailScene";
 constexpr const char* kMenuScene = "MainMenu";
+constexpr const char* kCoinsLabel = "Canvas/CompletePanel/Coins/Value";
 // Game seconds a try may take before the bot gives it up through the pause panel.
 constexpr double kTryLimit = 600.0;
 // Real seconds on one screen with nothing to press before the run is called stuck.
@@ -37,7 +37,7 @@ Autoplay::Autoplay(const AutoplayOptions& options)
       verbose_(options.verbose),
       hands_(std::make_unique<AutoplayHands>(options.verbose)),
       career_(std::make_unique<CareerPlayer>(options.verbose)),
-      maze_(std::make_unique<MazePlayer>()),
+      maze_(std::make_unique<MazePlayer>(options.verbose)),
       menu_(std::make_unique<MenuPilot>()),
       shotsDir_(options.shotsDir),
       shotEvery_(options.shotEvery) {}
@@ -66,7 +66,7 @@ void Autoplay::OnSceneChange(engine::Engine& engine, const std::string& scene) {
         maze_->Stop();
         tryGameTime_ = now - tryStartedAt_;
     }
-    if (scene_ == kWonScene) ReportWin(engine);
+    if (scene_ == kWonScene) ReportWin();
     if (verbose_) std::cerr << "autoplay: scene " << scene << "\n";
     scene_ = scene;
     sceneSince_ = engine.time.realtimeSinceStartup();
@@ -74,7 +74,7 @@ void Autoplay::OnSceneChange(engine::Engine& engine, const std::string& scene) {
     if (IsPlayScene(scene)) {
         tryStartedAt_ = now;
         career_ = std::make_unique<CareerPlayer>(verbose_);
-        maze_ = std::make_unique<MazePlayer>();
+        maze_ = std::make_unique<MazePlayer>(verbose_);
     } else if (scene == kWonScene) {
         wonPending_ = true;
     } else if (scene == kLostScene || (scene == kMenuScene && gaveUp_)) {
@@ -111,6 +111,9 @@ void Autoplay::Play(engine::Engine& engine, const std::string& scene) {
         }
         return;
     }
+    if (scene == kWonScene)
+        if (const std::string coins = ShownText(engine.world, kCoinsLabel); !coins.empty())
+            coinsShown_ = coins;
     if (hands_->Resting(engine)) return;
     bool waitForAd = false;
     const SeenButton* press = OverlayChoice(buttons, waitForAd);
@@ -153,19 +156,19 @@ void Autoplay::ShowButtons(const std::vector<SeenButton>& buttons) {
     std::cerr << "autoplay: buttons " << shown << "\n";
 }
 
-void Autoplay::ReportWin(engine::Engine& engine) {
+void Autoplay::ReportWin() {
     if (!wonPending_) return;
     wonPending_ = false;
     const std::optional<LevelRef> level = plan_.Current();
     if (!level) return;
-    const engine::SavedState* prefs = engine.prefs.get();
-    const int coins = prefs ? prefs->GetInt("Coins") : 0;
     char time[32];
     std::snprintf(time, sizeof time, "%.1f", tryGameTime_);
     std::cout << "autoplay: " << LevelName(*level) << " won: game time " << time << " s, coins "
-              << coins << ", health " << (level->mode == PlayMode::Career ? healthShown_ : "-")
-              << ", deaths " << deaths_ << ", lost tries " << plan_.failedTries() << std::endl;
+              << coinsShown_ << ", health "
+              << (level->mode == PlayMode::Career ? healthShown_ : "-") << ", deaths " << deaths_
+              << ", lost tries " << plan_.failedTries() << std::endl;
     deaths_ = 0;
+    coinsShown_ = "-";
     plan_.Won();
 }
 

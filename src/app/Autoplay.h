@@ -48,7 +48,7 @@ class Autoplay {
     void Play(engine::Engine& engine, const std::string& scene);
     void GiveUp(engine::Engine& engine, const std::vector<SeenButton>& buttons);
     void ShowButtons(const std::vector<SeenButton>& buttons);
-    void ReportWin(engine::Engine& engine);
+    void ReportWin();
     void LevelLost();
     void Fail(const std::string& why);
     void Finish();
@@ -66,6 +66,7 @@ class Autoplay {
     double tryStartedAt_ = 0.0;  // game time the play scene of this try came
     double tryGameTime_ = 0.0;   // game seconds of the last try, to the result screen
     std::string healthShown_;
+    std::string coinsShown_ = "-";  // the result screen's coin label
     std::string lastShown_;
     std::string lastPaths_;  // the buttons on screen at the last look
     int deaths_ = 0;

@@ -1,21 +1,17 @@
 #include "app/AutoplayCareer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iostream>
 
 #include "app/AutoplayHands.h"
 #include "app/AutoplayMenu.h"
 #include "app/UiAccess.h"
-#include "career/GameManager.h"
-#include "career/NewPlayerController.h"
-#include "platform/anim/MeshRenderer.h"
-#include "platform/animal/AttackVolume.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/DrawnObjects.h"
 #include "platform/scene/World.h"
-#include "platform/ui/Text.h"
-#include "platform/window/KeyShortcut.h"
 
 namespace app {
 namespace {
@@ -25,6 +21,12 @@ constexpr const char* kStrikeButton = "Canvas/MainGameUI/AttackButton";
 constexpr const char* kAutoButton = "Canvas/MainGameUI/AutoAttackButton";
 constexpr double kLookAtTasksEvery = 6.0;  // game seconds between looks at the task panel
 constexpr float kTowerReach = 4.5f;        // metres from the tower's side where a strike lands
+constexpr float kStrikeReach = 2.9f;       // metres from the lion to the prey's middle
+constexpr float kCloseIn = 1.6f;           // nearer than this ...
+constexpr float kCloseCosine = 0.0f;       // ... a prey anywhere ahead is met
+constexpr float kFarCosine = 0.77f;        // farther, within about 40 degrees of the nose
+constexpr float kBodyHeight = 0.8f;        // where on the prey the eye looks for its body
+constexpr const char* kHealthLabel = "Canvas/MainGameUI/HealthText";
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -39,24 +41,12 @@ float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
 }
 
-// The key the strike button is bound to (the keys legend shows it; a rebind moves it).
+// The key the strike button shows on its badge (a rebind changes the badge at once); the
+// default key until the badge has been drawn.
 std::string StrikeKey(engine::World& world) {
-    engine::GameObject* button = world.FindByPath(kStrikeButton);
-    auto* shortcut = button ? button->GetComponent<engine::KeyShortcut>() : nullptr;
-    return shortcut && !shortcut->key.empty() ? shortcut->key : "f";
-}
-
-// The prey is right in front of the lion's jaws: what the lion's strike would reach.
-bool InReach(const engine::GameObject& target) {
-    GameManager* gm = GameManager::instance.Get();
-    NewPlayerController* lion = gm ? gm->playercontroller.Get() : nullptr;
-    engine::GameObject* trigger = lion ? lion->NormalAttackTrigger.Get() : nullptr;
-    auto* volume = trigger ? trigger->GetComponent<engine::AttackVolume>() : nullptr;
-    if (!volume) return false;
-    for (const engine::GameObject* inside : volume->Inside())
-        for (const engine::GameObject* o = inside; o; o = o->parent())
-            if (o == &target) return true;
-    return false;
+    std::string key = ShownText(world, std::string(kStrikeButton) + "/KeyHint/Text");
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key.empty() ? "f" : key;
 }
 
 bool OnScreen(const glm::vec3& point) {
@@ -64,6 +54,14 @@ bool OnScreen(const glm::vec3& point) {
     if (!camera) return false;
     const glm::vec3 p = camera->WorldToScreenPoint(point, {1.0f, 1.0f});
     return p.z > 0.0f && p.x >= 0.0f && p.x <= 1.0f && p.y >= 0.0f && p.y <= 1.0f;
+}
+
+// A prey is in reach when the lion is close to it and faces it, as the screen and the map
+// show: its mark on the minimap a short step from the lion, its body on screen, and the lion's
+// nose pointing its way.
+bool InReach(const engine::GameObject& lion, const glm::vec3& prey, const glm::vec3& body) {
+    return StrikeWouldMeet(lion.transform().position(), lion.transform().forward(), prey) &&
+           OnScreen(body);
 }
 
 bool TutorialShown(engine::World& world) {
@@ -76,6 +74,19 @@ bool TutorialShown(engine::World& world) {
 
 }  // namespace
 
+// The strike lands in front of the jaws, so the nearer the prey, the wider the angle that
+// still meets it.
+bool StrikeWouldMeet(const glm::vec3& lion, const glm::vec3& facing, const glm::vec3& prey) {
+    const float distance = FlatDistance(lion, prey);
+    if (distance > kStrikeReach) return false;
+    if (distance < 0.5f) return true;
+    const glm::vec2 flatFacing(facing.x, facing.z);
+    if (glm::length(flatFacing) < 1e-4f) return false;
+    const glm::vec2 to = glm::vec2(prey.x - lion.x, prey.z - lion.z) / distance;
+    const float cosine = glm::dot(glm::normalize(flatFacing), to);
+    return cosine >= (distance < kCloseIn ? kCloseCosine : kFarCosine);
+}
+
 void CareerPlayer::Stop(engine::Engine& engine) {
     keys_.ReleaseAll(engine);
     moving_ = false;
@@ -83,8 +94,8 @@ void CareerPlayer::Stop(engine::Engine& engine) {
 
 void CareerPlayer::Step(engine::Engine& engine, const std::vector<SeenButton>& buttons,
                         AutoplayHands& hands) {
-    if (GameManager* gm = GameManager::instance.Get())
-        if (engine::ui::Text* health = gm->HEALTHPERCENTTEXT.Get()) health_ = health->text;
+    if (const std::string health = ShownText(engine.world, kHealthLabel); !health.empty())
+        health_ = health;
     const bool playing = Shown(engine.world, kStrikeButton);
     if (!playing || !hands.Resting(engine))
         if (PressForScreen(engine, buttons, hands)) {
@@ -154,9 +165,9 @@ void CareerPlayer::LookAtTasks(engine::Engine& engine, const std::vector<SeenBut
 
 engine::GameObject* CareerPlayer::TowerInSight(engine::Engine& engine) {
     if (tower_) return tower_.Get();
-    for (engine::MeshRenderer* looks : engine.world.FindObjectsOfType<engine::MeshRenderer>())
-        if (looks->model == "Tower" && OnScreen(looks->transform().position())) {
-            tower_ = &looks->gameObject();
+    for (const engine::render::DrawnMesh& drawn : engine::render::DrawnMeshes(engine.world))
+        if (drawn.model == "Tower" && OnScreen(drawn.position)) {
+            tower_ = drawn.object;
             break;
         }
     return tower_.Get();
@@ -197,8 +208,7 @@ engine::GameObject* CareerPlayer::PickTarget(engine::Engine& engine, const Minim
 }
 
 void CareerPlayer::Hunt(engine::Engine& engine, const MinimapView& map) {
-    GameManager* gm = GameManager::instance.Get();
-    engine::GameObject* lion = gm ? gm->CurrentPlyer.Get() : nullptr;
+    engine::GameObject* lion = map.lion;  // the map is centred on the lion
     if (!lion) return;
     glm::vec3 at{0.0f};
     bool strikes = false;
@@ -233,11 +243,17 @@ void CareerPlayer::Hunt(engine::Engine& engine, const MinimapView& map) {
         std::cerr << "autoplay: lion at " << p.x << "," << p.z << " after " << target->Path()
                   << " at " << at.x << "," << at.z << "\n";
     }
-    const bool reach = target == tower_.Get()
-                           ? FlatDistance(lion->transform().position(), at) < kTowerReach + 1.0f
-                           : InReach(*target);
+    const bool reach =
+        target == tower_.Get()
+            ? FlatDistance(lion->transform().position(), at) < kTowerReach + 1.0f
+            : InReach(*lion, at,
+                      target->transform().position() + glm::vec3(0.0f, kBodyHeight, 0.0f));
     if (strikes && reach && now - lastStrike_ >= kStrikeEvery) {
-        keys_.Tap(engine, StrikeKey(engine.world));
+        const std::string key = StrikeKey(engine.world);
+        if (verbose_ && key != strikeKey_)
+            std::cerr << "autoplay: the strike key is " << key << "\n";
+        strikeKey_ = key;
+        keys_.Tap(engine, key);
         lastStrike_ = now;
     }
 }

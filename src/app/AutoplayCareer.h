@@ -20,6 +20,10 @@ namespace app {
 
 class AutoplayHands;
 
+// Whether a strike now meets a prey whose middle is at `prey`, for a lion at `lion` facing
+// `facing`: a short step away and ahead of its nose (nearer, a wider angle still meets it).
+bool StrikeWouldMeet(const glm::vec3& lion, const glm::vec3& facing, const glm::vec3& prey);
+
 class CareerPlayer {
   public:
     explicit CareerPlayer(bool verbose) : verbose_(verbose) {}
@@ -50,6 +54,7 @@ class CareerPlayer {
     double lastStrike_ = -1e9;
     double lastReport_ = -1e9;  // game time of the last verbose line on the chase
     std::string health_;
+    std::string strikeKey_;      // as the strike button's badge showed it last
     std::vector<TaskRow> rows_;  // what the task panel said when it was last shown
     double rowsSeenAt_ = -1e9;   // game time
 };

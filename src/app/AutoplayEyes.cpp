@@ -45,6 +45,11 @@ bool Shown(engine::World& world, const std::string& path) {
     return object && object->activeInHierarchy();
 }
 
+std::string ShownText(engine::World& world, const std::string& path) {
+    engine::GameObject* label = world.FindByPath(path);
+    return label && label->activeInHierarchy() ? LabelText(*label) : std::string();
+}
+
 std::optional<int> NumberIn(const std::string& label) {
     size_t i = 0;
     while (i < label.size() && !std::isdigit(static_cast<unsigned char>(label[i]))) ++i;
@@ -81,7 +86,7 @@ glm::vec3 OnMapRim(const glm::vec3& centre, const glm::vec3& point, float radius
 
 std::optional<MinimapView> ReadMinimap(engine::World& world) {
     auto* map = world.FindObjectOfType<engine::ui::Minimap>();
-    const engine::GameObject* lion = map ? map->center.Get() : nullptr;
+    engine::GameObject* lion = map ? map->center.Get() : nullptr;
     if (!lion) return std::nullopt;
     MinimapView view;
     view.lion = lion;

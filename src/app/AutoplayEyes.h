@@ -38,6 +38,9 @@ struct TaskRow {
     bool done() const { return achieved >= required; }
 };
 
+// The whole text of the label at path while it is shown; empty when it is not.
+std::string ShownText(engine::World& world, const std::string& path);
+
 // The shown rows of the play's task panel, top to bottom.
 std::vector<TaskRow> ReadTaskRows(engine::World& world);
 // "3" -> 3, "/ 4" -> 4; nullopt when the label holds no number.
@@ -51,7 +54,7 @@ struct MinimapMark {
 
 struct MinimapView {
     glm::vec3 centre{0.0f};  // the lion the map is centred on
-    const engine::GameObject* lion = nullptr;
+    engine::GameObject* lion = nullptr;
     std::vector<MinimapMark> marks;
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 // The autoplay bot in a maze level: it closes the objective, then plays the maze with the
-// movement keys alone (MazePlaythrough), the way the guide line and the pieces on screen show.
+// movement keys alone (MazePlaythrough), the way the guide line and the pieces on screen show
+// (MazeEyes).
 #include <memory>
 #include <vector>
 
 #include "app/AutoplayEyes.h"
+#include "app/AutoplayMazeEyes.h"
 
 class MazePlaythrough;
 
@@ -18,13 +20,18 @@ class AutoplayHands;
 
 class MazePlayer {
   public:
-    MazePlayer();
+    explicit MazePlayer(bool verbose = false);
     ~MazePlayer();
 
     void Step(engine::Engine& engine, const std::vector<SeenButton>& buttons, AutoplayHands& hands);
     void Stop();
 
   private:
+    void Report(engine::Engine& engine, const MazeView& view);
+
+    bool verbose_;
+    double lastReport_ = -1e9;  // game time
+    MazeEyes eyes_;
     std::unique_ptr<MazePlaythrough> play_;
 };
 

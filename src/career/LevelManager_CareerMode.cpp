@@ -5,6 +5,7 @@
 #include "career/GameManager.h"
 #include "career/TutorialScpt.h"
 #include "platform/anim/MeshRenderer.h"
+#include "platform/animal/LionController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/FollowCamera.h"
 #include "platform/engine/Engine.h"
@@ -16,6 +17,15 @@ namespace {
 constexpr float kCutSceneCutDelay = 0.25f;  // game seconds into the fade before the first shot
 constexpr float kCutSceneEndDelay = 0.5f;   // game seconds into the fade back to the play
 constexpr float kEndingFadeWait = 1.1f;
+
+// The player's keys steer the lion only outside cutscenes: from the fade into one to the
+// fade back to the play, held keys leave it where it stands.
+void SteerLion(GameManager* gm, bool on) {
+    engine::GameObject* lion = gm ? gm->CurrentPlyer.Get() : nullptr;
+    if (auto* steering = lion ? lion->GetComponent<engine::LionController>() : nullptr)
+        steering->SetEnabled(on);
+}
+
 }  // namespace
 
 void LevelManager_CareerMode::OnEnable() {
@@ -57,6 +67,7 @@ void LevelManager_CareerMode::EndingCutScenestart(bool FaderNeed) {
 
 engine::Sequence LevelManager_CareerMode::DelayStartingCutScenestart() {
     GameManager* gm = GameManager::instance.Get();
+    SteerLion(gm, false);
     SwitchTaskObjects(true, TaskObjects.size());
     if (gm) {
         engine::SetActive(gm->CutScneUI, true);
@@ -80,6 +91,7 @@ engine::Sequence LevelManager_CareerMode::DelayStartingCutSceneEnd() {
         if (auto* camera = gm->followCamera.Get()) camera->gameObject().SetActive(true);
         engine::SetActive(gm->Main_Camera, true);
         engine::SetActive(gm->CurrentPlyer, true);
+        SteerLion(gm, true);
     }
     // Only the task objects that exist: a short list, or a target already gone, is skipped.
     SwitchTaskObjects(true, static_cast<size_t>(std::max(howmanyobjectsneed, 0)));
@@ -89,6 +101,7 @@ engine::Sequence LevelManager_CareerMode::DelayStartingCutSceneEnd() {
 
 engine::Sequence LevelManager_CareerMode::DelayEndingCutScenestart(bool FaderNeed) {
     GameManager* gm = GameManager::instance.Get();
+    SteerLion(gm, false);
     SwitchTaskObjects(false, TaskObjects.size());
     if (gm) engine::SetActive(gm->CutScneUI, true);
     if (FaderNeed) {

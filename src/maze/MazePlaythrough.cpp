@@ -30,31 +30,50 @@ glm::vec3 Flat(glm::vec3 v) {
 }  // namespace
 
 bool MazePlaythrough::Tick() {
+    return Play(ViewByNames());
+}
+
+MazeView MazePlaythrough::ViewByNames() {
+    MazeView view;
     LevelManager_MazeMode* flow = LevelManager_MazeMode::instance.Get();
-    GameObject* lion = flow ? flow->player.Get() : nullptr;
+    view.lion = flow ? flow->player.Get() : nullptr;
     GameObject* level = flow && static_cast<size_t>(flow->LevelNo) < flow->Levels.size()
                             ? flow->Levels[static_cast<size_t>(flow->LevelNo)].Get()
                             : nullptr;
-    if (!flow || !lion || !level || flow->isCompleted) return Finish();
-    const std::string n = std::to_string(stage_ + 1);
-    GameObject* door = level->Find("Pieces/Door " + n);
-    GateAnim* gate = door ? door->GetComponent<GateAnim>() : nullptr;
-    if (gate && gate->isOpen()) {
-        ++stage_;
-        return false;
+    if (!flow || !level || flow->isCompleted) {
+        view.over = true;
+        return view;
     }
-    if (!gate) {
+    GameObject* door = nullptr;
+    for (;; ++stage_) {
+        door = level->Find("Pieces/Door " + std::to_string(stage_ + 1));
+        GateAnim* gate = door ? door->GetComponent<GateAnim>() : nullptr;
+        if (!gate) door = nullptr;
+        if (!gate || !gate->isOpen()) break;
+    }
+    if (!door) {
         if (GameObject* end = level->Find("Pieces/EndPoint"))
-            Walk(*lion, end->transform().position());
-        return false;
+            view.end = end->transform().position();
+        return view;
     }
+    view.door = door->transform().position();
+    const std::string n = std::to_string(stage_ + 1);
+    if (GameObject* hole = level->Find("Pieces/Hole " + n))
+        view.hole = hole->transform().position();
     GameObject* ball = level->Find("Pieces/Ball " + n);
-    GameObject* hole = level->Find("Pieces/Hole " + n);
-    if (ball && hole && !ball->IsDestroying())
-        Push(*lion, ball->transform().position(), hole->transform().position());
-    else
-        OpenDoor(*lion, door->transform().position(),
-                 hole ? hole->transform().position() : lion->transform().position());
+    if (ball && !ball->IsDestroying()) view.ball = ball->transform().position();
+    return view;
+}
+
+bool MazePlaythrough::Play(const MazeView& view) {
+    if (view.over || !view.lion) return Finish();
+    GameObject& lion = *view.lion;
+    if (view.ball && view.hole)
+        Push(lion, *view.ball, *view.hole);
+    else if (view.door)
+        OpenDoor(lion, *view.door, view.hole.value_or(lion.transform().position()));
+    else if (view.end)
+        Walk(lion, *view.end);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/LongLivedControllers.h"
 
 #include "core/ControlBindings.h"
+#include "menu/PortraitLayout.h"
 #include "menu/SettingsScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
@@ -25,6 +26,11 @@ namespace ui = engine::ui;
 // a little below.
 constexpr float kSoundStart = 1.0f;
 constexpr float kMusicStart = 0.7f;
+// In a tall window the settings box and the dialog's box grow to the window's width; the
+// settings box stays clear of the medium rectangle in the bottom left corner.
+constexpr glm::vec2 kTallSettingsAt{0.0f, 150.0f};
+constexpr float kTallSettingsScale = 2.0f;
+constexpr float kTallDialogScale = 1.6f;
 
 engine::GameObject* AddVolumeSlider(engine::GameObject* box, const std::string& name,
                                     const std::string& label, float y, float value,
@@ -90,10 +96,12 @@ engine::GameObject* AddMusicManager(engine::World& world) {
 engine::GameObject* AddSettings(engine::World& world) {
     engine::GameObject* root = ui::CreateCanvas(world, "Settings", CanvasOrder::kSettings);
     auto* settings = root->AddComponent<SettingsScript>();
+    root->AddComponent<PortraitLayout>();  // before the boxes: they name their tall places
     engine::GameObject* panel = ui::CreatePanel(root, "SettingsPanel", {}, {}, ui::Theme::kOverlay);
     engine::GameObject* box = ui::CreatePanel(panel, "SettingPanel", {180.0f, 0.0f},
                                               {900.0f, 600.0f}, ui::Theme::kPanelLight);
     menu_ui::AddPopIn(box);
+    menu_ui::InTallWindow(box, kTallSettingsAt, kTallSettingsScale);
     ui::CreateText(box, "Title", "SETTINGS", {0.0f, 200.0f}, {700.0f, 90.0f}, 64.0f,
                    ui::Theme::kGold);
     settings->settingsPanel = panel;
@@ -112,9 +120,11 @@ engine::GameObject* AddSettings(engine::World& world) {
 engine::GameObject* AddPopUpManager(engine::World& world) {
     engine::GameObject* root = ui::CreateCanvas(world, "PopUpManager", CanvasOrder::kDialog);
     auto* manager = root->AddComponent<PopUpManager>();
+    root->AddComponent<PortraitLayout>();
     engine::GameObject* dialog = ui::CreatePanel(root, "Dialog", {}, {}, ui::Theme::kOverlay);
     engine::GameObject* box =
         ui::CreatePanel(dialog, "Box", {}, {1100.0f, 600.0f}, ui::Theme::kPanelLight);
+    menu_ui::InTallWindow(box, {0.0f, 0.0f}, kTallDialogScale);
     manager->popUpCanvas = dialog;
     manager->popUpHeadingText = ui::CreateText(box, "Heading", "", {0.0f, 200.0f}, {1000.0f, 90.0f},
                                                60.0f, ui::Theme::kGold);

@@ -1,8 +1,11 @@
 #include "ui/PopUpScript.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Tween.h"
 #include "ui/SoundManagerScript.h"
 
@@ -23,6 +26,7 @@ constexpr float kCloseLaterSeconds = 0.5f;
 
 constexpr float kBannerShownSeconds = 2.0f;
 constexpr float kBannerLeavingSeconds = 1.0f;
+constexpr float kBannerSmallest = 0.4f;  // of its size, on the shortest screen
 
 void SetNext(int value) {
     engine::prefs().SetInt("Rewrdedunlocklevel", value);
@@ -186,12 +190,21 @@ void PopUpScript::NewAchievementUnlocked() {
 
 engine::Sequence PopUpScript::PlayAchievementBanner() {
     if (!achievementUnlocked) co_return;
+    FitAchievementBanner();
     achievementUnlocked->SetActive(true);
     PlayTween(*achievementUnlocked, "movedown");
     co_await engine::Wait(kBannerShownSeconds);
     if (achievementUnlocked) PlayTween(*achievementUnlocked, "moveup");
     co_await engine::Wait(kBannerLeavingSeconds);
     if (achievementUnlocked) achievementUnlocked->SetActive(false);
+}
+
+void PopUpScript::FitAchievementBanner() {
+    auto* rect = achievementUnlocked->GetComponent<engine::ui::RectTransform>();
+    if (!rect || rect->sizeDelta.y <= 0.0f) return;
+    const float room = engine::ui::ScreenArea().size().y - achievementClearance;
+    const float scale = std::clamp(room / rect->sizeDelta.y, kBannerSmallest, 1.0f);
+    achievementUnlocked->transform().localScale = glm::vec3(scale, scale, 1.0f);
 }
 
 SAVANNA_REGISTER(PopUpScript) {

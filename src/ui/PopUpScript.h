@@ -18,6 +18,9 @@ class PopUpScript : public engine::Component {
     engine::Ref<engine::ui::Text> buttontext;
     engine::Ref<engine::GameObject> popUpPanel;
     engine::Ref<engine::GameObject> achievementUnlocked;  // tweens "movedown" and "moveup"
+    // The height the advertisements keep free of the notice (the banner's strip above it, the
+    // medium rectangle below it, and the gaps): on a screen too short the notice shrinks.
+    float achievementClearance = 0.0f;
 
     void Awake() override;
 
@@ -47,4 +50,5 @@ class PopUpScript : public engine::Component {
     engine::Sequence HideAfter(float gameSeconds);
     engine::Sequence HideNextFrame();
     engine::Sequence PlayAchievementBanner();
+    void FitAchievementBanner();
 };

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayCareer.h"
 #include "app/AutoplayEyes.h"
+#include "app/AutoplayMazeEyes.h"
 #include "app/AutoplayMenu.h"
 #include "app/AutoplayPlan.h"
 #include "support/TempDir.h"
@@ -157,6 +159,51 @@ TEST(AutoplayEyes, ReadsCountsAndHoldsFarMarksOnTheMapsRim) {
     EXPECT_FLOAT_EQ(far.x, 10.0f);
     const glm::vec3 near{12.0f, 0.0f, 5.0f};
     EXPECT_EQ(app::OnMapRim(centre, near, 60.0f), near);
+}
+
+// The bot strikes at a prey a short step ahead of the lion's nose; nearer, one beside the nose
+// is met too, never one behind or out of reach.
+TEST(AutoplayStrike, MeetsAPreyCloseAndAheadOnly) {
+    struct Case {
+        glm::vec3 prey;
+        glm::vec3 facing;
+        bool meets;
+    };
+    const glm::vec3 north{0.0f, 0.0f, 1.0f};
+    const Case cases[] = {
+        {{0.0f, 0.0f, 2.0f}, north, true},                         // straight ahead
+        {{0.0f, 0.0f, 3.5f}, north, false},                        // ahead, out of reach
+        {{1.5f, 0.0f, 1.5f}, north, false},                        // 45 degrees off at 2 m
+        {{1.0f, 0.0f, 0.3f}, north, true},                         // close beside the nose
+        {{0.0f, 0.0f, -1.0f}, north, false},                       // behind
+        {{0.2f, 0.0f, -0.2f}, north, true},                        // under the lion's feet
+        {{0.0f, 0.0f, 2.0f}, glm::vec3(0.0f, 1.0f, 0.0f), false},  // no heading on the ground
+        {{2.0f, 1.5f, 0.0f}, glm::vec3(1.0f, 0.0f, 0.0f), true},   // height does not count
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(app::StrikeWouldMeet({0.0f, 0.0f, 0.0f}, c.facing, c.prey), c.meets)
+            << c.prey.x << "," << c.prey.z;
+}
+
+// A walk passes through a door only where it crosses the doorway the frame spans, whichever
+// way the door is turned.
+TEST(AutoplayMaze, ARouteCrossesADoorOnlyThroughItsDoorway) {
+    app::SeenPiece frame;
+    frame.model = "GateFrame";
+    frame.size = {3.5f, 2.6f, 0.5f};
+    const std::vector<glm::vec3> through{{0.0f, 0.0f, -3.0f}, {0.0f, 0.0f, 3.0f}};
+    const std::vector<glm::vec3> besideIt{{2.5f, 0.0f, -3.0f}, {2.5f, 0.0f, 3.0f}};
+    const std::vector<glm::vec3> alongIt{{-3.0f, 0.0f, 1.0f}, {3.0f, 0.0f, 1.0f}};
+    const std::vector<glm::vec3> upToIt{
+        {0.0f, 0.0f, -3.0f}, {0.0f, 0.0f, -1.0f}, {1.0f, 0.0f, -0.5f}};
+    EXPECT_TRUE(app::RouteCrossesDoor(through, frame));
+    EXPECT_FALSE(app::RouteCrossesDoor(besideIt, frame));
+    EXPECT_FALSE(app::RouteCrossesDoor(alongIt, frame));
+    EXPECT_FALSE(app::RouteCrossesDoor(upToIt, frame));
+    EXPECT_FALSE(app::RouteCrossesDoor({}, frame));
+    frame.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    EXPECT_FALSE(app::RouteCrossesDoor({{1.0f, 0.0f, -3.0f}, {1.0f, 0.0f, 3.0f}}, frame));
+    EXPECT_TRUE(app::RouteCrossesDoor({{-3.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}}, frame));
 }
 
 // A bad start is refused before the game runs, with the reason.

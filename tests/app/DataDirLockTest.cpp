@@ -7,13 +7,14 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/DataDirLock.h"
+#include "support/Savanna.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -41,26 +42,16 @@ TEST(DataDirLock, NoLockFileMeansNoGuard) {
     EXPECT_EQ(DataDirLock(dir.Path()).outcome(), DataDirLock::Outcome::NoLock);
 }
 
-struct Finished {
-    int exitCode = -1;
-    std::string out;
-};
-
-Finished Savanna(const fs::path& data, const std::string& args) {
-    const fs::path out = data.parent_path() / (data.filename().string() + "-out.txt");
-    const std::string command = std::string(SAVANNA_BINARY) + " " + args + " --data-dir '" +
-                                data.string() + "' > '" + out.string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    std::stringstream text;
-    text << std::ifstream(out).rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+test::SavannaRun Savanna(const fs::path& data, std::vector<std::string> args) {
+    args.insert(args.end(), {"--data-dir", data.string()});
+    return test::RunSavanna(std::move(args));
 }
 
 TEST(DataDirLock, ASecondGameOnTheSameDirectoryIsTurnedAway) {
     if (!fs::exists(SAVANNA_BINARY)) GTEST_SKIP() << SAVANNA_BINARY << " is not built";
     test::TempDir dir;
     const fs::path data = dir / "data";
-    ASSERT_EQ(Savanna(data, "prefs set Coins int 5").exitCode, 0);
+    ASSERT_EQ(Savanna(data, {"prefs", "set", "Coins", "int", "5"}).exitCode, 0);
     // The first game runs headless with nothing to end it, until the test stops it.
     const pid_t first = fork();
     ASSERT_GE(first, 0);
@@ -76,15 +67,15 @@ TEST(DataDirLock, ASecondGameOnTheSameDirectoryIsTurnedAway) {
         if (!held) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     EXPECT_TRUE(held) << "the first game never took the lock";
-    const Finished second = Savanna(data, "--headless --start-scene SplashScene");
-    const Finished prefs = Savanna(data, "prefs get Coins");
+    const test::SavannaRun second = Savanna(data, {"--headless", "--start-scene", "SplashScene"});
+    const test::SavannaRun prefs = Savanna(data, {"prefs", "get", "Coins"});
     kill(first, SIGTERM);
     int status = 0;
     waitpid(first, &status, 0);
     EXPECT_EQ(second.exitCode, 2);
-    EXPECT_THAT(second.out, HasSubstr("another game is running"));
-    EXPECT_EQ(prefs.exitCode, 0) << prefs.out;
-    EXPECT_THAT(prefs.out, HasSubstr("5"));
+    EXPECT_THAT(second.output, HasSubstr("another game is running"));
+    EXPECT_EQ(prefs.exitCode, 0) << prefs.output;
+    EXPECT_THAT(prefs.output, HasSubstr("5"));
 }
 
 }  // namespace

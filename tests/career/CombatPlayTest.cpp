@@ -2,7 +2,7 @@
 // rewarded refill, the power bar, and the five special moves with theirs.
 #include <gtest/gtest.h>
 
-#include "career/CareerOpening.h"
+#include "career/CareerPlay.h"
 
 #include "career/CustomInputManager.h"
 #include "career/DestructionScpt.h"
@@ -17,34 +17,11 @@
 #include "platform/ui/Tween.h"
 #include "services/AdsInappManager.h"
 #include "services/RewardDispatch.h"
-#include "support/WorldHarness.h"
-
-using testing_support::WorldHarness;
 
 namespace {
 
-struct Play {
-    WorldHarness h;
-
-    explicit Play(int level) {
-        h.RegisterScene("LevelCompleteScene", [](engine::World&) {});
-        h.RegisterScene("LevelFailScene", [](engine::World&) {});
-        h.prefs().SetInt("CurrentMode", game_mode::kCareerMode);
-        h.prefs().SetInt("LevelSelected", level);
-        Reload();
-    }
-    void Reload() {
-        EXPECT_TRUE(h.LoadScene("MainGameCareer"));
-        h.StepFrames(3);
-        career_test::SkipOpeningCutScene(h);
-    }
-    // Closes the objective panel and lets its interstitial pass: the HUD takes presses.
-    void StartPlaying() {
-        EXPECT_EQ(h.Press("Canvas/ObjectivePanel/Box/CloseButton"), "");
-        career_test::CloseInterstitial(h);
-        h.StepSeconds(8.0f);
-    }
-    GameManager& gm() { return *GameManager::instance.Get(); }
+struct Play : career_test::CareerPlay {
+    using CareerPlay::CareerPlay;
     CustomInputManager& input() { return *gm().gameObject().GetComponent<CustomInputManager>(); }
     NewPlayerController& lion() { return *gm().playercontroller.Get(); }
     bool Active(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }

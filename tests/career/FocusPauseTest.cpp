@@ -1,32 +1,19 @@
 // Losing the window's focus in play stops game time under an overlay until a click.
 #include <gtest/gtest.h>
 
-#include "career/CareerOpening.h"
+#include "career/CareerPlay.h"
 #include "career/GameManager.h"
 #include "core/GameMode.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/World.h"
 #include "platform/window/WindowEvents.h"
-#include "support/WorldHarness.h"
-
-using testing_support::WorldHarness;
 
 namespace {
 
 constexpr const char* kOverlay = "Canvas/FocusPausePanel";
 
-struct Play {
-    WorldHarness h;
-    Play() {
-        h.prefs().SetInt("CurrentMode", game_mode::kCareerMode);
-        h.prefs().SetInt("LevelSelected", 1);
-        EXPECT_TRUE(h.LoadScene("MainGameCareer"));
-        h.StepFrames(3);
-        career_test::SkipOpeningCutScene(h);
-        EXPECT_EQ(h.Press("Canvas/ObjectivePanel/Box/CloseButton"), "");
-        career_test::CloseInterstitial(h);
-        h.StepSeconds(2.0f);
-    }
+struct Play : career_test::CareerPlay {
+    Play() : CareerPlay(1) { StartPlaying(2.0f); }
     ~Play() { engine::WindowEvents::Get().SetFocused(true); }
     float timeScale() { return h.engine().time.timeScale; }
 };

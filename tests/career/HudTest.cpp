@@ -2,7 +2,7 @@
 // into an "AD" badge at 0, and a task panel as tall as its rows.
 #include <gtest/gtest.h>
 
-#include "career/CareerOpening.h"
+#include "career/CareerPlay.h"
 
 #include "career/GameManager.h"
 #include "core/GameMode.h"
@@ -12,30 +12,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/window/KeyShortcut.h"
 #include "platform/window/SentKeys.h"
-#include "support/WorldHarness.h"
-
-using testing_support::WorldHarness;
 
 namespace {
 
-struct Play {
-    WorldHarness h;
-    explicit Play(int level) {
-        h.RegisterScene("LevelCompleteScene", [](engine::World&) {});
-        h.RegisterScene("LevelFailScene", [](engine::World&) {});
-        h.prefs().SetInt("CurrentMode", game_mode::kCareerMode);
-        h.prefs().SetInt("LevelSelected", level);
-        EXPECT_TRUE(h.LoadScene("MainGameCareer"));
-        h.StepFrames(3);
-        career_test::SkipOpeningCutScene(h);
-    }
-    // The task panel opens with the play and closes by itself 5 s later.
-    void StartPlaying(float settleSeconds = 8.0f) {
-        EXPECT_EQ(h.Press("Canvas/ObjectivePanel/Box/CloseButton"), "");
-        career_test::CloseInterstitial(h);
-        h.StepSeconds(settleSeconds);
-    }
-};
+using Play = career_test::CareerPlay;
 
 }  // namespace
 

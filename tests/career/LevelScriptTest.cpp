@@ -10,6 +10,7 @@
 #include "career/LevelManager_CareerMode.h"
 #include "career/LionMeal.h"
 #include "career/NewPlayerController.h"
+#include "career/SmallPlay.h"
 #include "core/GameMode.h"
 #include "platform/anim/Animator.h"
 #include "platform/animal/AnimalController.h"
@@ -26,26 +27,9 @@
 
 namespace {
 
-struct ScriptWorld {
-    testing_support::WorldHarness h{testing_support::EngineOnly()};
-    GameManager* gm = nullptr;
-    LevelManager_CareerMode* level = nullptr;
-    engine::GameObject* lion = nullptr;
-    int completeLoads = 0;
-    int failLoads = 0;
+struct ScriptWorld : career_test::SmallPlay {
+    explicit ScriptWorld(CareerLevelData data) : SmallPlay(std::move(data), Script::With) {}
 
-    explicit ScriptWorld(CareerLevelData data) {
-        h.RegisterScene("LevelCompleteScene", [this](engine::World&) { ++completeLoads; });
-        h.RegisterScene("LevelFailScene", [this](engine::World&) { ++failLoads; });
-        RegisterOpponentTemplates(h.engine().scenes);
-        h.prefs().SetInt("CurrentMode", game_mode::kCareerMode);
-        h.prefs().SetInt("LevelSelected", data.index);
-        h.RegisterScene("Script", [this, data](engine::World& w) { Build(w, data); });
-        h.LoadScene("Script");
-        h.StepFrames(2);
-    }
-
-    engine::GameObject* Find(const std::string& path) { return h.Find("Level/" + path); }
     EnemyDetails* Record(const std::string& path) {
         return Find(path)->GetComponent<EnemyDetails>();
     }
@@ -55,40 +39,6 @@ struct ScriptWorld {
     void PlaceLion(glm::vec3 at) {
         lion->transform().SetPosition(at);
         h.StepFrames(3);
-    }
-
-  private:
-    void Build(engine::World& w, const CareerLevelData& data) {
-        gm = w.CreateObject("GameManager")->AddComponent<GameManager>();
-        LionParts parts = BuildLion(w, *gm);
-        lion = parts.lion;
-        engine::GameObject* levelObject = w.CreateObject("Level");
-        levelObject->SetActive(false);
-        level = levelObject->AddComponent<LevelManager_CareerMode>();
-        for (const TaskData& t : data.tasks)
-            level->taskdetail.push_back(
-                TaskDetail{t.number, false, t.enemyName, t.required, 0, ""});
-        level->PlayerSpawnPos = w.CreateObject("PlayerSpawnPos", levelObject);
-        SceneryData flat;
-        flat.groundSize = 80.0f;
-        BuildGround(w, levelObject, flat, "script test " + std::to_string(data.index));
-        engine::GameObject* animals = w.CreateObject("Animals", levelObject);
-        for (const EnemyPlacement& e : data.enemies) {
-            engine::GameObject* animal = CreateAnimal(w, e.kind, e.name, e.enemyName, e.position,
-                                                      e.heading, animals, e.deathStateId);
-            level->TaskObjects.emplace_back(animal);
-            level->RequiredAnimals.emplace_back(animal);
-        }
-        BuildLevelOpponents(w, levelObject, *level, data);
-        BuildLevelScript(w, levelObject, *level, data, *gm);
-        gm->Levels.assign(kCareerLevelCount, nullptr);
-        gm->Levels[static_cast<size_t>(data.index)] = levelObject;
-        engine::GameObject* canvas = engine::ui::CreateCanvas(w, "Canvas");
-        gm->TaskPanel = engine::ui::CreatePanel(canvas, "TaskPanel", {0, 0}, {100, 100});
-        gm->TaskButton =
-            &engine::ui::CreateButton(canvas, "TaskButton", "", {0, 0}, {50, 50})->gameObject();
-        WireLionToHud(*gm, parts);
-        WireCombat(w, *gm, parts);
     }
 };
 

@@ -2,7 +2,7 @@
 // lands, and a lion that stops at a prey's body instead of walking through it.
 #include <gtest/gtest.h>
 
-#include "career/CareerOpening.h"
+#include "career/CareerPlay.h"
 #include "career/GameManager.h"
 #include "core/GameMode.h"
 #include "platform/anim/ParticleEffect.h"
@@ -18,18 +18,8 @@ using testing_support::WorldHarness;
 
 namespace {
 
-struct Play {
-    WorldHarness h;
-    Play() {
-        h.prefs().SetInt("CurrentMode", game_mode::kCareerMode);
-        h.prefs().SetInt("LevelSelected", 1);  // no tutorial stops the time
-        EXPECT_TRUE(h.LoadScene("MainGameCareer"));
-        h.StepFrames(3);
-        career_test::SkipOpeningCutScene(h);
-        EXPECT_EQ(h.Press("Canvas/ObjectivePanel/Box/CloseButton"), "");
-        career_test::CloseInterstitial(h);
-        h.StepSeconds(1.0f);
-    }
+struct Play : career_test::CareerPlay {
+    Play() : CareerPlay(1) { StartPlaying(1.0f); }  // level 1: no tutorial stops the time
     engine::GameObject& lion() { return *GameManager::instance->Player.Get(); }
     bool Sounding(const char* name) {
         auto* object = h.Find("Player/" + std::string(name));

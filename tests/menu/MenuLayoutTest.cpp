@@ -1,7 +1,7 @@
-// The menu's panels in a tall window (a phone held upright): every button stands inside the
-// window, none on another or under the balance or an advertisement, and they are larger than
-// in a wide window, at 9:16 and at 3:4; back in a wide window the wide design is exactly what
-// it was.
+// The menu's panels, the settings panel's tabs and the dialogs in a tall window (a phone held
+// upright): every button stands inside the window, none on another or under the balance or an
+// advertisement, and they are larger than in a wide window, at 9:16 and at 3:4; back in a wide
+// window the wide design is exactly what it was.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +9,8 @@
 #include "menu/MenuWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/PopUpManager.h"
+#include "ui/PopUpScript.h"
 
 using namespace menu_test;
 
@@ -19,6 +21,7 @@ namespace ui = engine::ui;
 const ui::Rect kWide{{0.0f, 0.0f}, {1920.0f, 1080.0f}};
 const ui::Rect kTall{{0.0f, -1166.7f}, {1920.0f, 2246.7f}};  // 9:16
 const ui::Rect kThreeByFour{{0.0f, -740.0f}, {1920.0f, 1820.0f}};
+const std::string kSettingsBox = "Settings/SettingsPanel/SettingPanel";
 
 struct Placed {
     std::string path;
@@ -61,6 +64,12 @@ void Shape(MenuWorld& w, const ui::Rect& area) {
     w.Wait(1.0f);  // pop-ins and slide-ins end where the shape puts them
 }
 
+void OpenSettingsTab(MenuWorld& w, const std::string& tab) {
+    w.Press(kMenuPanel + "/Row2/Settings");
+    w.Wait(1.0f);
+    w.Press(kSettingsBox + "/" + tab);
+}
+
 }  // namespace
 
 TEST(MenuLayout, EveryPanelFillsATallWindowAndComesBackWide) {
@@ -84,6 +93,15 @@ TEST(MenuLayout, EveryPanelFillsATallWindowAndComesBackWide) {
              w.Press(kMenuPanel + "/Row1/Shop");
              ASSERT_TRUE(w.WaitFor(kShop, 5.0f));
          }},
+        {"settings", kSettingsBox, [](MenuWorld& w) { w.Press(kMenuPanel + "/Row2/Settings"); }},
+        {"settings display", kSettingsBox, [](MenuWorld& w) { OpenSettingsTab(w, "DisplayTab"); }},
+        {"settings controls", kSettingsBox,
+         [](MenuWorld& w) { OpenSettingsTab(w, "ControlsTab"); }},
+        {"settings accessibility", kSettingsBox,
+         [](MenuWorld& w) { OpenSettingsTab(w, "AccessibilityTab"); }},
+        {"dialog", "PopUpManager/Dialog",
+         [](MenuWorld&) { PopUpManager::instance->showRatingPopup(); }},
+        {"reward pop-up", kPopUp, [](MenuWorld&) { PopUpScript::instance->WatchAd_To_Unlock(); }},
     };
     for (const Panel& panel : panels) {
         SCOPED_TRACE(panel.name);
@@ -92,7 +110,7 @@ TEST(MenuLayout, EveryPanelFillsATallWindowAndComesBackWide) {
         panel.open(w);
         w.Wait(1.0f);
         const std::vector<Placed> wide = Buttons(w, panel.root);
-        ASSERT_GE(wide.size(), 2u);
+        ASSERT_GE(wide.size(), 1u);
 
         struct TallShape {
             ui::Rect area;

@@ -193,6 +193,34 @@ TEST(SavedDataFaults, ReadOnlyStorePlaysItsProgressAndIsNeverMovedAside) {
         EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr("corrupt")));
 }
 
+// A disk already full when the game starts: the store cannot open its journal. The progress
+// still plays, the changes wait in memory, and they are saved once the disk has room again.
+TEST(SavedDataFaults, AStoreOnADiskFullFromTheStartPlaysItsProgressAndSavesLater) {
+    test::TempDir dir;
+    SmallDisk disk(dir.Path());
+    if (!disk.ok()) GTEST_SKIP() << "no small disk on this machine";
+    const fs::path file = disk.path() / "saved-state.db";
+    StoreWithCoins(file, 300).reset();
+    disk.Fill();
+    test::LogCapture log;
+    auto state = SavedState::Open(file);
+    EXPECT_EQ(state->GetInt("Coins"), 300) << "the progress is not hidden";
+    EXPECT_FALSE(state->ReadOnly()) << "a full disk is a failing save, not a read-only store";
+    state->SetInt("Coins", 400);
+    EXPECT_FALSE(state->Save());
+    EXPECT_FALSE(state->Save());
+    EXPECT_TRUE(state->HasUnsavedChanges());
+    EXPECT_FALSE(state->SaveProblem().empty());
+    EXPECT_EQ(log.Problems().size(), 1u) << "one line for the one reason";
+    fs::remove(disk.path() / "filler");
+    EXPECT_TRUE(state->Save()) << "saved at the first flush with room";
+    EXPECT_TRUE(state->SaveProblem().empty());
+    state.reset();
+    EXPECT_EQ(SavedState::Open(file)->GetInt("Coins"), 400);
+    for (const auto& entry : fs::directory_iterator(disk.path()))
+        EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr("corrupt")));
+}
+
 TEST(SavedDataFaults, PrefsCommandReportsABrokenStoreAndChangesNothing) {
     test::TempDir dir;
     const fs::path file = dir / engine::kSavedStateFileName;

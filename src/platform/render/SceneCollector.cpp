@@ -11,6 +11,7 @@
 #include "platform/anim/ParticleEffect.h"
 #include "platform/animal/AnimalState.h"
 #include "platform/camera/CameraView.h"
+#include "platform/render/DrawnObjects.h"
 #include "platform/render/ModelLibrary.h"
 #include "platform/render/SceneLight.h"
 #include "platform/scene/World.h"
@@ -18,8 +19,6 @@
 namespace engine::render {
 namespace {
 
-// The floor is drawn by the renderer itself, wider than any level.
-constexpr const char* kGroundModel = "Ground";
 // Walking and running speeds for controllers that only say "walking" or "running".
 constexpr float kWalkSignal = 1.5f;
 constexpr float kRunSignal = 5.0f;
@@ -79,8 +78,7 @@ void SceneCollector::Collect(const World& world, ModelLibrary& models, float del
 void SceneCollector::CollectMeshes(const World& world, ModelLibrary& models, float deltaTime,
                                    float time, FrameScene& out) {
     for (const MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>()) {
-        if (!renderer->IsEnabled() || !renderer->visible || renderer->model == kGroundModel)
-            continue;
+        if (!IsDrawn(*renderer)) continue;
         const GameObject& object = renderer->gameObject();
         const Model& model = models.Find(renderer->model);
         MeshDraw draw;

@@ -33,6 +33,7 @@ StoreDatabase::OpenResult OpenOrReplace(const fs::path& file) {
         return result;
     }
     if (result.status == OpenStatus::Unavailable) {
+        if (result.worthRetrying) return result;  // said where the store waits for the disk
         LogError("saved state {} cannot be opened ({}); progress is kept in memory only this run",
                  file.string(), result.error);
         return result;
@@ -50,6 +51,12 @@ StoreDatabase::OpenResult OpenOrReplace(const fs::path& file) {
     }
     std::string readError = std::move(result.error);
     result = StoreDatabase::Open(file);
+    if (result.status != OpenStatus::Ok && result.worthRetrying) {
+        // The store that waits for the disk says the rest.
+        LogWarn("saved state {} cannot be read ({}); moved it to {}", file.string(), readError,
+                moved->string());
+        return result;
+    }
     if (result.status != OpenStatus::Ok) {
         LogError(
             "saved state {} cannot be read ({}); moved it to {}, but a fresh store cannot be "
@@ -78,6 +85,9 @@ struct SavedState::Impl {
     std::vector<Entries::value_type*> dirty;
     std::vector<StoreDatabase::Change> changes;
     bool readOnly = false;
+    // The file could not be opened for writing at the start (a full disk): every save tries
+    // to open it again before it commits.
+    bool reopenToSave = false;
     std::string problem;  // why the last save failed; empty while saving works
 
     const Value* Find(const std::string& key) const {
@@ -112,6 +122,10 @@ struct SavedState::Impl {
             problem.clear();
             return true;
         }
+        return Failed(error);
+    }
+
+    bool Failed(const std::string& error) {
         if (error != problem) {
             LogError("saving {} failed ({}); {} changes are kept and saved again later",
                      file.string(), error, dirty.size());
@@ -120,9 +134,21 @@ struct SavedState::Impl {
         return false;
     }
 
+    // The store is opened now, or the failure is reported as a failed save. Broken files are
+    // never moved aside here: only the start decides that.
+    bool Reopen() {
+        StoreDatabase::OpenResult result = StoreDatabase::Open(file);
+        if (!result.db) return Failed(result.error);
+        if (result.readOnly) return Failed(result.readOnlyReason);
+        db = std::move(result.db);
+        reopenToSave = false;
+        return true;
+    }
+
     bool Save() {
         if (dirty.empty()) return true;
         if (readOnly) return false;  // said once when the store was opened
+        if (reopenToSave && !Reopen()) return false;
         if (db && !Commit()) return false;
         for (auto* element : dirty) element->second.dirty = false;
         dirty.clear();
@@ -136,10 +162,41 @@ SavedState::~SavedState() = default;
 struct SavedStateFactory {
     static std::unique_ptr<SavedState> FromResult(const fs::path& file,
                                                   StoreDatabase::OpenResult result);
+    static std::unique_ptr<SavedState> WaitingForTheDisk(const fs::path& file,
+                                                         const std::string& error);
 };
 
 std::unique_ptr<SavedState> SavedState::Open(const fs::path& file) {
-    return SavedStateFactory::FromResult(file, OpenOrReplace(file));
+    StoreDatabase::OpenResult result = OpenOrReplace(file);
+    if (!result.db && result.worthRetrying)
+        return SavedStateFactory::WaitingForTheDisk(file, result.error);
+    return SavedStateFactory::FromResult(file, std::move(result));
+}
+
+// The progress as the file holds it (read without writing anything), and the changes kept
+// until a save can open the file for writing.
+std::unique_ptr<SavedState> SavedStateFactory::WaitingForTheDisk(const fs::path& file,
+                                                                 const std::string& error) {
+    StoreDatabase::OpenResult reading = StoreDatabase::Open(file, StoreDatabase::Mode::ReadOnly);
+    if (reading.db) {
+        LogError(
+            "saved state {} cannot be opened for saving ({}); your progress is loaded, and "
+            "changes are kept and saved once it can be opened",
+            file.string(), error);
+    } else {
+        LogError(
+            "saved state {} cannot be opened ({}); changes are kept and saved once it can be "
+            "opened",
+            file.string(), error);
+    }
+    std::unique_ptr<SavedState> state = FromResult(file, std::move(reading));
+    SavedState::Impl& impl = *state->impl_;
+    impl.file = file;
+    impl.db.reset();
+    impl.readOnly = false;
+    impl.reopenToSave = true;
+    impl.problem = error;
+    return state;
 }
 
 std::unique_ptr<SavedState> SavedState::OpenReadOnly(const fs::path& file, std::string& error) {

@@ -21,7 +21,9 @@ class SavedState {
     // as a store is moved aside (renamed with a time stamp), reported, and a fresh store
     // takes its place. Never throws for a bad file.
     // A store that may be read but not written (a read-only mount) is opened for reading: its
-    // progress plays, nothing is saved, and that is said once.
+    // progress plays, nothing is saved, and that is said once. A store that cannot be opened
+    // for writing for a reason of the moment (a disk full from the start) plays its progress
+    // too, and each Save tries to open it again; until one does, the changes are unsaved.
     static std::unique_ptr<SavedState> Open(const std::filesystem::path& file);
     // Opens an existing store for looking only: nothing is created, moved or changed. Null
     // with the reason when the file is missing or is no valid store.

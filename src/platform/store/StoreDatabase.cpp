@@ -35,6 +35,7 @@ using OpenStatus = StoreDatabase::OpenStatus;
 struct Problem {
     OpenStatus status;
     std::string message;
+    int code = SQLITE_OK;  // SQLite's, when it was SQLite that failed
 };
 using MaybeProblem = std::optional<Problem>;
 
@@ -70,7 +71,21 @@ std::string WhyNotWritable(const std::filesystem::path& file, bool exists) {
 }
 
 Problem SqliteProblem(sqlite3* db, int code) {
-    return {StatusFor(code), sqlite3_errmsg(db)};
+    return {StatusFor(code), sqlite3_errmsg(db), code};
+}
+
+// A full disk, a failing write or a lock held elsewhere may be gone by the next save; a
+// missing folder or a file that cannot be opened at all stays as it is.
+bool PassingProblem(int code) {
+    switch (code & 0xff) {
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return true;
+        default:
+            return false;
+    }
 }
 
 Problem NotAStore(std::string_view why) {
@@ -284,6 +299,8 @@ StoreDatabase::OpenResult StoreDatabase::Open(const std::filesystem::path& file,
         if (raw) sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // Nothing to move aside when the file was never there.
         result.status = existed ? problem->status : OpenStatus::Unavailable;
+        result.worthRetrying =
+            result.status == OpenStatus::Unavailable && PassingProblem(problem->code);
         result.error = std::move(problem->message);
         result.rows.clear();
         return result;

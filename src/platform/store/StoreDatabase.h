@@ -37,6 +37,9 @@ class StoreDatabase {
         // mount, a file of another owner). Commit always fails.
         bool readOnly = false;
         std::string readOnlyReason;
+        // Unavailable for a reason of the moment (a full disk, a lock held elsewhere): opening
+        // again later may work.
+        bool worthRetrying = false;
     };
     enum class Mode { ReadWrite, ReadOnly };
     // ReadWrite creates the file (owner-only) when missing and falls back to reading only

@@ -1,7 +1,15 @@
 #include "scenes/career/GroundProps.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
+
+#include "platform/data/Assets.h"
+#include "platform/data/DataFile.h"
+#include "platform/log/Log.h"
 
 namespace {
 
@@ -52,44 +60,72 @@ engine::NavGeometry GroundNavGeometry(const SceneryData& scenery) {
     return nav;
 }
 
-engine::render::Environment TimeOfDay(const std::string& name) {
+namespace {
+
+constexpr const char* kTimesOfDay[] = {"dawn", "noon", "dusk", "night"};
+constexpr float kMaxLight = 4.0f;
+constexpr float kMaxFogDistance = 10000.0f;
+
+glm::vec3 Colour(const engine::DataFields& f, const std::string& key, const glm::vec3& fallback) {
+    const glm::vec3 c = f.Vec3(key, fallback);
+    for (int i = 0; i < 3; ++i)
+        if (!(c[i] >= 0.0f && c[i] <= kMaxLight))
+            f.Fail(key, fmt::format("each part must be 0 to {}, got {}", kMaxLight, c[i]));
+    return c;
+}
+
+engine::render::Environment ParseTimeOfDay(const engine::DataFields& f) {
+    f.AllowOnly({"sunDirection", "sunColor", "skyAmbient", "groundAmbient", "zenith", "horizon",
+                 "fog", "fogStart", "fogEnd"});
     engine::render::Environment e;
-    if (name == "dawn") {
-        e.sunDirection = glm::normalize(glm::vec3(0.85f, 0.22f, 0.3f));
-        e.sunColor = {1.0f, 0.68f, 0.45f};
-        e.skyAmbient = {0.5f, 0.45f, 0.52f};
-        e.groundAmbient = {0.34f, 0.25f, 0.2f};
-        e.zenith = {0.36f, 0.45f, 0.68f};
-        e.horizon = {0.98f, 0.72f, 0.52f};
-        e.fog = {0.9f, 0.72f, 0.58f};
-    } else if (name == "noon") {
-        // High but not overhead, and no brighter than the renderer's afternoon, so the dry
-        // grass keeps its colour instead of washing out.
-        e.sunDirection = glm::normalize(glm::vec3(-0.35f, 0.8f, 0.3f));
-        e.sunColor = {0.86f, 0.8f, 0.68f};
-        e.skyAmbient = {0.44f, 0.48f, 0.55f};
-        e.groundAmbient = {0.3f, 0.25f, 0.18f};
-        e.zenith = {0.22f, 0.5f, 0.86f};
-        e.horizon = {0.82f, 0.86f, 0.86f};
-        e.fog = {0.84f, 0.84f, 0.8f};
-    } else if (name == "dusk") {
-        e.sunDirection = glm::normalize(glm::vec3(-0.85f, 0.2f, -0.25f));
-        e.sunColor = {1.0f, 0.55f, 0.32f};
-        e.skyAmbient = {0.48f, 0.38f, 0.45f};
-        e.zenith = {0.3f, 0.3f, 0.55f};
-        e.horizon = {0.95f, 0.55f, 0.35f};
-        e.fog = {0.8f, 0.55f, 0.45f};
-    } else if (name == "night") {
-        e.sunDirection = glm::normalize(glm::vec3(0.3f, 0.7f, -0.5f));  // the moon
-        e.sunColor = {0.42f, 0.5f, 0.68f};
-        e.skyAmbient = {0.24f, 0.28f, 0.4f};
-        e.groundAmbient = {0.14f, 0.14f, 0.18f};
-        e.zenith = {0.04f, 0.07f, 0.16f};
-        e.horizon = {0.16f, 0.2f, 0.32f};
-        e.fog = {0.14f, 0.17f, 0.26f};
-        e.fogEnd = 150.0f;
-    }
+    const glm::vec3 towardsSun = f.Vec3("sunDirection", e.sunDirection);
+    if (!(glm::length(towardsSun) > 0.01f)) f.Fail("sunDirection", "must not be zero");
+    e.sunDirection = glm::normalize(towardsSun);
+    e.sunColor = Colour(f, "sunColor", e.sunColor);
+    e.skyAmbient = Colour(f, "skyAmbient", e.skyAmbient);
+    e.groundAmbient = Colour(f, "groundAmbient", e.groundAmbient);
+    e.zenith = Colour(f, "zenith", e.zenith);
+    e.horizon = Colour(f, "horizon", e.horizon);
+    e.fog = Colour(f, "fog", e.fog);
+    e.fogStart = f.Float("fogStart", e.fogStart, 0.0f, kMaxFogDistance);
+    e.fogEnd = f.Float("fogEnd", e.fogEnd, 0.0f, kMaxFogDistance);
+    if (e.fogEnd <= e.fogStart) f.Fail("fogEnd", "must lie beyond fogStart");
     return e;
+}
+
+// Read once a run: every level and free roam's passing day take their light from here.
+const std::vector<engine::render::Environment>& ShippedTimesOfDay() {
+    static const std::vector<engine::render::Environment> times = [] {
+        const std::filesystem::path file = engine::AssetPath("time-of-day.json");
+        try {
+            return LoadTimesOfDay(file);
+        } catch (const engine::DataError& e) {
+            engine::LogError("{}; every time of day has the afternoon's light", e.what());
+            return std::vector<engine::render::Environment>(std::size(kTimesOfDay));
+        }
+    }();
+    return times;
+}
+
+}  // namespace
+
+std::vector<engine::render::Environment> LoadTimesOfDay(const std::filesystem::path& file) {
+    const nlohmann::json json = engine::LoadJsonFile(file);
+    const engine::DataFields f(json, file.string());
+    f.AllowOnly({"dawn", "noon", "dusk", "night"});
+    std::vector<engine::render::Environment> times;
+    for (const char* name : kTimesOfDay) {
+        const std::optional<engine::DataFields> time = f.Object(name);
+        if (!time) f.Fail(name, "missing");
+        times.push_back(ParseTimeOfDay(*time));
+    }
+    return times;
+}
+
+engine::render::Environment TimeOfDay(const std::string& name) {
+    for (size_t i = 0; i < std::size(kTimesOfDay); ++i)
+        if (name == kTimesOfDay[i]) return ShippedTimesOfDay()[i];
+    return {};
 }
 
 engine::render::Environment SceneryLight(const SceneryData& scenery) {

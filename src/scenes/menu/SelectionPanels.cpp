@@ -1,4 +1,5 @@
 // The mode panel and the career and maze level grids.
+#include <algorithm>
 #include <string>
 
 #include "menu/MainMenuManager.h"
@@ -27,6 +28,8 @@ constexpr float kTallFooterX = 380.0f;
 constexpr float kTallGridY = 120.0f;  // between the title and NEXT
 constexpr float kTallModeStep = 290.0f;
 constexpr float kTallModesScale = 1.6f;
+// A badge's words fit on one line of the narrowest level button.
+constexpr float kBadgeHeightAtMost = 36.0f;
 
 struct ModeCard {
     const char* name;
@@ -125,7 +128,7 @@ engine::GameObject* AddLevelButton(engine::GameObject* grid, MainMenuManager* me
         label->GetComponent<ui::Text>()->fontSize = size.y * 0.42f;
     }
     const glm::vec2 badgeAt{0.0f, -size.y * 0.3f};
-    const glm::vec2 badgeSize{size.x - 24.0f, size.y * 0.26f};
+    const glm::vec2 badgeSize{size.x - 24.0f, std::min(size.y * 0.26f, kBadgeHeightAtMost)};
     AddBadge(object, "UnlockBadge", "WATCH AD · UNLOCK", badgeAt, badgeSize, kAdBadge);
     AddBadge(object, "PlayOnceBadge", "WATCH AD · PLAY ONCE", badgeAt, badgeSize, kAdBadge);
     ui::CreateImage(object, "Lock", "lock", {size.x * 0.36f, size.y * 0.3f},
@@ -204,7 +207,7 @@ void AddLevelPanels(engine::GameObject* canvas, MainMenuManager* menu) {
                       menu->LevelSelectAnimation);
     menu->MazeLevelSelectPanel =
         AddLevelPanel(canvas, menu, "MazeLevelSelectPanel", "MAZE",
-                      {10, 5, {300.0f, 200.0f}, {280.0f, 175.0f}, 2, 1.4f}, "MazeLevelSelect",
+                      {10, 5, {300.0f, 200.0f}, {280.0f, 175.0f}, 2, 1.75f}, "MazeLevelSelect",
                       "GotobusselectionbtnMaze", false, menu->MazeLevelBtns,
                       menu->Gotolionselectionmaze, menu->Mazelevelcontaineranim);
 }
