@@ -27,17 +27,17 @@ void PortraitLayout::Remember(engine::GameObject& object, const Placement& tall,
     blocks_.push_back(block);
 }
 
-float PortraitLayout::TallZoom(float areaHeight) {
-    if (areaHeight < kTallFrom) return 0.0f;
-    return std::min(1.0f, areaHeight / kDesignHeight);
+float PortraitLayout::TallZoom(glm::vec2 area) {
+    if (area.y < kTallFrom) return 0.0f;
+    return std::min({1.0f, area.y / kDesignHeight, area.x / engine::ui::kReferenceResolution.x});
 }
 
 void PortraitLayout::Start() {
-    Arrange(TallZoom(engine::ui::ScreenArea().size().y));
+    Arrange(TallZoom(engine::ui::ScreenArea().size()));
 }
 
 void PortraitLayout::LateUpdate() {
-    const float zoom = TallZoom(engine::ui::ScreenArea().size().y);
+    const float zoom = TallZoom(engine::ui::ScreenArea().size());
     if (zoom != zoom_) Arrange(zoom);
 }
 

@@ -31,8 +31,9 @@ class PortraitLayout : public engine::Component {
     void Start() override;
     void LateUpdate() override;
 
-    // The zoom of the tall arrangement for a reference area this high, 0 for the wide one.
-    static float TallZoom(float areaHeight);
+    // The zoom of the tall arrangement for a reference area this large, 0 for the wide one: it
+    // also shrinks to the area's width, which a UI scale above 100% narrows.
+    static float TallZoom(glm::vec2 area);
 
   private:
     struct Placement {

@@ -129,21 +129,11 @@ TEST(BadInput, ShippedDataIsFoundBesideTheProgramOrNamed) {
     fs::copy_file(program, copy);
     const std::string data = (dir / "home").string();
     const auto run = [&](std::vector<std::string> args) {
-        args.insert(args.begin(), copy.string());
         args.insert(args.end(), {"--headless", "--data-dir", data, "--start-scene",
                                  "MainGameCareer", "--script"});
         args.push_back(WriteScript(dir, "frames 3\nexpect-scene MainGameCareer\n").string());
         // The copy, not SAVANNA_BINARY, is what runs here.
-        test::SavannaRun result;
-        std::string command;
-        for (const std::string& a : args) command += "'" + a + "' ";
-        command += "2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        char buf[512];
-        while (pipe && std::fgets(buf, sizeof buf, pipe)) result.output += buf;
-        const int status = pipe ? ::pclose(pipe) : -1;
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
+        return test::RunProgram(copy.string(), std::move(args));
     };
     const test::SavannaRun missing = run({});
     EXPECT_EQ(missing.exitCode, 1) << missing.output;

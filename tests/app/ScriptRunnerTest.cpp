@@ -12,6 +12,7 @@
 #include "app/ScriptRunner.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/UiBuilder.h"
+#include "support/Savanna.h"
 #include "support/WorldHarness.h"
 
 using testing_support::HarnessOptions;
@@ -129,17 +130,10 @@ TEST(ScriptRunner, TheProgramExitsWithTheScriptsVerdict) {
         std::string text = c.script;
         for (size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
         std::ofstream(script) << text;
-        const std::string command = std::string(SAVANNA_BINARY) + " --headless --data-dir " +
-                                    (dir / "data").string() + " --script " + script.string() +
-                                    " 2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string output;
-        char buf[512];
-        while (std::fgets(buf, sizeof buf, pipe)) output += buf;
-        const int status = ::pclose(pipe);
-        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.script << output;
-        EXPECT_NE(output.find(c.line), std::string::npos) << output;
+        const test::SavannaRun run = test::RunSavanna(
+            {"--headless", "--data-dir", (dir / "data").string(), "--script", script.string()});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.script << run.output;
+        EXPECT_NE(run.output.find(c.line), std::string::npos) << run.output;
     }
     std::filesystem::remove_all(dir);
 }

@@ -10,6 +10,7 @@
 
 #include "core/GameMode.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/UiScale.h"
 #include "platform/ui/Hit.h"
 #include "platform/ui/RectTransform.h"
 #include "results/LevelCompleteManager.h"
@@ -300,4 +301,45 @@ TEST(ResultScreens, AreCentredUnlessTheMrecIsSwitchedOn) {
             }
         }
     }
+}
+
+// In a window as tall as a phone held upright the card grows across the window, with the
+// MREC below it and the banner above, and every button stays pressable.
+TEST(ResultScreens, FillATallWindowClearOfTheAds) {
+    const engine::render::UiScale scale({720.0f, 1280.0f});
+    const glm::vec2 corner = scale.ToReference({720.0f, 0.0f});
+    const engine::ui::Rect screen{{0.0f, scale.ToReference({0.0f, 1280.0f}).y}, corner};
+    struct Case {
+        std::string scene, panel;
+        std::vector<std::string> buttons;
+    };
+    const Case cases[] = {
+        {kScene, kCompletePanel, {kButton2x, kHome, kReplay, kNext}},
+        {"LevelFailScene", kFailPanel, {"Canvas/LevelFailPanel/Home"}},
+    };
+    for (const bool mrec : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.scene + (mrec ? " with the MREC" : " without the MREC"));
+            engine::ui::SetScreenArea(screen);
+            {
+                ResultsWorld w;
+                services::AdsInappManager::instance->show_mrec_ad = mrec;
+                w.Enter(c.scene, WonPlay(kCareer, 5, 5));
+                ASSERT_TRUE(w.PanelOpensWithin(c.panel, 8.0f));
+                w.h.StepSeconds(1.0f);
+                const engine::ui::Rect card = engine::ui::WorldRectOf(*w.h.Find(c.panel));
+                EXPECT_GE(card.size().x, 0.85f * screen.size().x);
+                EXPECT_NEAR(card.min.x + card.max.x, screen.min.x + screen.max.x, 1.0f)
+                    << "centred";
+                for (const std::string& button : c.buttons) {
+                    const engine::ui::Rect r = engine::ui::WorldRectOf(*w.h.Find(button));
+                    EXPECT_TRUE(r.min.x >= screen.min.x && r.max.x <= screen.max.x &&
+                                r.min.y >= screen.min.y && r.max.y <= screen.max.y)
+                        << button;
+                    EXPECT_EQ(engine::ui::CheckPress(w.h.world(), *w.h.Find(button)).why, "")
+                        << button;
+                }
+            }
+            engine::ui::SetScreenArea({});
+        }
 }

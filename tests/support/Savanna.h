@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -34,9 +35,11 @@ inline std::string ReadWhole(const std::filesystem::path& file) {
     return text.str();
 }
 
-inline SavannaRun RunSavanna(std::vector<std::string> args, int limitSeconds = 60,
+// Runs the program at `program` (a copy of the game somewhere else, say).
+inline SavannaRun RunProgram(const std::string& program, std::vector<std::string> args,
+                             int limitSeconds = 60,
                              std::optional<SignalPlan> signal = std::nullopt) {
-    args.insert(args.begin(), SAVANNA_BINARY);
+    args.insert(args.begin(), program);
     char pattern[] = "/tmp/savanna-run-XXXXXX";
     const int outFd = ::mkstemp(pattern);
     const std::filesystem::path outFile = pattern;
@@ -77,6 +80,11 @@ inline SavannaRun RunSavanna(std::vector<std::string> args, int limitSeconds = 6
     run.output = ReadWhole(outFile);
     std::filesystem::remove(outFile);
     return run;
+}
+
+inline SavannaRun RunSavanna(std::vector<std::string> args, int limitSeconds = 60,
+                             std::optional<SignalPlan> signal = std::nullopt) {
+    return RunProgram(SAVANNA_BINARY, std::move(args), limitSeconds, std::move(signal));
 }
 
 }  // namespace test

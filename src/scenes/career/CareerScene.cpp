@@ -30,6 +30,7 @@ void BuildCareerScene(engine::World& world) {
     AnchorCareerHud(world, *gm);
     BuildScriptHud(world, *gm);  // after the fight's buttons, which the tutorial switches
     BuildLevelTutorials(world, *gm, levels);
+    ArrangeCareerHudForTallWindows(world, *gm);
     scenes::AddPopUpScript(world);
     AddCareerKeyBindings(world);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "platform/window/KeyShortcut.h"
 #include "scenes/CanvasOrder.h"
+#include "scenes/TallWindowLayout.h"
 
 namespace {
 
@@ -75,6 +76,22 @@ void MarkBack(GameObject* button) {
     if (button) button->AddComponent<engine::BackButton>();
 }
 
+// In its corners whatever the window's shape; in a tall window larger, the stages' row in the
+// top-left corner left of the banner.
+void Anchor(GameObject* canvas, GameObject* hud) {
+    engine::ui::PinChildrenToNearestEdges(*hud);
+    namespace tall = scenes::tall_window;
+    PortraitLayout& layout = tall::LayoutOf(*canvas);
+    tall::Place(layout, *hud, "PauseButton", {-104.0f, -104.0f}, 1.6f);
+    tall::Place(layout, *hud, "GuideButton", {-232.0f, 104.0f}, 1.6f);
+    std::vector<GameObject*> stages{hud->Find("StagesTitle")};
+    for (int i = 0; i < kMazeMostStages; ++i)
+        stages.push_back(hud->Find("Stage" + std::to_string(i + 1)));
+    tall::PlaceTogether(layout, stages, {30.0f, -50.0f}, {24.0f, -24.0f}, 1.6f);
+    tall::Place(layout, *canvas, "ObjectivePanel/Box", {0.0f, 0.0f}, 1.7f);
+    tall::Place(layout, *canvas, "PausePanel/Box", {0.0f, 0.0f}, 2.0f);
+}
+
 }  // namespace
 
 std::vector<GameObject*> BuildMazeHud(engine::World& world, LevelManager_MazeMode& flow,
@@ -98,5 +115,6 @@ std::vector<GameObject*> BuildMazeHud(engine::World& world, LevelManager_MazeMod
     engine::AddKeyHint(pause->gameObject());
     MarkBack(canvas->Find("PausePanel/Box/Resume"));
     MarkBack(canvas->Find("ObjectivePanel/Box/CloseButton"));
+    Anchor(canvas, hud);
     return rows;
 }

@@ -63,6 +63,7 @@ LevelCompleteManager* AddLevelCompleteScreen(engine::World& world) {
     screen->typewriter.leadingCharBeforeDelay = true;
     AddCompletePanel(canvas, screen);
     results_ui::CentreUnlessMrec(canvas);
+    results_ui::ArrangeForTallWindows(canvas);
     return screen;
 }
 

@@ -54,6 +54,7 @@ LevelFailManager* AddLevelFailScreen(engine::World& world) {
     results_ui::AddTitle(canvas, "LEVEL FAILED", ui::Theme::kHealth);
     AddFailPanel(canvas, screen);
     results_ui::CentreUnlessMrec(canvas);
+    results_ui::ArrangeForTallWindows(canvas);
     return screen;
 }
 

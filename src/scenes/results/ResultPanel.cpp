@@ -1,7 +1,10 @@
 #include "scenes/results/ResultPanel.h"
 
+#include <cmath>
+
 #include "platform/object/GameObject.h"
 #include "scenes/CanvasOrder.h"
+#include "scenes/TallWindowLayout.h"
 #include "services/LongLivedServices.h"
 
 namespace scenes::results_ui {
@@ -17,6 +20,7 @@ constexpr glm::vec2 kTitleAt{kContentX, 365.0f};
 constexpr glm::vec2 kCardAt{kContentX, -70.0f};
 constexpr glm::vec2 kCardSize{kContentWidth, 700.0f};
 constexpr glm::vec2 kFootnoteAt{kContentX, -475.0f};
+constexpr float kUnderlineDrop = 68.0f;
 
 // Inside the card, around its centre.
 constexpr float kColumnStep = 390.0f;
@@ -46,8 +50,8 @@ ui::Text* AddTitle(engine::GameObject* canvas, const std::string& text, glm::vec
     ui::Text* title =
         ui::CreateText(canvas, "Title", text, kTitleAt, {kContentWidth, 130.0f}, 96.0f, color);
     title->bold = true;
-    ui::CreateImage(canvas, "TitleUnderline", "", kTitleAt - glm::vec2(0.0f, 68.0f), {520.0f, 8.0f},
-                    color)
+    ui::CreateImage(canvas, "TitleUnderline", "", kTitleAt - glm::vec2(0.0f, kUnderlineDrop),
+                    {520.0f, 8.0f}, color)
         ->cornerRadius = 4.0f;
     return title;
 }
@@ -98,6 +102,39 @@ void CentreUnlessMrec(engine::GameObject* canvas) {
         if (child->name != "Background")
             if (auto* rect = child->GetComponent<ui::RectTransform>())
                 rect->anchoredPosition.x -= kContentX;
+}
+
+}  // namespace scenes::results_ui
+
+namespace scenes::results_ui {
+namespace {
+
+// Each row of the content (by where it stands in a wide window) in a tall one: centred, as
+// wide as the window allows, the MREC far below.
+struct TallRow {
+    float wideY, tallY, scale;
+};
+constexpr float kTitleScale = 1.5f;
+constexpr float kCardScale = 1.45f;
+constexpr TallRow kTallRows[] = {
+    {kTitleAt.y, 650.0f, kTitleScale},
+    {kTitleAt.y - kUnderlineDrop, 650.0f - kUnderlineDrop* kTitleScale, kTitleScale},
+    {kCardAt.y, 0.0f, kCardScale},
+    {kFootnoteAt.y, -600.0f, kCardScale},
+};
+
+}  // namespace
+
+void ArrangeForTallWindows(engine::GameObject* canvas) {
+    if (!canvas) return;
+    PortraitLayout& layout = tall_window::LayoutOf(*canvas);
+    for (const auto& child : canvas->children()) {
+        const auto* rect = child->GetComponent<ui::RectTransform>();
+        if (!rect || child->name == "Background") continue;
+        for (const TallRow& row : kTallRows)
+            if (std::abs(rect->anchoredPosition.y - row.wideY) < 0.5f)
+                tall_window::Place(layout, child.get(), {0.0f, row.tallY}, row.scale);
+    }
 }
 
 }  // namespace scenes::results_ui

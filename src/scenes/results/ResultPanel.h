@@ -37,6 +37,9 @@ engine::ui::Text* AddMessage(engine::GameObject* card, const std::string& name,
 // Moves the screen's content to the centre unless the MREC is switched on; after the content
 // is built.
 void CentreUnlessMrec(engine::GameObject* canvas);
+// In a tall window the content grows to the window's width, centred above the MREC; after
+// CentreUnlessMrec.
+void ArrangeForTallWindows(engine::GameObject* canvas);
 engine::ui::Button* AddRowButton(engine::GameObject* card, const std::string& name,
                                  const std::string& label, Column column, glm::vec4 color);
 
