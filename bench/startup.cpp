@@ -9,7 +9,8 @@
 // returning player's does (a saved state from an earlier run, the logo scene, offline) with an
 // automation script that prints a line after the first frame is presented; the empty window
 // prints one after its first frame too. Time is from fork to that line on the pipe; memory is
-// the child's VmHWM (peak resident set) read from /proc when the line arrives. SDL's dummy
+// the child's VmHWM (peak resident set) read from /proc when the line arrives, with what is
+// resident then split into pages of files (programs, libraries) and anonymous pages. SDL's dummy
 // audio driver stands in for a sound card, so the game's sound starts as it would with one.
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -42,6 +43,10 @@ struct Options {
 struct FirstFrame {
     double seconds = 0.0;
     double peakMiB = 0.0;
+    // What is resident then: pages of files (the programs and their libraries: Mesa, LLVM)
+    // and anonymous pages (the heap, GL buffers and textures, compiled shaders).
+    double fileMiB = 0.0;
+    double anonMiB = 0.0;
 };
 
 bool ParseOptions(int argc, char** argv, Options& out) {
@@ -65,13 +70,19 @@ bool ParseOptions(int argc, char** argv, Options& out) {
     return out.blocks > 0;
 }
 
-// Peak resident set of a running process, in MiB; 0 when it cannot be read.
-double PeakMiB(pid_t pid) {
+// The memory of a running process, in MiB, from /proc; zeros when it cannot be read.
+void ReadMemory(pid_t pid, FirstFrame& into) {
     std::ifstream status(fmt::format("/proc/{}/status", pid));
     std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-    return 0.0;
+    auto field = [&](const char* name, double& value) {
+        const std::string key = std::string(name) + ":";
+        if (line.rfind(key, 0) == 0) value = std::atof(line.c_str() + key.size()) / 1024.0;
+    };
+    while (std::getline(status, line)) {
+        field("VmHWM", into.peakMiB);
+        field("RssFile", into.fileMiB);
+        field("RssAnon", into.anonMiB);
+    }
 }
 
 // Starts argv with its output on a pipe, waits for a line starting with "first-frame", then
@@ -100,7 +111,8 @@ std::optional<FirstFrame> RunToFirstFrame(const std::vector<std::string>& args) 
     while (lines && std::fgets(buffer, sizeof buffer, lines)) {
         if (std::string(buffer).rfind("first-frame", 0) != 0) continue;
         const auto now = std::chrono::steady_clock::now();
-        result = FirstFrame{std::chrono::duration<double>(now - started).count(), PeakMiB(pid)};
+        result = FirstFrame{std::chrono::duration<double>(now - started).count()};
+        ReadMemory(pid, *result);
         break;
     }
     kill(pid, SIGTERM);
@@ -154,6 +166,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<double> gameSeconds, emptySeconds, gameMiB, emptyMiB;
+    std::vector<double> gameFile, gameAnon, emptyFile, emptyAnon;
     for (int i = 0; i < options.blocks; ++i) {
         std::optional<FirstFrame> g, e;
         if (i % 2 == 0) {
@@ -168,9 +181,18 @@ int main(int argc, char** argv) {
         emptySeconds.push_back(e->seconds * 1e3);
         gameMiB.push_back(g->peakMiB);
         emptyMiB.push_back(e->peakMiB);
+        gameFile.push_back(g->fileMiB);
+        gameAnon.push_back(g->anonMiB);
+        emptyFile.push_back(e->fileMiB);
+        emptyAnon.push_back(e->anonMiB);
     }
     fs::remove_all(work);
     PrintRatio("start-up to the first frame", gameSeconds, emptySeconds, "ms", 1.5);
     PrintRatio("peak memory at the first frame", gameMiB, emptyMiB, "MiB", 1.5);
+    fmt::print(
+        "resident at the first frame (medians): game {:.1f} MiB of files + {:.1f} MiB "
+        "anonymous, empty window {:.1f} + {:.1f} MiB\n",
+        bench::Median(gameFile), bench::Median(gameAnon), bench::Median(emptyFile),
+        bench::Median(emptyAnon));
     return gameSeconds.empty() ? 1 : 0;
 }

@@ -15,6 +15,7 @@
 #include "platform/data/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/log/StartupTrace.h"
 #include "platform/store/SavedState.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameSetup.h"
@@ -115,6 +116,8 @@ void RunHeadless(engine::Engine& engine, const BetweenFrames& betweenFrames, Mon
 
 int RunGame(const Options& given) {
     Options options = given;
+    if (options.frameStats) engine::startup_trace::Enable();
+    engine::startup_trace::Mark("main");
     if (options.monkey && !options.seed) options.seed = 1;  // a monkey run is always replayable
     int exitCode = 0;
     if (!FindShippedData(options, exitCode)) return exitCode;
@@ -160,7 +163,9 @@ int RunGame(const Options& given) {
         }
     }
     InstallStopSignals();
+    engine::startup_trace::Mark("data dir locked");
     engine::Engine engine(engineOptions);
+    engine::startup_trace::Mark("engine made");
     std::string setupError;
     if (!ConfigureGame(engine, GameSetup{options.remoteConfig, options.adOutcomes}, setupError)) {
         std::cerr << "savanna: " << setupError << "\n";
@@ -168,7 +173,9 @@ int RunGame(const Options& given) {
     }
     RegisterGameScenes(engine.scenes);
     art::RegisterGameArt(engine.art);
+    engine::startup_trace::Mark("game configured");
     if (!LoadFirstScene(engine, options)) return kBadFlag;
+    engine::startup_trace::Mark("first scene loaded");
 
     SaveNotice saveNotice;
     BetweenFrames betweenFrames = [&] {

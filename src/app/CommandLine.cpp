@@ -57,7 +57,8 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     cli.add_option("--assets", assets,
                    "the game's shipped data folder (default: beside the program)");
     cli.add_flag("--frame-stats", o.frameStats,
-                 "print what the frames of each scene cost when the game ends");
+                 "print what the frames of each scene cost when the game ends, and log "
+                 "each step of the start-up with its time and memory");
     cli.add_option("--write-icons", writeIcons,
                    "write the program's icon as PNG files (64, 128, 256 pixels) into DIR and exit")
         ->type_name("DIR");

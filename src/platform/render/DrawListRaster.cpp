@@ -38,7 +38,9 @@ glm::vec4 Sample(const RasterTexture& t, glm::vec2 uv) {
     auto texel = [&](int x, int y) {
         x = std::clamp(x, 0, t.width - 1);
         y = std::clamp(y, 0, t.height - 1);
-        const std::uint8_t* p = t.rgba + (static_cast<size_t>(y) * t.width + x) * 4;
+        const size_t at = static_cast<size_t>(y) * t.width + x;
+        if (!t.rgba) return glm::vec4(255.0f, 255.0f, 255.0f, t.alpha[at]) / 255.0f;
+        const std::uint8_t* p = t.rgba + at * 4;
         return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
     };
     const int x = static_cast<int>(base.x), y = static_cast<int>(base.y);
@@ -138,7 +140,7 @@ std::vector<std::uint8_t> RasterizeDrawList(const ImDrawList& list, glm::ivec2 o
     Canvas canvas(origin, glm::max(size, glm::ivec2(0)));
     for (const ImDrawCmd& cmd : list.CmdBuffer) {
         if (cmd.UserCallback) continue;
-        const bool sampled = texture.rgba && cmd.TextureId == texture.id;
+        const bool sampled = texture.pixels() && cmd.TextureId == texture.id;
         for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
             const ImDrawIdx* idx = &list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)];
             const ImDrawVert* v = &list.VtxBuffer[static_cast<int>(cmd.VtxOffset)];

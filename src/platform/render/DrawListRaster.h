@@ -20,12 +20,15 @@ ImDrawListSharedData& OffscreenDrawListData();
 // where nothing is drawn.
 std::vector<std::uint8_t> RasterizeDrawList(const ImDrawList& list, int size);
 
-// An RGBA texture in memory (four bytes a texel, rows from the top) and the id draw commands
-// name it by.
+// A texture in memory (rows from the top) and the id draw commands name it by: RGBA, four
+// bytes a texel, or white with one byte of alpha a texel (a font atlas).
 struct RasterTexture {
     ImTextureID id = nullptr;
     const std::uint8_t* rgba = nullptr;
     int width = 0, height = 0;
+    const std::uint8_t* alpha = nullptr;  // read where rgba is null
+
+    const std::uint8_t* pixels() const { return rgba ? rgba : alpha; }
 };
 
 // The area of size pixels whose top-left corner is at origin (in the list's coordinates).

@@ -1,15 +1,15 @@
 #pragma once
 // Dear ImGui used as a 2D drawing kit only: no windows, no widgets, just the foreground draw
 // list and the DejaVu fonts, rasterised at sizes that suit the window's UI scale.
-#include <array>
+#include <future>
 #include <string>
-#include <vector>
 
 #include <glm/glm.hpp>
 
+#include "platform/render/UiFonts.h"
+
 struct ImDrawList;
 struct ImDrawData;
-struct ImFont;
 struct ImGuiContext;
 
 namespace engine::render {
@@ -21,6 +21,9 @@ class ImGuiLayer {
     ImGuiLayer(const ImGuiLayer&) = delete;
     ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
+    // Starts making the fonts for the UI scale the first frame is expected to have, on
+    // another thread, so they are ready when the window is. Init waits for them.
+    void BuildFontsAhead(float uiScale);
     bool Init(std::string& error);
     // Starts a frame; fonts are rebuilt first when the UI scale changed noticeably.
     void BeginFrame(glm::vec2 displayPixels, float deltaTime, float uiScale);
@@ -31,18 +34,23 @@ class ImGuiLayer {
     void RenderFrame();
 
     // The font of that weight rasterised nearest above `pixels` (the largest when none is).
-    ImFont* Font(bool bold, float pixels) const;
+    ImFont* Font(bool bold, float pixels) const { return fonts_.Font(bold, pixels); }
 
-    static constexpr std::array<float, 5> kReferenceSizes{22.0f, 36.0f, 56.0f, 84.0f, 124.0f};
+    static constexpr auto kReferenceSizes = UiFonts::kReferenceSizes;
 
   private:
-    void BuildFonts(float uiScale);
+    void UseFonts(UiFonts fonts);
+    void UploadFontTexture();
 
+    // What ImGui reads fonts from before the UI's are made: it holds ImGui's own font only
+    // while the backend starts.
+    ImFontAtlas startAtlas_;
+    UiFonts fonts_;
+    std::future<UiFonts> fontsAhead_;
     ImGuiContext* context_ = nullptr;
     bool backendReady_ = false;
-    float fontScale_ = 0.0f;
-    std::vector<ImFont*> regular_, bold_;
-    std::vector<float> pixelSizes_;
+    unsigned fontTexture_ = 0;
+    bool warnedNoDejaVu_ = false;
 };
 
 }  // namespace engine::render

@@ -32,8 +32,10 @@ Model StandIn() {
 }  // namespace
 
 ModelLibrary::ModelLibrary(const ArtCatalog& art)
-    : fallback_(art.fallbackModel), standIn_(StandIn()) {
-    for (const ArtCatalog::ModelEntry& entry : art.models) {
+    : unbuilt_(art.models), fallback_(art.fallbackModel), standIn_(StandIn()) {}
+
+const std::map<std::string, Model>& ModelLibrary::Built() const {
+    for (const ArtCatalog::ModelEntry& entry : unbuilt_) {
         if (!entry.build) continue;
         Model model = entry.build();
         if (entry.fitsSize) {
@@ -43,23 +45,26 @@ ModelLibrary::ModelLibrary(const ArtCatalog& art)
         const std::string name = model.name;
         models_.insert_or_assign(name, std::move(model));
     }
+    unbuilt_.clear();
+    return models_;
 }
 
 const Model& ModelLibrary::Find(const std::string& name) {
-    if (auto it = models_.find(name); it != models_.end()) return it->second;
+    const std::map<std::string, Model>& models = Built();
+    if (auto it = models.find(name); it != models.end()) return it->second;
     if (reportedUnknown_.insert(name).second)
         LogWarn("render: no model named \"{}\", drawing a stand-in instead", name);
-    if (auto it = models_.find(fallback_); it != models_.end()) return it->second;
+    if (auto it = models.find(fallback_); it != models.end()) return it->second;
     return standIn_;
 }
 
 bool ModelLibrary::Has(const std::string& name) const {
-    return models_.count(name) > 0;
+    return Built().count(name) > 0;
 }
 
 std::vector<std::string> ModelLibrary::Names() const {
     std::vector<std::string> names;
-    for (const auto& [name, model] : models_) names.push_back(name);
+    for (const auto& [name, model] : Built()) names.push_back(name);
     return names;
 }
 

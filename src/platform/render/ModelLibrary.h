@@ -1,6 +1,7 @@
 #pragma once
 // Every model of the game's art catalogue by the name mesh renderers use. An unknown name
 // gets the catalogue's fallback model (or a plain block when it has none) and one log line.
+// The models are built when one is first asked for: screens without a world never pay.
 #include <map>
 #include <set>
 #include <string>
@@ -21,7 +22,10 @@ class ModelLibrary {
     std::vector<std::string> Names() const;
 
   private:
-    std::map<std::string, Model> models_;
+    const std::map<std::string, Model>& Built() const;
+
+    mutable std::vector<ArtCatalog::ModelEntry> unbuilt_;
+    mutable std::map<std::string, Model> models_;
     std::set<std::string> reportedUnknown_;
     std::string fallback_;
     Model standIn_;

@@ -36,7 +36,7 @@ UiLayerCache::~UiLayerCache() {
 
 void UiLayerCache::BeginFrame(const RasterTexture& font) {
     // A rebuilt font atlas changes every glyph: start again.
-    if (font.rgba != font_.rgba || font.id != font_.id) {
+    if (font.pixels() != font_.pixels() || font.id != font_.id) {
         entries_.clear();
         full_ = false;
         cursor_ = glm::ivec2(0);
@@ -121,7 +121,7 @@ bool UiLayerCache::Cacheable(glm::ivec2& origin, glm::ivec2& size) const {
         lo = glm::min(lo, glm::max(cmdLo, glm::vec2(cmd.ClipRect.x, cmd.ClipRect.y)));
         hi = glm::max(hi, glm::min(cmdHi, glm::vec2(cmd.ClipRect.z, cmd.ClipRect.w)));
     }
-    if (!font_.rgba || hi.x <= lo.x || hi.y <= lo.y) return false;
+    if (!font_.pixels() || hi.x <= lo.x || hi.y <= lo.y) return false;
     origin = glm::ivec2(glm::floor(lo));
     size = glm::ivec2(glm::ceil(hi)) - origin;
     return size.x <= kLargest && size.y <= kLargest;

@@ -102,8 +102,8 @@ void UiRenderer::Draw(const World& world, const UiScale& scale, ImDrawList* list
     pictureCache_.BeginFrame();
     if (coveredSince_.size() > 8) coveredSince_.clear();  // transitions long gone
     const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-    layers_.BeginFrame({atlas.TexID, reinterpret_cast<const std::uint8_t*>(atlas.TexPixelsRGBA32),
-                        atlas.TexWidth, atlas.TexHeight});
+    layers_.BeginFrame(
+        {atlas.TexID, nullptr, atlas.TexWidth, atlas.TexHeight, atlas.TexPixelsAlpha8});
     target_ = list;
     for (GameObject* object : ui::DrawOrder(world)) {
         UiPainter own(&layers_.Begin(list));

@@ -61,8 +61,24 @@ float LargestScale(const glm::mat4& m) {
 
 }  // namespace
 
-bool WorldRenderer::Init(const ArtCatalog& art, std::string& error) {
+void WorldRenderer::Init(const ArtCatalog& art) {
     models_ = ModelLibrary(art);
+    grassModel_ = art.grassModel;
+}
+
+// On the first frame that shows the world: the logo, the splash and the menus never need its
+// shaders, meshes or shadow map, and the first frame is not kept waiting for them.
+bool WorldRenderer::Ready() {
+    if (readiness_ == Readiness::NotYet) {
+        std::string error;
+        readiness_ = Prepare(error) ? Readiness::Ready : Readiness::Broken;
+        if (readiness_ == Readiness::Broken)
+            LogError("render: the world cannot be drawn ({}); only the UI is shown", error);
+    }
+    return readiness_ == Readiness::Ready;
+}
+
+bool WorldRenderer::Prepare(std::string& error) {
     if (!BuildLitShaders(0, error) ||
         !shadow_.Build("shadow", Variant(shaders::kShadowVertex, kPlain, 0),
                        Variant(shaders::kShadowFragment, kPlain, 0), error) ||
@@ -76,9 +92,10 @@ bool WorldRenderer::Init(const ArtCatalog& art, std::string& error) {
     groundTile_.Upload(BuildGround(kGroundPeriod * 0.5f, kGroundFogCell));
     const std::vector<glm::vec3> pattern = GroundPattern(kGroundCell, groundCells_);
     groundPattern_.Upload(pattern, 2 * groundCells_, groundCells_);
-    hasGrass_ = models_.Has(art.grassModel) && !models_.Find(art.grassModel).parts.empty();
-    if (hasGrass_) grass_.Upload(models_.Find(art.grassModel).parts.front().mesh);
+    hasGrass_ = models_.Has(grassModel_) && !models_.Find(grassModel_).parts.empty();
+    if (hasGrass_) grass_.Upload(models_.Find(grassModel_).parts.front().mesh);
     glGenVertexArrays(1, &emptyVao_);
+    readiness_ = Readiness::Ready;
     SetQuality(quality_);
     if (quality_.shadowMapSize > 0 && shadowMap_.size() == 0) {
         error = "the shadow map framebuffer is incomplete";
@@ -107,6 +124,7 @@ bool WorldRenderer::BuildLitShaders(int shadowFilter, std::string& error) {
 
 void WorldRenderer::SetQuality(const RenderQuality& quality) {
     quality_ = quality;
+    if (readiness_ != Readiness::Ready) return;  // made as the quality asks once needed
     if (quality_.shadowMapSize > 0 && shadowMap_.size() != quality_.shadowMapSize &&
         !shadowMap_.Create(quality_.shadowMapSize)) {
         // Without a shadow map the world is still drawn, only flatter.
@@ -145,7 +163,7 @@ const WorldRenderer::GpuModel& WorldRenderer::Upload(const Model& model) {
 void WorldRenderer::Draw(const FrameScene& scene, glm::ivec2 viewport) {
     glViewport(0, 0, viewport.x, viewport.y);
     environment_ = scene.environment.value_or(ownEnvironment_);
-    if (!scene.hasView) {
+    if (!scene.hasView || !Ready()) {
         glClearColor(0.11f, 0.09f, 0.07f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;

@@ -27,8 +27,9 @@ namespace engine::render {
 
 class WorldRenderer {
   public:
-    // False with the reason when a shader or the shadow map cannot be made.
-    bool Init(const ArtCatalog& art, std::string& error);
+    // Takes the art; the GL objects are made on the first frame that shows the world. When a
+    // shader cannot be made then, the error is logged and the world is not drawn.
+    void Init(const ArtCatalog& art);
     void Draw(const FrameScene& scene, glm::ivec2 viewport);
     void SetQuality(const RenderQuality& quality);
 
@@ -50,6 +51,9 @@ class WorldRenderer {
         glm::vec3 center{0.0f};  // a sphere around every pose of the model
         float radius = 1.0f;
     };
+    enum class Readiness { NotYet, Ready, Broken };
+    bool Ready();
+    bool Prepare(std::string& error);
     const GpuModel& Upload(const Model& model);
     bool BuildLitShaders(int shadowFilter, std::string& error);
     void SelectVisible(const FrameScene& scene, const CameraMatrices& camera);
@@ -68,6 +72,8 @@ class WorldRenderer {
     Environment ownEnvironment_;  // what environment() sets; a scene's light replaces it
     RenderQuality quality_;
     ModelLibrary models_;
+    std::string grassModel_;
+    Readiness readiness_ = Readiness::NotYet;
     std::map<const Model*, GpuModel> gpuModels_;
     // Models, the instanced grass and the ground, lit (compiled for the quality's shadow
     // filter) and in the sun's pass.

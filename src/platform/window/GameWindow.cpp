@@ -7,6 +7,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/log/StartupTrace.h"
 #include "platform/render/GlErrors.h"
 #include "platform/render/PassTimes.h"
 #include "platform/render/Screenshot.h"
@@ -76,17 +77,36 @@ bool GameWindow::QueueKey(const std::string& key, bool down) {
     return true;
 }
 
+// The UI scale of the first frame, when it can be told before the window opens: a window of
+// the saved size (or the one asked for) at the saved UI scale. Full screen takes the display's
+// size, known only once SDL runs.
+std::optional<float> GameWindow::ExpectedUiScale(const WindowOptions& options) {
+    if (!engine_.prefs) return std::nullopt;
+    const DisplaySettings wanted = displayReader_->Read(*engine_.prefs);
+    if (wanted.mode != DisplayMode::Windowed) return std::nullopt;
+    const glm::vec2 size = wanted.resolution.empty()
+                               ? glm::vec2(options.width, options.height)
+                               : glm::vec2(wanted.resolution.width, wanted.resolution.height);
+    return render::UiScale(size, static_cast<float>(wanted.uiScale) / 100.0f).scale();
+}
+
 bool GameWindow::Open(const WindowOptions& options, std::string& error) {
+    displayReader_.emplace(options.displayKeys);
+    // The fonts take as long to make as the window takes to open: both at once.
+    if (const std::optional<float> scale = ExpectedUiScale(options)) imgui_.BuildFontsAhead(*scale);
     if (!window_.Open(options, error)) return false;
-    if (!imgui_.Init(error) || !world_.Init(engine_.art, error)) return false;
+    startup_trace::Mark("window open");
+    if (!imgui_.Init(error)) return false;
+    startup_trace::Mark("ui drawing ready");
+    world_.Init(engine_.art);
     ui_.SetPictures(engine_.art.paintPicture);
     quality_.emplace(engine_.prefs.get(), options.qualityKey);
     qualityKey_ = options.qualityKey;
     world_.SetQuality(render::RenderQuality::ForLevel(quality_->level()));
     collector_.particles().SetLooks(engine_.art.particleLook);
-    displayReader_.emplace(options.displayKeys);
     ApplyDisplaySettings(true);
     render::DrainGlErrors("start-up");
+    startup_trace::Mark("window settings applied");
     gOpenWindow = this;
     return true;
 }
@@ -207,6 +227,7 @@ bool GameWindow::DrawFrame(float realDelta) {
     realTime_ += realDelta;
     worldTime_ += engine_.time.deltaTime();
     const glm::ivec2 size = window_.DrawableSize();
+    if (framesDrawn_ == 0) startup_trace::Mark("first frame updated");
     render::pass_times::Begin();
     collector_.Collect(engine_.world, world_.models(), engine_.time.deltaTime(), worldTime_,
                        scene_);
@@ -218,6 +239,7 @@ bool GameWindow::DrawFrame(float realDelta) {
     ui_.Draw(engine_.world, scale, imgui_.drawList(), imgui_, realTime_, ViewYaw(scene_));
     imgui_.FinishFrame();
     render::pass_times::Mark("ui layout");
+    if (framesDrawn_ == 0) startup_trace::Mark("first frame laid out");
     next_.Clear();
     next_.AddViewport(size);
     next_.AddWorld(scene_);
@@ -229,9 +251,11 @@ bool GameWindow::DrawFrame(float realDelta) {
     std::swap(shown_, next_);
     exposed_ = false;
     world_.Draw(scene_, size);
+    if (framesDrawn_ == 0) startup_trace::Mark("first world drawn");
     render::pass_times::Begin();
     imgui_.RenderFrame();
     render::pass_times::Mark("ui");
+    if (framesDrawn_ == 0) startup_trace::Mark("first ui drawn");
     glErrors_ += render::DrainGlErrors("frame " + std::to_string(framesDrawn_));
     ++framesDrawn_;
     return true;
@@ -241,6 +265,7 @@ void GameWindow::Present() {
     render::pass_times::Begin();
     if (drewThisFrame_) window_.Swap();
     render::pass_times::Mark("swap");
+    if (drewThisFrame_ && framesDrawn_ == 1) startup_trace::Mark("first frame presented");
 }
 
 void GameWindow::FrameDone(float workSeconds) {

@@ -66,6 +66,7 @@ class GameWindow {
     const render::WorldRenderer& worldRenderer() const { return world_; }
 
   private:
+    std::optional<float> ExpectedUiScale(const WindowOptions& options);
     void HandleWindowEvent(int windowEvent);
     void UpdateScreenArea();
     void ApplyDisplaySettings(bool force);

@@ -87,4 +87,24 @@ TEST(DrawListRaster, SamplesTheTextureAsTheGpuDoesInAnAreaOfTheScreen) {
     EXPECT_EQ(at(1, 2).a, 255);
 }
 
+// The font atlas is kept as alpha alone: its texels read as white with that alpha, so text
+// takes its vertex colour, faded by the glyph's coverage.
+TEST(DrawListRaster, ReadsAnAlphaTextureAsWhite) {
+    const std::uint8_t coverage[] = {255, 0};
+    int textureName = 0;
+    const ImTextureID font = &textureName;
+    ImDrawList list = FreshList();
+    list.PushTextureID(font);
+    list.AddImage(font, {0, 0}, {4, 1}, {0, 0}, {1, 1}, IM_COL32(255, 128, 0, 255));
+    list.PopTextureID();
+    const auto rgba = RasterizeDrawList(list, {0, 0}, {4, 1}, {font, nullptr, 2, 1, coverage});
+    ASSERT_EQ(rgba.size(), static_cast<size_t>(4 * 4));
+    EXPECT_EQ(rgba[0], 255);
+    EXPECT_NEAR(rgba[1], 128, 1) << "the vertex colour, not the texture's, gives the hue";
+    EXPECT_EQ(rgba[2], 0);
+    EXPECT_EQ(rgba[3], 255);
+    EXPECT_NEAR(rgba[4 * 2 + 3], 64, 1) << "between the texels, a quarter of the way on";
+    EXPECT_EQ(rgba[4 * 3 + 3], 0);
+}
+
 }  // namespace
