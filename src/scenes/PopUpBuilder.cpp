@@ -18,10 +18,12 @@ namespace ui = engine::ui;
 
 // The notice hangs from the top of the screen under the advertisement banner's strip, and
 // slides down from above the screen and back up. The medium rectangle stands in the bottom
-// left corner: on a screen too short for both the notice shrinks (PopUpScript).
+// left corner: on a screen too short for both the notice shrinks, and in a tall window it
+// grows (PopUpScript).
 constexpr glm::vec2 kNoticeSize{760.0f, 130.0f};
 constexpr float kNoticeGap = 16.0f;
-constexpr glm::vec3 kBannerHidden{0.0f, kNoticeSize.y + kNoticeGap, 0.0f};
+constexpr float kNoticeTallScale = 1.8f;  // in a window held upright
+constexpr glm::vec3 kBannerHidden{0.0f, kNoticeSize.y* kNoticeTallScale + kNoticeGap, 0.0f};
 constexpr float kBannerSlideSeconds = 0.4f;
 // The reward pop-up's box grows to the window's width in a tall window.
 constexpr float kTallBoxScale = 1.7f;
@@ -58,6 +60,7 @@ engine::GameObject* AddAchievementBanner(engine::GameObject* canvas, PopUpScript
     banner->SetActive(false);
     const glm::vec2 mrec = engine::sdk::AdViewSize(engine::sdk::AdSize::MediumRectangle);
     popUp->achievementClearance = AdStripHeight() + 2.0f * kNoticeGap + mrec.y;
+    popUp->achievementLargest = kNoticeTallScale;
     return banner;
 }
 

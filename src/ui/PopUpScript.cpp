@@ -26,7 +26,8 @@ constexpr float kCloseLaterSeconds = 0.5f;
 
 constexpr float kBannerShownSeconds = 2.0f;
 constexpr float kBannerLeavingSeconds = 1.0f;
-constexpr float kBannerSmallest = 0.4f;  // of its size, on the shortest screen
+constexpr float kBannerSmallest = 0.4f;    // of its size, on the shortest screen
+constexpr float kBannerWidthShare = 0.9f;  // of the window's width, at most
 
 void SetNext(int value) {
     engine::prefs().SetInt("Rewrdedunlocklevel", value);
@@ -201,9 +202,13 @@ engine::Sequence PopUpScript::PlayAchievementBanner() {
 
 void PopUpScript::FitAchievementBanner() {
     auto* rect = achievementUnlocked->GetComponent<engine::ui::RectTransform>();
-    if (!rect || rect->sizeDelta.y <= 0.0f) return;
-    const float room = engine::ui::ScreenArea().size().y - achievementClearance;
-    const float scale = std::clamp(room / rect->sizeDelta.y, kBannerSmallest, 1.0f);
+    if (!rect || rect->sizeDelta.x <= 0.0f || rect->sizeDelta.y <= 0.0f) return;
+    const glm::vec2 area = engine::ui::ScreenArea().size();
+    const float height = area.y / engine::ui::kReferenceResolution.y;
+    const float room = (area.y - achievementClearance) / rect->sizeDelta.y;
+    const float width = area.x * kBannerWidthShare / rect->sizeDelta.x;
+    const float grown = std::clamp(height, 1.0f, std::max(1.0f, achievementLargest));
+    const float scale = std::max(kBannerSmallest, std::min({grown, room, width}));
     achievementUnlocked->transform().localScale = glm::vec3(scale, scale, 1.0f);
 }
 

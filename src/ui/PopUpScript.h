@@ -19,8 +19,10 @@ class PopUpScript : public engine::Component {
     engine::Ref<engine::GameObject> popUpPanel;
     engine::Ref<engine::GameObject> achievementUnlocked;  // tweens "movedown" and "moveup"
     // The height the advertisements keep free of the notice (the banner's strip above it, the
-    // medium rectangle below it, and the gaps): on a screen too short the notice shrinks.
+    // medium rectangle below it, and the gaps): on a screen too short the notice shrinks. In a
+    // taller window it grows with the window's height, up to achievementLargest times its size.
     float achievementClearance = 0.0f;
+    float achievementLargest = 1.0f;
 
     void Awake() override;
 

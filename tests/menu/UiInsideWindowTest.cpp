@@ -50,7 +50,7 @@ bool Overlap(const engine::ui::Rect& a, const engine::ui::Rect& b) {
 }
 
 // The notice, slid in with both advertisements on screen, lies on neither and inside the
-// window.
+// window; in a window held upright it is drawn larger, to be read on a phone.
 void CheckAchievementNotice(MenuWorld& w) {
     auto* ads = services::AdsInappManager::instance.Get();
     ASSERT_NE(ads, nullptr);
@@ -66,6 +66,10 @@ void CheckAchievementNotice(MenuWorld& w) {
     EXPECT_TRUE(notice.min.x >= area.min.x && notice.max.x <= area.max.x &&
                 notice.min.y >= area.min.y && notice.max.y <= area.max.y)
         << "the notice leaves the window";
+    constexpr float kWideHeight = 130.0f;  // the notice's own height
+    if (area.size().y > area.size().x) {
+        EXPECT_GT(notice.size().y, 1.3f * kWideHeight) << "too small for a tall window";
+    }
     for (const char* ad : {"AdViews/Banner", "AdViews/Mrec"}) {
         ASSERT_TRUE(w.Active(ad)) << ad;
         EXPECT_FALSE(Overlap(notice, engine::ui::WorldRectOf(*w.h.Find(ad)))) << "under " << ad;
