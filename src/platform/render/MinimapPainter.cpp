@@ -27,9 +27,11 @@ void DrawMarker(UiPainter& painter, const ImGuiLayer& fonts,
         // Larger than the dot, so the outline shows around the picture.
         DrawMarkerShape(list, marker.shape, at, size * 1.25f, marker.color, alpha);
     } else {
+        // As many sides as keep a dot of this size round (0: ImGui's choice), no more: the
+        // marks are drawn anew every frame, and each side is three more triangles.
         list->AddCircleFilled({at.x, at.y + size * 0.12f}, size * 1.05f,
-                              ToImColor({0, 0, 0, 1}, alpha * 0.45f), 20);
-        list->AddCircleFilled({at.x, at.y}, size, ToImColor(marker.color, alpha), 20);
+                              ToImColor({0, 0, 0, 1}, alpha * 0.45f), 0);
+        list->AddCircleFilled({at.x, at.y}, size, ToImColor(marker.color, alpha), 0);
     }
     if (marker.icon.empty()) return;
     const glm::vec2 inner(size * 0.82f);
@@ -89,6 +91,7 @@ void DrawMinimap(UiPainter& painter, const ImGuiLayer& fonts,
                  PictureCache* cache) {
     DrawMinimapBackground(painter, rect, alpha);
     DrawMinimapMarks(painter, fonts, pictures, world, map, rect, viewYaw, alpha, cache);
+    DrawMinimapRim(painter, rect, alpha);
 }
 
 void DrawMinimapBackground(UiPainter& painter, const PixelRect& rect, float alpha) {
@@ -136,8 +139,14 @@ void DrawMinimapMarks(UiPainter& painter, const ImGuiLayer& fonts,
                             ToImColor(ui::Theme::kText, alpha));
     list->AddTriangle(turn({0.0f, -s * 1.3f}), turn({s, s}), turn({-s, s}),
                       ToImColor(ui::Theme::kTextDark, alpha), std::max(1.0f, s * 0.18f));
-    list->AddCircle({c.x, c.y}, radius * 0.965f, ToImColor(ui::Theme::kGold, alpha * 0.9f), 64,
-                    std::max(1.5f, radius * 0.035f));
+}
+
+void DrawMinimapRim(UiPainter& painter, const PixelRect& rect, float alpha) {
+    const glm::vec2 c = rect.center();
+    const float radius = std::min(rect.size().x, rect.size().y) * 0.5f;
+    painter.list()->AddCircle({c.x, c.y}, radius * 0.965f,
+                              ToImColor(ui::Theme::kGold, alpha * 0.9f), 64,
+                              std::max(1.5f, radius * 0.035f));
 }
 
 }  // namespace engine::render

@@ -33,11 +33,13 @@ void DrawMinimap(UiPainter& painter, const ImGuiLayer& fonts,
                  const ArtCatalog::PicturePainter& pictures, const World& world,
                  const ui::Minimap& map, const PixelRect& rect, float viewYaw, float alpha,
                  PictureCache* cache = nullptr);
-// The same in two parts: the disc, which stands still, and the markers and the arrow on it.
+// The same in three parts, in this order: the disc and the rim over it stand still, the
+// markers and the arrow between them move.
 void DrawMinimapBackground(UiPainter& painter, const PixelRect& rect, float alpha);
 void DrawMinimapMarks(UiPainter& painter, const ImGuiLayer& fonts,
                       const ArtCatalog::PicturePainter& pictures, const World& world,
                       const ui::Minimap& map, const PixelRect& rect, float viewYaw, float alpha,
                       PictureCache* cache = nullptr);
+void DrawMinimapRim(UiPainter& painter, const PixelRect& rect, float alpha);
 
 }  // namespace engine::render

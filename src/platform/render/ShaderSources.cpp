@@ -29,10 +29,16 @@ uniform mat3 uNormalMatrix;
 uniform vec3 uCoat;
 uniform vec3 uAccent;
 uniform float uTime;
+uniform vec3 uCameraPosition;
+uniform float uFogStart;
+uniform float uFogEnd;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec3 vColor;
 out vec4 vLight;
+// Worked out per corner: the fog changes slowly across a triangle (the floor is cut into
+// cells small enough for that), and a software rasterizer pays for every step per pixel.
+out float vFog;
 
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 
@@ -54,6 +60,7 @@ void main() {
     vec3 skin = aSlot > 1.5 ? uAccent : (aSlot > 0.5 ? coat : vec3(1.0));
     vColor = aColor * skin;
     vLight = uLightViewProj * world;
+    vFog = smoothstep(uFogStart, uFogEnd, length(world.xyz - uCameraPosition));
     gl_Position = uViewProj * world;
 }
 )";
@@ -63,14 +70,12 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vColor;
 in vec4 vLight;
+in float vFog;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform vec3 uFogColor;
-uniform float uFogStart;
-uniform float uFogEnd;
-uniform vec3 uCameraPosition;
 uniform vec4 uTint;
 uniform float uFlash;
 uniform sampler2DShadow uShadowMap;
@@ -78,10 +83,11 @@ uniform float uShadowTexel;
 out vec4 fragColor;
 
 #ifdef GROUND
-// The floor is drawn as a few large quads; its cells' colours come from a picture of one
+// The floor is drawn as a few large tiles; its cells' colours come from a picture of one
 // pattern period (see GroundPattern), so it looks as if every cell were its own triangles.
 uniform sampler2D uGroundPattern;
 uniform vec3 uGroundGrid;  // the pattern's origin offset, a cell's size, cells a side
+uniform vec3 uGroundLight;  // sun and sky on the floor, when it has no shadows
 
 vec3 GroundColour() {
     vec2 cell = (vWorld.xz + uGroundGrid.x) / uGroundGrid.y;
@@ -113,6 +119,11 @@ float Sunlit(float slope) {
 }
 
 void main() {
+#if defined(GROUND) && SHADOW_FILTER == 0
+    // Without shadows the flat floor is lit the same everywhere: the renderer works the light
+    // out once (uGroundLight), and the floor has no flash or tint.
+    fragColor = vec4(mix(GroundColour() * uGroundLight, uFogColor, vFog), 1.0);
+#else
 #ifdef GROUND
     const vec3 n = vec3(0.0, 1.0, 0.0);  // the flat floor: no normal to interpolate
 #else
@@ -130,8 +141,8 @@ void main() {
 #endif
     color = mix(color, vec3(1.0, 0.22, 0.16), uFlash * 0.65);
     color *= uTint.rgb;
-    float fog = smoothstep(uFogStart, uFogEnd, length(vWorld - uCameraPosition));
-    fragColor = vec4(mix(color, uFogColor, fog), uTint.a);
+    fragColor = vec4(mix(color, uFogColor, vFog), uTint.a);
+#endif
 }
 )";
 
@@ -214,6 +225,25 @@ void main() {
     float fog = smoothstep(uFogStart, uFogEnd, length(vWorld - uCameraPosition));
     fragColor = vec4(mix(vColor.rgb, uFogColor, fog), alpha * (1.0 - fog * 0.7));
 }
+)";
+
+// The world drawn below the window's resolution, stretched over the whole window: one
+// rectangle (a triangle strip of four corners), its picture's coordinates interpolated as they
+// are, so the rasterizer can walk the picture along plain rows.
+const char* const kStretchVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1);
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kStretchFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uPicture;
+out vec4 fragColor;
+void main() { fragColor = texture(uPicture, vUv); }
 )";
 
 #undef SAVANNA_PLACEMENT

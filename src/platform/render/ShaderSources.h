@@ -11,5 +11,7 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
+extern const char* const kStretchVertex;
+extern const char* const kStretchFragment;
 
 }  // namespace engine::render::shaders

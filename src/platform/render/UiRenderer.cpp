@@ -131,14 +131,19 @@ void UiRenderer::DrawObject(const World& world, GameObject& object, UiPainter& p
     if (auto* map = object.GetComponent<ui::Minimap>(); map && map->IsEnabled()) {
         const PixelRect rect = scale_.ToPixels(ui::WorldRectOf(object));
         DrawMinimapBackground(painter, rect, look.alpha);
-        // The disc stands still while the marks on it move with every step: drawn apart, the
-        // disc stays a finished picture.
+        // The disc and its rim stand still while the marks between them move with every
+        // step: drawn apart, the disc and the rim stay finished pictures, and only the marks
+        // are drawn as shapes again.
         Reshape(list, firstVertex, look);
         layers_.End(target_);
         layers_.Begin(target_);
         firstVertex = 0;
         DrawMinimapMarks(painter, *fonts_, pictures_, world, *map, rect, viewYaw_, look.alpha,
                          &pictureCache_);
+        Reshape(list, firstVertex, look);
+        layers_.End(target_);
+        layers_.Begin(target_);
+        DrawMinimapRim(painter, rect, look.alpha);
     }
     Reshape(list, firstVertex, look);
     if (auto* transition = object.GetComponent<ui::ScreenTransition>())

@@ -16,6 +16,9 @@ namespace engine::render {
 namespace {
 
 constexpr float kGroundCell = 3.0f;
+// The floor's tile is cut into squares this wide so that the fog, worked out at their
+// corners, follows the distance closely; their colours still come from the pattern.
+constexpr float kGroundFogCell = 12.0f;
 constexpr int kShadowUnit = 1;
 constexpr int kGroundUnit = 2;
 // Parts swing out of their rest pose (legs, tails, a body falling over): the culling sphere
@@ -84,9 +87,9 @@ bool WorldRenderer::Prepare(std::string& error) {
         !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
         !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error))
         return false;
-    // The ground's pattern repeats every kGroundPeriod metres: one tile of two triangles,
-    // drawn where it shows, its cells' colours from a picture.
-    groundTile_.Upload(BuildGround(kGroundPeriod * 0.5f, kGroundPeriod));
+    // The ground's pattern repeats every kGroundPeriod metres: one tile, drawn where it shows,
+    // its cells' colours from a picture.
+    groundTile_.Upload(BuildGround(kGroundPeriod * 0.5f, kGroundFogCell));
     const std::vector<glm::vec3> pattern = GroundPattern(kGroundCell, groundCells_);
     groundPattern_.Upload(pattern, 2 * groundCells_, groundCells_);
     hasGrass_ = models_.Has(grassModel_) && !models_.Find(grassModel_).parts.empty();
@@ -208,7 +211,7 @@ void WorldRenderer::Draw(const FrameScene& scene, glm::ivec2 viewport) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
-    if (offScreen) target_.BlitToWindow(viewport);
+    if (offScreen) target_.StretchToWindow(viewport);
     pass_times::Mark("upscale");
     glViewport(0, 0, viewport.x, viewport.y);
 }
@@ -326,6 +329,10 @@ void WorldRenderer::DrawGround(const CameraMatrices& camera) {
     ground.Set("uGroundGrid",
                glm::vec3(kGroundPeriod * 0.5f, kGroundCell, static_cast<float>(groundCells_)));
     ground.Set("uGroundPattern", kGroundUnit);
+    // The lit shader's light on an upward face in full sun (see kLitFragment).
+    ground.Set("uGroundLight",
+               environment_.skyAmbient +
+                   environment_.sunColor * std::max(environment_.sunDirection.y, 0.0f));
     groundPattern_.Bind(kGroundUnit);
     // Tiles on the pattern's grid, within the view distance and inside the view.
     const Frustum view(camera.viewProj);
