@@ -5,6 +5,7 @@
 #include "maze/MazeWorld.h"
 #include "platform/engine/Engine.h"
 #include "platform/time/Time.h"
+#include "platform/window/WindowEvents.h"
 
 using maze_test::MazeWorld;
 
@@ -91,6 +92,22 @@ TEST(MazeFlow, PauseWaitsInRealTimeForItsPanelAndRestartKeepsTheLevel) {
     EXPECT_EQ(m.w.h.SceneName(), "MazeModeGame");
     EXPECT_EQ(engine::gameTime().timeScale, 1.0f);
     EXPECT_EQ(LevelManager_MazeMode::instance->LevelNo, 2);
+}
+
+// The maze stops with the window in the background, as the career does: its sweepers
+// would otherwise go on while nobody watches.
+TEST(MazeFlow, LosingTheWindowsFocusStopsTheMazeUntilAClick) {
+    MazeWorld m;
+    m.Start(4);
+    m.w.h.Press("Canvas/ObjectivePanel/Box/CloseButton");
+    ASSERT_EQ(engine::gameTime().timeScale, 1.0f);
+    engine::WindowEvents::Get().SetFocused(false);
+    EXPECT_EQ(engine::gameTime().timeScale, 0.0f);
+    EXPECT_TRUE(m.w.h.Active("Canvas/FocusPausePanel"));
+    engine::WindowEvents::Get().SetFocused(true);
+    ASSERT_EQ(m.w.h.Press("Canvas/FocusPausePanel"), "");
+    EXPECT_EQ(engine::gameTime().timeScale, 1.0f);
+    EXPECT_FALSE(m.w.h.Active("Canvas/FocusPausePanel"));
 }
 
 TEST(MazeFlow, WithoutAnAdManagerThePauseStillOpensItsPanel) {

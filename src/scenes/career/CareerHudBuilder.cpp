@@ -1,7 +1,6 @@
 #include "scenes/career/CareerHudBuilder.h"
 #include "core/MarkerShapes.h"
 
-#include "career/FocusPause.h"
 #include "career/GameManager.h"
 #include "platform/registry/Registry.h"
 #include "platform/scene/World.h"
@@ -12,6 +11,7 @@
 #include "platform/window/KeyLegend.h"
 #include "platform/window/KeyShortcut.h"
 #include "scenes/CanvasOrder.h"
+#include "scenes/FocusPauseBuilder.h"
 #include "ui/SoundCaptions.h"
 #include "ui/TypingText.h"
 #include "ui/UseCountBadge.h"
@@ -228,21 +228,6 @@ void BuildControlsLegend(GameObject* hud) {
     };
 }
 
-// The whole screen is the button that goes on.
-void BuildFocusPause(GameObject* canvas, GameManager& gm) {
-    auto* pause = gm.gameObject().AddComponent<FocusPause>();
-    GameObject* dim =
-        ui::CreatePanel(canvas, "FocusPausePanel", {0, 0}, {0, 0}, ui::Theme::kOverlay);
-    auto* button = dim->AddComponent<ui::Button>();
-    engine::BindOperation(button->onClick, pause, "FocusPause.Continue");
-    dim->AddComponent<engine::BackButton>();
-    ui::Text* line =
-        ui::CreateText(dim, "Text", "Paused \u2014 click to continue", {0, 0}, {1400, 120}, 64);
-    line->bold = true;
-    dim->SetActive(false);
-    pause->overlay = dim;
-}
-
 // Caption lines for sound cues, low in the middle of the screen, above the keys legend; on
 // the canvas itself, so they show whether or not the HUD does.
 void BuildCaptions(GameObject* canvas) {
@@ -313,7 +298,7 @@ void BuildCareerHud(engine::World& world, GameManager& gm) {
     BuildPausePanel(canvas, gm);
     BuildFades(canvas, gm);
     BuildCaptions(canvas);
-    BuildFocusPause(canvas, gm);
+    scenes::BuildFocusPause(canvas, gm.gameObject());
 }
 
 void AnchorCareerHud(engine::World& world, GameManager& gm) {

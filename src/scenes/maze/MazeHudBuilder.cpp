@@ -9,6 +9,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "platform/window/KeyShortcut.h"
 #include "scenes/CanvasOrder.h"
+#include "scenes/FocusPauseBuilder.h"
 #include "scenes/TallWindowLayout.h"
 
 namespace {
@@ -90,6 +91,7 @@ void Anchor(GameObject* canvas, GameObject* hud) {
     tall::PlaceTogether(layout, stages, {30.0f, -50.0f}, {24.0f, -24.0f}, 1.6f);
     tall::Place(layout, *canvas, "ObjectivePanel/Box", {0.0f, 0.0f}, 1.7f);
     tall::Place(layout, *canvas, "PausePanel/Box", {0.0f, 0.0f}, 2.0f);
+    tall::Place(layout, *canvas, "FocusPausePanel/Text", {0.0f, 0.0f}, 1.4f);
 }
 
 }  // namespace
@@ -111,6 +113,7 @@ std::vector<GameObject*> BuildMazeHud(engine::World& world, LevelManager_MazeMod
     auto rows = BuildStages(hud, stages);
     BuildObjectivePanel(canvas, flow, stages);
     BuildPausePanel(canvas, flow);
+    scenes::BuildFocusPause(canvas, flow.gameObject());
     MarkBack(&pause->gameObject());
     engine::AddKeyHint(pause->gameObject());
     MarkBack(canvas->Find("PausePanel/Box/Resume"));
