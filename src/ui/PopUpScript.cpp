@@ -100,7 +100,7 @@ void PopUpScript::WatchAd_To_TialLion() {
 }
 
 void PopUpScript::Reward2x() {
-    Open(kCongratulation, "Your Rewarded 100 Coins", kStopsTime);
+    Open(kCongratulation, "You're Rewarded 100 Coins", kStopsTime);
     SetNext(kCloseLater);
 }
 

@@ -107,7 +107,7 @@ TEST(MainMenu, EachHundredCoinRewardPaysOnceAndShowsItsPopUp) {
         for (int round = 1; round <= 2; ++round) {
             w.Press(watch);
             ASSERT_TRUE(w.WatchRewarded());
-            EXPECT_EQ(w.h.Text(kPopUp + "/Box/Message"), "Your Rewarded 100 Coins");
+            EXPECT_EQ(w.h.Text(kPopUp + "/Box/Message"), "You're Rewarded 100 Coins");
             EXPECT_EQ(w.Pref("Coins"), 5 + 100 * round);
             w.ClosePopUp();
         }

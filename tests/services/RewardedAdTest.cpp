@@ -99,7 +99,7 @@ TEST(RewardDispatch, PopUpsOpenBeforeOrAfterTheGrant) {
                             [&](int) { messageAtGrant = popUp->message->text; });
     RewardDispatch::Dispatch("Store", 0);
     EXPECT_EQ(messageAtGrant, "YOU HAVE UNLOCKED A NEW LEVEL.");
-    EXPECT_EQ(popUp->message->text, "Your Rewarded 100 Coins");
+    EXPECT_EQ(popUp->message->text, "You're Rewarded 100 Coins");
     RewardDispatch::Dispatch("watch_ad_lion_trial", 0);
     EXPECT_EQ(popUp->message->text, "YOU GET A FREE TRIAL OF LION..!!");
 }

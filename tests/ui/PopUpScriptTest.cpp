@@ -68,7 +68,7 @@ TEST_F(PopUpFixture, EachOccasionShowsItsTextsSetsItsFlagsAndMayStopTime) {
          "YOU HAVE UNLOCKED A NEW LEVEL.", kUnset, 5, true},
         {"WatchAd_To_TialLion", &PopUpScript::WatchAd_To_TialLion, "CONGRATULATION",
          "YOU GET A FREE TRIAL OF LION..!!", kUnset, kUnset, true},
-        {"Reward2x", &PopUpScript::Reward2x, "CONGRATULATION", "Your Rewarded 100 Coins", kUnset, 5,
+        {"Reward2x", &PopUpScript::Reward2x, "CONGRATULATION", "You're Rewarded 100 Coins", kUnset, 5,
          true},
         {"levelcompleteRewardedBefore", &PopUpScript::levelcompleteRewardedBefore, "CONGRATULATION",
          "You've doubled your reward", kUnset, 0, true},
