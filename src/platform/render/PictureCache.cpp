@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/log/Log.h"
+#include "platform/render/AtlasTexture.h"
 #include "platform/render/DrawListRaster.h"
 #include "platform/render/IconCanvas.h"
 
@@ -121,16 +122,7 @@ PictureCache::Painting PictureCache::Paint(ImDrawList* list,
     if (!Reserve(glm::ivec2(side), at)) return Painting::NoRoom;
     std::vector<std::uint8_t> pixels = RasterizeDrawList(scratch, side);
     BleedEdges(pixels, side);
-    if (!texture_) {
-        glGenTextures(1, &texture_);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
+    if (!texture_) texture_ = CreateAtlasTexture(kAtlasSize, GL_LINEAR);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, side, side, GL_RGBA, GL_UNSIGNED_BYTE,

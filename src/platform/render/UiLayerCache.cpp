@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/render/AtlasTexture.h"
 
 namespace engine::render {
 namespace {
@@ -132,17 +133,8 @@ bool UiLayerCache::Paint(std::uint64_t key, glm::ivec2 origin, glm::ivec2 size) 
     if (paintedThisFrame_ >= kPaintBudget || full_ || !Reserve(size, at)) return false;
     paintedThisFrame_ += static_cast<long>(size.x) * size.y;
     std::vector<std::uint8_t> pixels = RasterizeDrawList(*scratch_, origin, size, font_);
-    if (!texture_) {
-        glGenTextures(1, &texture_);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
-        // Drawn at whole pixels, one texel to a pixel.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
+    // Drawn at whole pixels, one texel to a pixel.
+    if (!texture_) texture_ = CreateAtlasTexture(kAtlasSize, GL_NEAREST);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
