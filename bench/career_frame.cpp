@@ -16,8 +16,10 @@
 #include "career/GameManager.h"
 #include "career/HerdCap.h"
 #include "core/GameMode.h"
+#include "platform/animal/LionController.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/scene/World.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -40,6 +42,23 @@ bool GrowHerd(engine::Engine& engine) {
     return LivingHerd(gm->AutoAttackAnimals) == kFreeRoamHerd;
 }
 
+// Career: the level's opening cutscene plays first; the hunt starts when its objective panel
+// is closed, and only then is the lion out with its HUD.
+bool StartHunt(engine::Engine& engine) {
+    std::string why;
+    for (int waited = 0; waited < 60 * 60; waited += 30) {
+        if (app::PressPath(engine.world, "Canvas/ObjectivePanel/Box/CloseButton", why)) {
+            Step(engine, 1);
+            if (!engine.world.FindObjectsOfType<engine::LionController>().empty()) return true;
+            fmt::print("career: no lion after the objective panel closed\n");
+            return false;
+        }
+        Step(engine, 30);
+    }
+    fmt::print("career: the objective panel never opened ({})\n", why);
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,9 +74,7 @@ int main(int argc, char** argv) {
     engine.prefs->SetInt("LevelSelected", 0);
     if (!engine.scenes.LoadScene("MainGameCareer")) return 1;
     Step(engine, 3 * 60);  // the consent form answers itself
-    std::string why;
-    if (!freeRoam && !app::PressPath(engine.world, "Canvas/ObjectivePanel/Box/CloseButton", why))
-        fmt::print("objective panel: {}\n", why);
+    if (!freeRoam && !StartHunt(engine)) return 1;
     if (freeRoam && !GrowHerd(engine)) {
         fmt::print("free roam: the herd did not reach {}\n", kFreeRoamHerd);
         return 1;
