@@ -18,6 +18,7 @@ namespace {
 constexpr float kCalmFactor = 1.5f;        // calm once the predator is this much further off
 constexpr float kHurtNoticeFactor = 3.0f;  // a hurt animal looks this much further
 constexpr float kCheapTierSlowdown = 4.0f;
+constexpr int kFarFrames = 8;  // frames between the turns of an animal far from the player
 constexpr double kFleeReplanSeconds = 1.0;
 constexpr float kFleeAngles[] = {0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f};
 constexpr float kTiringBelow = 1.0f / 3.0f;  // stamina under which the flight slows
@@ -42,9 +43,12 @@ void AnimalAI::Start() {
     animal_->healthChanged.AddListener(this, [this](float) { hurt_ = true; });
     if (role == AnimalRole::Predator) animal_->SetPredator(true);
     home_ = transform().position();
+    lastTurnAt_ = gameTime().time() - gameTime().deltaTime();
     agent_->speed = animal_->tuning.walkSpeed;
-    // Spread the decisions of a herd over the interval instead of one frame.
+    // Spread the decisions of a herd over the interval, and its far turns over the frames.
     thinkTimer_ = rng().Range(0.0f, thinkInterval);
+    if (thinkInterval > 0.0f)
+        framesWaited_ = static_cast<int>(thinkTimer_ / thinkInterval * kFarFrames) % kFarFrames;
 }
 
 GameObject* AnimalAI::currentTarget() const {
@@ -52,14 +56,28 @@ GameObject* AnimalAI::currentTarget() const {
     return sharedTarget ? sharedTarget->value.Get() : nullptr;
 }
 
+// Far from the player (the crowd's cheap tier) an animal that only grazes, wanders or flees
+// takes its turn once every kFarFrames frames with the time gone by since, which keeps a big
+// herd's frame small; a fight or a chase runs every frame wherever it is. The frames between
+// cost only this test.
 void AnimalAI::Update() {
+    if (agent_ && agent_->cheapTier() && !fighting_ && !chasing_ && ++framesWaited_ < kFarFrames)
+        return;
+    TakeTurn();
+}
+
+void AnimalAI::TakeTurn() {
+    framesWaited_ = 0;
+    const double now = gameTime().time();
+    const float dt = static_cast<float>(now - lastTurnAt_);
+    lastTurnAt_ = now;
     if (!animal_ || animal_->isDead()) return;
-    thinkTimer_ -= gameTime().deltaTime();
+    thinkTimer_ -= dt;
     if (thinkTimer_ <= 0.0f) {
         thinkTimer_ += thinkInterval * (agent_->cheapTier() ? kCheapTierSlowdown : 1.0f);
         Think();
     }
-    if (role == AnimalRole::Prey) UpdateEndurance(gameTime().deltaTime());
+    if (role == AnimalRole::Prey) UpdateEndurance(dt);
     if (fighting_) FightStep();
     if (chasing_) ChaseStep();
     animal_->SetSpeedParameter(glm::length(Flat(agent_->velocity())));

@@ -12,7 +12,8 @@
 // strikes it from tuning.attackRange. Its strikes land through its attack volumes.
 //
 // Decisions are taken every thinkInterval seconds, four times less often for agents in the
-// crowd's cheap tier (far from the player).
+// crowd's cheap tier (far from the player), where an animal that is not fighting or chasing
+// also runs its frame's work only every few frames.
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -47,6 +48,7 @@ class AnimalAI : public Component {
     void Update() override;
 
   private:
+    void TakeTurn();
     void Think();
     void ThinkPrey();
     void ThinkPredator();
@@ -69,6 +71,8 @@ class AnimalAI : public Component {
     Ref<AnimalController> enemy_;  // the predator noticed
     glm::vec3 home_{0.0f};
     float thinkTimer_ = 0.0f;
+    double lastTurnAt_ = 0.0;  // game time of the last turn
+    int framesWaited_ = 0;
     double idleUntil_ = 0.0;
     double fleePlannedAt_ = -1e9;
     bool walking_ = false;

@@ -16,6 +16,7 @@ namespace {
 constexpr float kRetargetDistance = 0.05f;  // smaller moves of a destination are not replanned
 constexpr float kMovedFromOutside = 1e-3f;  // the object was put somewhere else
 constexpr float kTurnMinSpeed = 0.1f;       // slower than this the agent keeps its heading
+constexpr float kFacingTolerance = 5e-4f;   // tangent of the angle taken as facing
 constexpr float kArriveSlack = 1e-4f;       // the far walk's rounding at its last corner
 
 float YawDegrees(const glm::vec3& direction) {
@@ -23,6 +24,14 @@ float YawDegrees(const glm::vec3& direction) {
 }
 
 // Signed difference b - a in (-180, 180].
+// True when the flat forward already points along the flat direction (within a few
+// hundredths of a degree), told without the trigonometry of a turn.
+bool Facing(const glm::vec3& forward, const glm::vec3& direction) {
+    const float along = forward.x * direction.x + forward.z * direction.z;
+    const float across = forward.x * direction.z - forward.z * direction.x;
+    return along > 0.0f && across * across < kFacingTolerance * kFacingTolerance * along * along;
+}
+
 float DeltaAngle(float a, float b) {
     float d = std::fmod(b - a, 360.0f);
     if (d > 180.0f) d -= 360.0f;
@@ -268,7 +277,9 @@ std::optional<glm::quat> NavAgent::TurnedTowards(const glm::quat& rotation,
                                                  const glm::vec3& velocity, float dt) const {
     const glm::vec3 flat{velocity.x, 0.0f, velocity.z};
     if (glm::length(flat) < kTurnMinSpeed) return std::nullopt;
-    const float current = YawDegrees(rotation * glm::vec3(0.0f, 0.0f, 1.0f));
+    const glm::vec3 forward = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+    if (Facing(forward, flat)) return std::nullopt;  // a straight walk: nothing to turn
+    const float current = YawDegrees(forward);
     const float wanted = YawDegrees(flat);
     const float maxTurn = angularSpeed * dt;
     const float turn = std::clamp(DeltaAngle(current, wanted), -maxTurn, maxTurn);

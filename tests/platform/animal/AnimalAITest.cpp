@@ -99,4 +99,26 @@ TEST_F(AnimalAITest, DoubleChasesItsCommandedTargetAndStrikesItDead) {
     EXPECT_EQ(double_->gameObject().GetComponent<AnimalController>()->state(), AnimalState::Idle);
 }
 
+// Far from the player an animal takes its turns every few frames: over the same time it must
+// still rest as much as one near the player does.
+TEST_F(AnimalAITest, AFarAnimalRecoversItsStaminaAsANearOneDoes) {
+    engine::Navigation::Get().nearRadius = 20.0f;
+    AnimalController* near =
+        MakeAnimal("near", {-15, 0, -15})->gameObject().GetComponent<AnimalController>();
+    AnimalController* far =
+        MakeAnimal("far", {15, 0, 15})->gameObject().GetComponent<AnimalController>();
+    for (AnimalController* animal : {near, far}) {
+        animal->tuning.noticeRadius = 0.1f;
+        animal->tuning.staminaRegen = 0.1f;
+        animal->SetStamina(0.2f);
+    }
+
+    harness.StepSeconds(3.0f);
+    ASSERT_TRUE(far->gameObject().GetComponent<engine::NavAgent>()->cheapTier());
+    ASSERT_FALSE(near->gameObject().GetComponent<engine::NavAgent>()->cheapTier());
+    EXPECT_NEAR(near->stamina(), 0.5f, 0.02f);
+    EXPECT_NEAR(far->stamina(), near->stamina(), 0.02f);
+    engine::Navigation::Get().nearRadius = 40.0f;
+}
+
 }  // namespace
