@@ -34,6 +34,20 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
     return owner == nullptr || owner != OwnerOf(proxy1);
 }
 
+void SteppedWorld::saveKinematicState(btScalar timeStep) {
+    for (btRigidBody* body : awakeKinematic)
+        if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+            body->saveKinematicState(timeStep);
+}
+
+void SteppedWorld::calculateSimulationIslands() {
+    if (HasBodiesToSolve()) btDiscreteDynamicsWorld::calculateSimulationIslands();
+}
+
+void SteppedWorld::solveConstraints(btContactSolverInfo& info) {
+    if (HasBodiesToSolve()) btDiscreteDynamicsWorld::solveConstraints(info);
+}
+
 BulletState::BulletState() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
 }

@@ -130,10 +130,15 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
 void PhysicsWorld::SyncTransforms() {
     const std::uint64_t step = steps_ + 1;
     dynamicBodies_.clear();
+    std::vector<btRigidBody*>& awake = bullet_->world.awakeKinematic;
+    awake.clear();
     for (auto& body : bodies_) {
         if (Settled(*body, step)) continue;
         SyncBody(*body, bullet_->world, gravity_, step);
-        if (body->mode == BodyMode::Dynamic) dynamicBodies_.push_back(body.get());
+        if (body->mode == BodyMode::Dynamic)
+            dynamicBodies_.push_back(body.get());
+        else if (body->body && body->movedForStep == step)
+            awake.push_back(body->body.get());
     }
     syncedFrame_ = engine_.time.frameCount();
 }
