@@ -18,7 +18,8 @@ class PairFilter : public btOverlapFilterCallback {
 //   the transform, the write-back for moves by the solver), so a moved body's box is worked
 //   out once a step, not three times;
 // - the motion of the kinematic bodies, saved for the awake ones the sync lists (every other
-//   kinematic body sleeps, and Bullet skips sleeping ones anyway);
+//   kinematic body sleeps, and Bullet skips sleeping ones anyway), and their velocities only
+//   while there is a body with mass for them to push;
 // - the islands and the solver, which only ever move bodies with mass: with none in the world
 //   (a savanna of walking animals and scenery) there is nothing for them to do.
 class SteppedWorld : public btDiscreteDynamicsWorld {

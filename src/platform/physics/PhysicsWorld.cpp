@@ -119,6 +119,9 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     if (rigidbody.physics_) return;
     rigidbody.physics_ = this;
     rigidbodies_.push_back(&rigidbody);
+    // Its object's colliders were resting as plain ones: from now on the sync looks at them.
+    for (Collider* collider : rigidbody.gameObject().GetComponents<Collider>())
+        if (collider->body_) collider->body_->watched = true;
 }
 
 void PhysicsWorld::Remove(Rigidbody& rigidbody) {
