@@ -77,6 +77,7 @@ void SteppedWorld::solveConstraints(btContactSolverInfo& info) {
 BulletState::BulletState() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     dispatcher.setNearCallback(TriggerFreshNearCallback);
+    broadphase.m_fupdates = 0;
 }
 
 BulletState::~BulletState() {

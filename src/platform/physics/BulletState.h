@@ -54,6 +54,9 @@ struct BulletState {
     btSequentialImpulseConstraintSolver solver;
     PairFilter filter;
     SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    // Kept between short rays, so that they allocate nothing.
+    std::vector<btCollisionObject*> rayLeaves;
+    btNodeStack nodeStack;
 };
 
 }  // namespace engine
