@@ -28,7 +28,7 @@ constexpr float kMinimumMass = 1e-3f;
 // How much larger than itself a kinematic or static body's broadphase box is: an animal walking
 // a few centimetres a step changes its box (taking its leaf out of Bullet's tree and putting it
 // back, a few thousand instructions) once in many steps instead of every step.
-constexpr btScalar kBoxSlack = 1.0f;
+constexpr btScalar kBoxSlack = 2.0f;
 
 bool Near(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 d = glm::abs(a - b);
@@ -95,6 +95,7 @@ void ApplySettings(BulletBody& b, const Rigidbody& rb, const glm::vec3& gravity)
                                     : flags | BT_DISABLE_WORLD_GRAVITY);
         body.setGravity(rb.useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
         body.activate(true);
+        b.resting = false;
     }
 }
 
@@ -126,6 +127,7 @@ void CreateBody(BulletBody& b, btDiscreteDynamicsWorld& world, Rigidbody* driver
     // Bullet puts a body without mass to sleep at once; awake for the next step, its pairs with
     // the colliders already resting there are worked out.
     body.activate(true);
+    b.resting = false;
     b.movedForStep = step;
     b.syncedPosition = t.position();
     b.syncedRotation = t.rotation();
@@ -178,6 +180,7 @@ void MoveTo(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& pos,
     const btTransform pose = ColliderPose(b, pos, rot);
     body.setWorldTransform(pose);
     body.activate(true);
+    b.resting = false;
     // A teleported dynamic body starts from there; a kinematic one keeps its motion so that
     // Bullet works out the velocity it pushes with.
     if (b.mode == BodyMode::Dynamic) {
@@ -204,23 +207,25 @@ void MoveTo(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& pos,
         (poseChanged && !Near(scale, b.scale)))
         Rebuild(b, world, mode, driver, params, scale, gravity, step);
     b.syncedPose = pose.version;
+    b.watched = !c.HasNoRigidbody();
     if (!b.body) return;
     if (driver) ApplySettings(b, *driver, gravity);
     if (poseChanged &&
         (!Near(pose.position, b.syncedPosition) || !Near(pose.rotation, b.syncedRotation)))
         MoveTo(b, world, pose.position, pose.rotation, step);
     else if (b.mode != BodyMode::Dynamic && b.movedForStep != step)
-        Rest(*b.body);
+        Rest(b);
 }
 
 }  // namespace
 
 // A kinematic body that stayed where it was sleeps until its next move.
-void Rest(btRigidBody& body) {
-    if (body.getActivationState() == ISLAND_SLEEPING) return;
-    body.setActivationState(ISLAND_SLEEPING);
-    body.setLinearVelocity(btVector3(0, 0, 0));
-    body.setAngularVelocity(btVector3(0, 0, 0));
+void Rest(BulletBody& b) {
+    if (!b.body || b.resting) return;
+    b.resting = true;
+    b.body->setActivationState(ISLAND_SLEEPING);
+    b.body->setLinearVelocity(btVector3(0, 0, 0));
+    b.body->setAngularVelocity(btVector3(0, 0, 0));
 }
 
 void SyncBody(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& gravity,

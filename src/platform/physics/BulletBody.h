@@ -42,6 +42,11 @@ class BulletBody {
     float mass = 0.0f;
     bool gravityOn = true;
     bool built = false;
+    // Looked at by every sync: not built yet, or its object holds a Rigidbody (whose fields may
+    // change at any time). Any other collider's sync starts with the resting test.
+    bool watched = true;
+    // The body was put to sleep and nothing woke it since (only the sync wakes kinematic ones).
+    bool resting = false;
     // The object's pose last given to or taken from Bullet.
     glm::vec3 syncedPosition{0.0f};
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};

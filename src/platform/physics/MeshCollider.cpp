@@ -25,6 +25,10 @@ std::string MeshProblem(const TriangleMesh& mesh) {
 
 }  // namespace
 
+glm::vec4 MeshCollider::ShapeParams() const {
+    return {static_cast<float>(version_), 0, 0, 0};
+}
+
 bool MeshCollider::SetMesh(TriangleMesh mesh, std::string* error) {
     ++version_;
     const std::string problem = MeshProblem(mesh);

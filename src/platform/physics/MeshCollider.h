@@ -23,7 +23,9 @@ class MeshCollider : public Collider {
     bool SetMesh(TriangleMesh mesh, std::string* error = nullptr);
     const TriangleMesh* mesh() const { return mesh_.get(); }
 
-    glm::vec4 ShapeParams() const override { return {static_cast<float>(version_), 0, 0, 0}; }
+    // Out of line: inline here, the one collider the physics sync sees would be guessed at (and
+    // tested for) on every collider it looks at.
+    glm::vec4 ShapeParams() const override;
     ShapeBundle BuildShape(const glm::vec3& scale) const override;
     bool CanBeDynamic() const override { return false; }
 

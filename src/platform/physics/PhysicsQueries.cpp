@@ -1,5 +1,6 @@
 // Rays, sweeps and overlaps of PhysicsWorld.
 #include <algorithm>
+#include <vector>
 
 #include "platform/object/GameObject.h"
 #include "platform/physics/BulletBody.h"
@@ -14,6 +15,9 @@ namespace {
 
 // "Unlimited" rays stop here, well inside what single precision handles.
 constexpr float kLongestRay = 1e5f;
+// Up to this length a ray (the follow camera's, every frame) tests the leaves of Bullet's
+// broadphase trees whose boxes meet the ray's own box; longer ones walk the trees along the ray.
+constexpr float kShortRay = 16.0f;
 
 bool Accepts(const BulletBody& body, LayerMask mask, const QueryFilter& filter) {
     if (body.mode == BodyMode::Trigger && filter.triggers == QueryTriggers::Ignore) return false;
@@ -58,6 +62,40 @@ bool RayExtent(const glm::vec3& direction, float maxDistance, glm::vec3& unit, f
     return true;
 }
 
+// The broadphase leaves whose boxes meet a box, in the order Bullet's own ray walk meets them.
+struct LeafList : btDbvt::ICollide {
+    explicit LeafList(std::vector<btCollisionObject*>& objects) : out(objects) {}
+    void Process(const btDbvtNode* leaf) override {
+        const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
+        out.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    }
+    std::vector<btCollisionObject*>& out;
+};
+
+// What btCollisionWorld::rayTest does for each leaf its walk reaches, for the leaves whose boxes
+// meet the ray's box: the same hits, the nearest kept, fewer nodes looked at for a short ray.
+void ShortRayTest(BulletState& bullet, const btVector3& from, const btVector3& to,
+                  btCollisionWorld::RayResultCallback& callback) {
+    std::vector<btCollisionObject*>& leaves = bullet.rayLeaves;
+    leaves.clear();
+    LeafList list(leaves);
+    btVector3 low = from;
+    btVector3 high = from;
+    low.setMin(to);
+    high.setMax(to);
+    const btDbvtVolume box = btDbvtVolume::FromMM(low, high);
+    for (const btDbvt& set : bullet.broadphase.m_sets)
+        set.collideTVNoStackAlloc(set.m_root, box, bullet.nodeStack, list);
+    const btTransform fromPose(btQuaternion::getIdentity(), from);
+    const btTransform toPose(btQuaternion::getIdentity(), to);
+    for (btCollisionObject* object : leaves) {
+        if (callback.m_closestHitFraction == btScalar(0)) return;
+        if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
+        btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), callback);
+    }
+}
+
 void FillHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
              float distance, RaycastHit& hit) {
     BulletBody* body = BodyOf(object);
@@ -80,7 +118,10 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + unit * length);
     RayCallback callback(from, to, mask, filter);
-    bullet_->world.rayTest(from, to, callback);
+    if (length <= kShortRay)
+        ShortRayTest(*bullet_, from, to, callback);
+    else
+        bullet_->world.rayTest(from, to, callback);
     if (!callback.hasHit()) return false;
     FillHit(callback.m_collisionObject, callback.m_hitPointWorld, callback.m_hitNormalWorld,
             callback.m_closestHitFraction * length, hit);

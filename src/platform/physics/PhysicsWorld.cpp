@@ -119,6 +119,9 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     if (rigidbody.physics_) return;
     rigidbody.physics_ = this;
     rigidbodies_.push_back(&rigidbody);
+    // Its object's colliders were resting as plain ones: from now on the sync looks at them.
+    for (Collider* collider : rigidbody.gameObject().GetComponents<Collider>())
+        if (collider->body_) collider->body_->watched = true;
 }
 
 void PhysicsWorld::Remove(Rigidbody& rigidbody) {
@@ -130,10 +133,15 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
 void PhysicsWorld::SyncTransforms() {
     const std::uint64_t step = steps_ + 1;
     dynamicBodies_.clear();
+    std::vector<btRigidBody*>& awake = bullet_->world.awakeKinematic;
+    awake.clear();
     for (auto& body : bodies_) {
         if (Settled(*body, step)) continue;
         SyncBody(*body, bullet_->world, gravity_, step);
-        if (body->mode == BodyMode::Dynamic) dynamicBodies_.push_back(body.get());
+        if (body->mode == BodyMode::Dynamic)
+            dynamicBodies_.push_back(body.get());
+        else if (body->body && body->movedForStep == step)
+            awake.push_back(body->body.get());
     }
     syncedFrame_ = engine_.time.frameCount();
 }

@@ -78,17 +78,22 @@ TEST(Raycast, LayerMaskAndTriggersDecideWhatIsHit) {
         {LayerBit(9), QueryTriggers::Ignore, "Roof"},
         {LayerBit(0) | LayerBit(3), QueryTriggers::Include, nullptr},
     };
-    for (const Case& c : cases) {
-        RaycastHit hit;
-        QueryFilter filter;
-        filter.triggers = c.triggers;
-        const bool found = engine::physics().RaycastDown({0, 10, 0}, 100.0f, c.mask, hit, filter);
-        SCOPED_TRACE(c.expected ? c.expected : "none");
-        ASSERT_EQ(found, c.expected != nullptr);
-        if (found) {
-            EXPECT_EQ(hit.gameObject->name, c.expected);
+    // A short ray looks only at what its own box meets, a long one walks Bullet's trees: the
+    // same answers either way.
+    for (const float reach : {12.0f, 100.0f})
+        for (const Case& c : cases) {
+            RaycastHit hit;
+            QueryFilter filter;
+            filter.triggers = c.triggers;
+            const bool found =
+                engine::physics().RaycastDown({0, 10, 0}, reach, c.mask, hit, filter);
+            SCOPED_TRACE(std::string(c.expected ? c.expected : "none") + " within " +
+                         std::to_string(reach));
+            ASSERT_EQ(found, c.expected != nullptr);
+            if (found) {
+                EXPECT_EQ(hit.gameObject->name, c.expected);
+            }
         }
-    }
 }
 
 TEST(Raycast, IgnoredObjectAndItsChildrenAreSeenThrough) {
@@ -98,14 +103,20 @@ TEST(Raycast, IgnoredObjectAndItsChildrenAreSeenThrough) {
     mane->transform().SetLocalPosition({0, 0, -1});
     mane->AddComponent<engine::SphereCollider>();
     Box(h.world(), "Wall", {0, 0, -5}, {4, 4, 1});
-    RaycastHit hit;
     QueryFilter filter;
     filter.ignore = lion;
-    ASSERT_TRUE(engine::physics().Raycast({0, 0, 3}, {0, 0, -1}, 20.0f, kAllLayers, hit, filter));
-    EXPECT_EQ(hit.gameObject->name, "Wall");
-    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
-    ASSERT_TRUE(engine::physics().Raycast({0, 0, 3}, {0, 0, -1}, 20.0f, kAllLayers, hit));
-    EXPECT_EQ(hit.gameObject->name, "Lion");
+    for (const float reach : {10.0f, 20.0f}) {  // a short ray and a long one
+        RaycastHit hit;
+        ASSERT_TRUE(
+            engine::physics().Raycast({0, 0, 3}, {0, 0, -1}, reach, kAllLayers, hit, filter));
+        EXPECT_EQ(hit.gameObject->name, "Wall");
+        EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+        ASSERT_TRUE(engine::physics().Raycast({0, 0, 3}, {0, 0, -1}, reach, kAllLayers, hit));
+        EXPECT_EQ(hit.gameObject->name, "Lion");
+    }
+    // Beside the wall and short of it: its broadphase box meets the ray's box, the wall does not.
+    RaycastHit hit;
+    EXPECT_FALSE(engine::physics().Raycast({3, 0, 3}, {0, 0, -1}, 7.0f, kAllLayers, hit, filter));
 }
 
 TEST(SphereCast, StopsWhereTheSphereFirstTouches) {

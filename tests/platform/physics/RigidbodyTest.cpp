@@ -2,6 +2,7 @@
 // that stops being kinematic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -109,4 +110,34 @@ TEST(Rigidbody, KinematicColliderPushesABallAndBothHearIt) {
     }
     EXPECT_GT(ball->transform().position().x, 0.1f);
     EXPECT_EQ(std::count(ballLog->log.begin(), ballLog->log.end(), "hit Lion(Animal)"), 1);
+}
+
+// Until a body with mass exists the step neither works out islands nor the kinematic bodies'
+// velocities; a ball dropped in later must still be pushed at the walker's own speed (not one
+// made up from where the walker stood long before), and one dropped beside them lands and rests.
+TEST(Rigidbody, BallDroppedAmongWalkersIsPushedAtTheirSpeedAndThenSleeps) {
+    testing_support::WorldHarness h(testing_support::EngineOnly());
+    Ground(h.world());
+    GameObject* lion = h.world().CreateObject("Lion");
+    lion->transform().SetLocalPosition({-6, 1, 0});
+    lion->AddComponent<engine::CapsuleCollider>();
+    const glm::vec3 stride{0.05f, 0.0f, 0.0f};  // 3 m/s at 60 steps a second
+    for (int i = 0; i < 40; ++i) {
+        lion->transform().Translate(stride);
+        h.StepFrames(1);
+    }
+    // Touched at the very next step: radii 0.5 each, 3 cm apart, and the lion walks 5 cm.
+    GameObject* ball = Ball(h.world(), lion->transform().position() + glm::vec3(1.03f, -0.5f, 0));
+    auto* body = ball->GetComponent<Rigidbody>();
+    auto* dropped = Ball(h.world(), {5, 2, 5})->GetComponent<Rigidbody>();  // out of the way
+    float fastest = 0.0f;
+    for (int i = 0; i < 90; ++i) {
+        lion->transform().Translate(stride);
+        h.StepFrames(1);
+        fastest = std::max(fastest, glm::length(body->velocity()));
+    }
+    EXPECT_GT(ball->transform().position().x, 0.0f);
+    EXPECT_LT(fastest, 8.0f);
+    h.StepSeconds(4.0f);
+    EXPECT_TRUE(dropped->IsSleeping());
 }

@@ -2,6 +2,7 @@
 // raises enter for what is already inside, switching off or destroying raises no exit.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,15 +47,36 @@ Scene Build(engine::World& w, glm::vec3 ballAt) {
 
 }  // namespace
 
+// The ball walks in a quarter of a metre a step along x, from -4 to the turn and then to the
+// end; the zone spans -1..1 and the ball's radius is 0.5. Stopping just clear of the zone, well
+// inside its broadphase box, must end the pair too.
 TEST(Trigger, SphereMovedThroughGivesOneEnterAndOneExitOnBothSides) {
-    testing_support::WorldHarness h(testing_support::EngineOnly());
-    Scene s = Build(h.world(), {-4.0f, 0.0f, 0.0f});
-    for (float x = -4.0f; x <= 4.0f; x += 0.25f) {
-        s.ball->transform().SetLocalPosition({x, 0.0f, 0.0f});
-        h.StepFrames(1);
+    struct Walk {
+        const char* what;
+        float turn, end;
+    };
+    const Walk walks[] = {
+        {"through, far away", 4.0f, 4.0f},
+        {"through, just clear", 1.75f, 1.75f},
+        {"in and back out", 0.0f, -1.75f},
+    };
+    for (const Walk& w : walks) {
+        testing_support::WorldHarness h(testing_support::EngineOnly());
+        Scene s = Build(h.world(), {-4.0f, 0.0f, 0.0f});
+        const auto walkTo = [&](float from, float to) {
+            const float stride = to > from ? 0.25f : -0.25f;
+            for (int i = 0; i <= static_cast<int>(std::abs(to - from) / 0.25f); ++i) {
+                s.ball->transform().SetLocalPosition({from + stride * i, 0.0f, 0.0f});
+                h.StepFrames(1);
+            }
+        };
+        walkTo(-4.0f, w.turn);
+        walkTo(w.turn, w.end);
+        h.StepFrames(3);  // resting where it stopped
+        EXPECT_EQ(s.zoneLog->log, (Log{"enter Ball(Animal)", "exit Ball(Animal)"})) << w.what;
+        EXPECT_EQ(s.ballLog->log, (Log{"enter Zone(attacktrigger)", "exit Zone(attacktrigger)"}))
+            << w.what;
     }
-    EXPECT_EQ(s.zoneLog->log, (Log{"enter Ball(Animal)", "exit Ball(Animal)"}));
-    EXPECT_EQ(s.ballLog->log, (Log{"enter Zone(attacktrigger)", "exit Zone(attacktrigger)"}));
 }
 
 TEST(Trigger, EnterComesOnTheStepAfterTheOverlapBegins) {
