@@ -64,6 +64,36 @@ TEST(Lifetime, HooksRunInOrderAndAwakeSeesBuilderFields) {
     EXPECT_EQ(gLog.back(), "r.OnDisable");
 }
 
+// A component that asks to skip updates in its Update sits out exactly that many frames.
+TEST(Lifetime, SkippedUpdatesAreSatOutAndThenRunAgain) {
+    struct Skipper : Component {
+        int skip = 0;
+        std::vector<int> ranAt;
+        int frame = 0;
+        void Update() override {
+            ranAt.push_back(frame);
+            SkipUpdates(skip);
+            skip = 0;
+        }
+    };
+    struct Case {
+        int skip;
+        std::vector<int> ranAt;  // over frames 0 to 5
+    };
+    const Case cases[] = {
+        {0, {0, 1, 2, 3, 4, 5}}, {1, {0, 2, 3, 4, 5}}, {3, {0, 4, 5}}, {-2, {0, 1, 2, 3, 4, 5}}};
+    for (const Case& c : cases) {
+        WorldHarness h(testing_support::EngineOnly());
+        auto* skipper = h.world().CreateObject("skipper")->AddComponent<Skipper>();
+        skipper->skip = c.skip;
+        for (int frame = 0; frame < 6; ++frame) {
+            skipper->frame = frame;
+            h.StepFrames(1);
+        }
+        EXPECT_EQ(skipper->ranAt, c.ranAt) << "skip " << c.skip;
+    }
+}
+
 TEST(Lifetime, RefReadsEmptyAfterDestroyAtEndOfFrame) {
     WorldHarness h(testing_support::EngineOnly());
     GameObject* o = h.world().CreateObject("Bullet");

@@ -48,7 +48,7 @@ void AnimalAI::Start() {
     // Spread the decisions of a herd over the interval, and its far turns over the frames.
     thinkTimer_ = rng().Range(0.0f, thinkInterval);
     if (thinkInterval > 0.0f)
-        framesWaited_ = static_cast<int>(thinkTimer_ / thinkInterval * kFarFrames) % kFarFrames;
+        firstFarSkip_ = static_cast<int>(thinkTimer_ / thinkInterval * kFarFrames) % kFarFrames;
 }
 
 GameObject* AnimalAI::currentTarget() const {
@@ -56,18 +56,18 @@ GameObject* AnimalAI::currentTarget() const {
     return sharedTarget ? sharedTarget->value.Get() : nullptr;
 }
 
-// Far from the player (the crowd's cheap tier) an animal that only grazes, wanders or flees
-// takes its turn once every kFarFrames frames with the time gone by since, which keeps a big
-// herd's frame small; a fight or a chase runs every frame wherever it is. The frames between
-// cost only this test.
 void AnimalAI::Update() {
-    if (agent_ && agent_->cheapTier() && !fighting_ && !chasing_ && ++framesWaited_ < kFarFrames)
-        return;
     TakeTurn();
+    // Far from the player (the crowd's cheap tier) an animal that only grazes, wanders or
+    // flees sits out the frames until its next turn, with the time gone by since, which keeps
+    // a big herd's frame small; a fight or a chase runs every frame wherever it is.
+    if (agent_ && agent_->cheapTier() && !fighting_ && !chasing_) {
+        SkipUpdates(firstFarSkip_ >= 0 ? firstFarSkip_ : kFarFrames - 1);
+        firstFarSkip_ = -1;
+    }
 }
 
 void AnimalAI::TakeTurn() {
-    framesWaited_ = 0;
     const double now = gameTime().time();
     const float dt = static_cast<float>(now - lastTurnAt_);
     lastTurnAt_ = now;

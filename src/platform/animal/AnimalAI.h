@@ -72,7 +72,7 @@ class AnimalAI : public Component {
     glm::vec3 home_{0.0f};
     float thinkTimer_ = 0.0f;
     double lastTurnAt_ = 0.0;  // game time of the last turn
-    int framesWaited_ = 0;
+    int firstFarSkip_ = 0;     // frames the first far turn waits, to spread a herd's turns
     double idleUntil_ = 0.0;
     double fleePlannedAt_ = -1e9;
     bool walking_ = false;

@@ -22,6 +22,10 @@ const std::string& Component::name() const {
     return owner_->name;
 }
 
+void Component::SkipUpdates(int frames) {
+    owner_->world().SkipUpdates(*this, frames);
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -26,6 +26,11 @@ class Component : public Object {
     bool IsEnabled() const { return enabled_; }
     bool IsActiveAndEnabled() const;
 
+    // Sits out the next `frames` Update passes (at most World::kMaxSkippedUpdates), then runs
+    // again; a skipped pass costs only a test. Enabling, disabling and destroying it meanwhile
+    // work as usual. For components that only need a turn now and then.
+    void SkipUpdates(int frames);
+
     // Runs the sequence at once up to its first wait; it then resumes from the frame loop
     // and ends when it returns or when this component is destroyed.
     SequenceId StartSequence(Sequence sequence);
@@ -53,7 +58,8 @@ class Component : public Object {
     friend class World;
 
     GameObject* owner_ = nullptr;
-    std::uint64_t serial_ = 0;  // creation order in the world
+    std::uint64_t serial_ = 0;      // creation order in the world
+    std::uint64_t skipsUntil_ = 0;  // the first update pass it runs in again
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

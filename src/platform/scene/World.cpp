@@ -219,8 +219,9 @@ void World::RunStart() {
 
 void World::RunUpdate() {
     const std::size_t slot = TypeSlot<UpdateHooks>();
-    RunPhase(slot, &HasUpdate, [this, slot](Component& c) {
-        if (!c.started_) return;
+    const std::uint64_t pass = ++updatePass_;
+    RunPhase(slot, &HasUpdate, [this, slot, pass](Component& c) {
+        if (!c.started_ || c.skipsUntil_ > pass) return;
         c.Update();
         if (c.noUpdate_) DropFromList(c, slot);
     });
@@ -300,6 +301,14 @@ std::unique_ptr<GameObject> World::Unlink(GameObject& object) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
     return owned;
+}
+
+// The component stays in the update list (taking it out and back costs more than passing it
+// by); the pass only steps over it until its skipped passes are over.
+void World::SkipUpdates(Component& c, int frames) {
+    if (frames <= 0) return;
+    c.skipsUntil_ =
+        updatePass_ + static_cast<std::uint64_t>(std::min(frames, kMaxSkippedUpdates)) + 1;
 }
 
 void World::Compact() {

@@ -14,6 +14,8 @@ namespace engine {
 
 class World {
   public:
+    static constexpr int kMaxSkippedUpdates = 1000;
+
     World() = default;
     ~World();
     World(const World&) = delete;
@@ -147,6 +149,7 @@ class World {
     void TakeOut(Component& component);
     std::unique_ptr<GameObject> Unlink(GameObject& object);
     void Compact();
+    void SkipUpdates(Component& component, int frames);
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;  // creation order; destroyed ones until Compact
@@ -165,6 +168,7 @@ class World {
     std::uint64_t nextComponentSerial_ = 1;
     int batchDepth_ = 0;
     bool needsCompact_ = false;
+    std::uint64_t updatePass_ = 0;
 };
 
 }  // namespace engine
