@@ -213,7 +213,8 @@ void MoveTo(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& pos,
     if (driver) ApplySettings(b, *driver, gravity);
     const bool moved = poseChanged && (!Near(pose.position, b.syncedPosition) ||
                                        !Near(pose.rotation, b.syncedRotation));
-    if (moved || c.center != b.center) MoveTo(b, world, pose.position, pose.rotation, step);
+    if (moved || c.center != b.center)
+        MoveTo(b, world, pose.position, pose.rotation, step);
     else if (b.mode != BodyMode::Dynamic && b.movedForStep != step)
         Rest(b);
 }
