@@ -53,8 +53,9 @@ BodyMode WantedMode(Collider& c, Rigidbody*& driver) {
     return BodyMode::Static;
 }
 
-btTransform ColliderPose(const BulletBody& b, const glm::vec3& pos, const glm::quat& rot) {
-    return btTransform(ToBt(rot), ToBt(pos + rot * (b.collider.center * b.scale)));
+btTransform ColliderPose(BulletBody& b, const glm::vec3& pos, const glm::quat& rot) {
+    b.center = b.collider.center;
+    return btTransform(ToBt(rot), ToBt(pos + rot * (b.center * b.scale)));
 }
 
 void ReleaseDriver(BulletBody& b, Rigidbody* keep) {
@@ -210,8 +211,9 @@ void MoveTo(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& pos,
     b.watched = !c.HasNoRigidbody();
     if (!b.body) return;
     if (driver) ApplySettings(b, *driver, gravity);
-    if (poseChanged &&
-        (!Near(pose.position, b.syncedPosition) || !Near(pose.rotation, b.syncedRotation)))
+    const bool moved = poseChanged && (!Near(pose.position, b.syncedPosition) ||
+                                       !Near(pose.rotation, b.syncedRotation));
+    if (moved || c.center != b.center)
         MoveTo(b, world, pose.position, pose.rotation, step);
     else if (b.mode != BodyMode::Dynamic && b.movedForStep != step)
         Rest(b);
@@ -247,7 +249,7 @@ void WriteBack(BulletBody& b, btDiscreteDynamicsWorld& world) {
     const btTransform& pose = b.body->getWorldTransform();
     const glm::quat rot = glm::normalize(ToGlm(pose.getRotation()));
     Transform& t = b.collider.transform();
-    t.SetPosition(ToGlm(pose.getOrigin()) - rot * (b.collider.center * b.scale));
+    t.SetPosition(ToGlm(pose.getOrigin()) - rot * (b.center * b.scale));
     t.SetRotation(rot);
     b.syncedPosition = t.position();
     b.syncedRotation = t.rotation();

@@ -15,13 +15,14 @@ namespace engine {
 void Rest(BulletBody& body);
 
 // True when nothing about the collider changed since the last sync (its transform, shape,
-// trigger flag, and it has no Rigidbody): the common case of a prop or an animal standing
+// centre, trigger flag, and it has no Rigidbody): the common case of a prop or an animal standing
 // still, a few tests without reading the pose. Its body then rests unless it was made or moved
 // for this step (the number of the physics step to come).
 inline bool Settled(BulletBody& b, std::uint64_t step) {
     if (b.watched || b.transform.ChangedSince(b.syncedPose) || b.movedForStep == step) return false;
     const Collider& c = b.collider;
     if (c.isTrigger != (b.mode == BodyMode::Trigger)) return false;
+    if (std::memcmp(&c.center, &b.center, sizeof c.center) != 0) return false;
     const glm::vec4 params = c.ShapeParams();
     if (std::memcmp(&params, &b.params, sizeof params) != 0) return false;
     if (!b.resting) Rest(b);

@@ -38,7 +38,8 @@ class BulletBody {
     BodyMode mode = BodyMode::Static;
     glm::vec4 params{-1.0f};
     glm::vec3 scale{-1.0f};
-    Ref<Rigidbody> driver;  // the dynamic Rigidbody moving it
+    glm::vec3 center{0.0f};  // the collider's, as the body was last placed with it
+    Ref<Rigidbody> driver;   // the dynamic Rigidbody moving it
     float mass = 0.0f;
     bool gravityOn = true;
     bool built = false;

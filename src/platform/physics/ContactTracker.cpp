@@ -20,17 +20,14 @@ void SortUnique(std::vector<ColliderPair>& pairs) {
     pairs.erase(std::unique(pairs.begin(), pairs.end(), Same), pairs.end());
 }
 
-void Emit(const std::vector<ColliderPair>& pairs, ContactEvent kind,
-          std::vector<PendingContact>& events) {
-    for (const ColliderPair& p : pairs) events.push_back({kind, p.first, p.second});
-}
-
-// a minus b, both sorted.
-std::vector<ColliderPair> Missing(const std::vector<ColliderPair>& a,
-                                  const std::vector<ColliderPair>& b) {
-    std::vector<ColliderPair> out;
-    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out), Before);
-    return out;
+// Appends an event of this kind for each pair of a that b lacks (both sorted), in a's order.
+void EmitMissing(const std::vector<ColliderPair>& a, const std::vector<ColliderPair>& b,
+                 ContactEvent kind, std::vector<PendingContact>& events) {
+    auto j = b.begin();
+    for (const ColliderPair& p : a) {
+        while (j != b.end() && Before(*j, p)) ++j;
+        if (j == b.end() || Before(p, *j)) events.push_back({kind, p.first, p.second});
+    }
 }
 
 bool Involves(const ColliderPair& p, const Collider& c) {
@@ -47,19 +44,19 @@ ColliderPair MakePair(Collider& a, Collider& b) {
     return {first, second, std::min(a.serial(), b.serial()), std::max(a.serial(), b.serial())};
 }
 
-void ContactTracker::UpdateTriggers(std::vector<ColliderPair> now,
+void ContactTracker::UpdateTriggers(std::vector<ColliderPair>& now,
                                     std::vector<PendingContact>& events) {
     SortUnique(now);
-    Emit(Missing(triggers_, now), ContactEvent::TriggerExit, events);
-    Emit(Missing(now, triggers_), ContactEvent::TriggerEnter, events);
-    triggers_ = std::move(now);
+    EmitMissing(triggers_, now, ContactEvent::TriggerExit, events);
+    EmitMissing(now, triggers_, ContactEvent::TriggerEnter, events);
+    triggers_.swap(now);
 }
 
-void ContactTracker::UpdateCollisions(std::vector<ColliderPair> now,
+void ContactTracker::UpdateCollisions(std::vector<ColliderPair>& now,
                                       std::vector<PendingContact>& events) {
     SortUnique(now);
-    Emit(Missing(now, collisions_), ContactEvent::CollisionEnter, events);
-    collisions_ = std::move(now);
+    EmitMissing(now, collisions_, ContactEvent::CollisionEnter, events);
+    collisions_.swap(now);
 }
 
 void ContactTracker::Forget(const Collider& collider) {

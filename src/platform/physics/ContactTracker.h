@@ -29,9 +29,10 @@ struct PendingContact {
 
 class ContactTracker {
   public:
-    // This step's pairs (any order, duplicates allowed); appends the changes to events.
-    void UpdateTriggers(std::vector<ColliderPair> now, std::vector<PendingContact>& events);
-    void UpdateCollisions(std::vector<ColliderPair> now, std::vector<PendingContact>& events);
+    // This step's pairs (any order, duplicates allowed); appends the changes to events. now is
+    // left holding the step before's pairs, so that its storage serves the next step.
+    void UpdateTriggers(std::vector<ColliderPair>& now, std::vector<PendingContact>& events);
+    void UpdateCollisions(std::vector<ColliderPair>& now, std::vector<PendingContact>& events);
     void Forget(const Collider& collider);
     // The colliders paired with this one as trigger pairs.
     std::vector<Collider*> TriggerPartners(const Collider& collider) const;

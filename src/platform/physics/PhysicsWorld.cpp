@@ -156,12 +156,12 @@ void PhysicsWorld::Step(float dt) {
     ++steps_;
     for (BulletBody* body : dynamicBodies_) WriteBack(*body, bullet_->world);
     for (Rigidbody* rigidbody : rigidbodies_) rigidbody->FlyFree(dt, gravity_);
-    std::vector<ColliderPair> triggers;
-    std::vector<ColliderPair> collisions;
-    FindPairs(triggers, collisions);
+    triggerPairs_.clear();
+    collisionPairs_.clear();
+    FindPairs(triggerPairs_, collisionPairs_);
     std::vector<PendingContact> events;
-    contacts_->UpdateTriggers(std::move(triggers), events);
-    contacts_->UpdateCollisions(std::move(collisions), events);
+    contacts_->UpdateTriggers(triggerPairs_, events);
+    contacts_->UpdateCollisions(collisionPairs_, events);
     Deliver(events);
 }
 

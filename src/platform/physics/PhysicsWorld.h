@@ -29,6 +29,7 @@ class Rigidbody;
 class BulletBody;
 class ContactTracker;
 struct BulletState;
+struct ColliderPair;
 
 class PhysicsWorld {
   public:
@@ -89,6 +90,8 @@ class PhysicsWorld {
     std::vector<std::unique_ptr<BulletBody>> bodies_;  // registration order
     std::vector<BulletBody*> dynamicBodies_;           // as of the last sync
     std::vector<Rigidbody*> rigidbodies_;              // enabled ones
+    std::vector<ColliderPair> triggerPairs_;           // a step's pairs, their storage kept
+    std::vector<ColliderPair> collisionPairs_;
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::uint64_t nextSerial_ = 1;
     long syncedFrame_ = -1;

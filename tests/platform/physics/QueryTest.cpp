@@ -203,6 +203,11 @@ TEST(PhysicsSync, ARestingColliderTakesEachChangeAtTheNextStep) {
              o.transform().SetLocalPosition({0.3f, 0.5f, 0});
          },
          0.75f, true, at(1.0f)},
+        {"centre shifted",
+         [](GameObject& o) {
+             o.GetComponent<engine::BoxCollider>()->center = {0.3f, 0, 0};
+         },
+         0.75f, true, at(1.0f)},
         {"nudged off a ray",
          [](GameObject& o) {
              o.transform().SetLocalPosition({0.3f, 0.5f, 0});
