@@ -140,10 +140,10 @@ void Navigation::Step(float dt) {
     }
     UpdateTiers();
     for (NavAgent* agent : agents_) {
-        if (WalksFar(*agent))
-            agent->LeaveCrowd(*crowd_);
-        else
+        if (!WalksFar(*agent))
             agent->PreStep(*crowd_);
+        else if (!agent->walkingFar_ || agent->crowdIndex_ >= 0)  // not out of the crowd yet
+            agent->LeaveCrowd(*crowd_);
     }
     crowd_->Update(dt);
     const int turn = farTurn_;
