@@ -31,6 +31,7 @@ const Transform* Transform::Parent() const {
 void Transform::MarkChanged() {
     if (changed_) return;
     changed_ = true;
+    if (watcher_) watcher_->PoseMayHaveChanged();
     for (const auto& child : owner_.children()) child->transform().MarkChanged();
 }
 

@@ -64,6 +64,19 @@ class Transform {
     // The object's parent changed: its world pose is worked out again at the next read.
     void ParentChanged() { MarkChanged(); }
 
+    // Told when the world pose may have changed: at the first write (of this transform or a
+    // parent) after the pose was last read, so once a frame for an object moved many times.
+    // The physics world keeps its moved colliders so, without looking at the others.
+    class Watcher {
+      public:
+        virtual void PoseMayHaveChanged() = 0;
+
+      protected:
+        ~Watcher() = default;
+    };
+    Watcher* watcher() const { return watcher_; }
+    void SetWatcher(Watcher* watcher) { watcher_ = watcher; }
+
   private:
     const Transform* Parent() const;
     // Marks this transform and those under it: their world poses wait to be worked out again.
@@ -75,6 +88,7 @@ class Transform {
     void Recompute() const;
 
     GameObject& owner_;
+    Watcher* watcher_ = nullptr;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};

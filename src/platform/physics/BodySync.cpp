@@ -195,8 +195,8 @@ void MoveTo(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& pos,
     b.movedForStep = step;
 }
 
-[[gnu::noinline]] void SyncChanged(BulletBody& b, btDiscreteDynamicsWorld& world,
-                                   const glm::vec3& gravity, std::uint64_t step) {
+void SyncChanged(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& gravity,
+                 std::uint64_t step) {
     Collider& c = b.collider;
     const Transform::WorldPose pose = b.transform.worldPose();
     const bool poseChanged = !b.built || pose.version != b.syncedPose;
@@ -232,7 +232,7 @@ void Rest(BulletBody& b) {
 
 void SyncBody(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& gravity,
               std::uint64_t step) {
-    if (!Settled(b, step)) SyncChanged(b, world, gravity, step);
+    SyncChanged(b, world, gravity, step);
 }
 
 void DestroyBody(BulletBody& b, btDiscreteDynamicsWorld& world) {

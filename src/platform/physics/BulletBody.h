@@ -2,6 +2,7 @@
 // What the physics world keeps for one registered collider: its shape, its Bullet body and the
 // pose last exchanged with the transform.
 #include <memory>
+#include <vector>
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <glm/glm.hpp>
@@ -27,9 +28,20 @@ inline constexpr int kMaskDynamic = kGroupDynamic | kGroupStatic | kGroupTrigger
 inline constexpr int kMaskStatic = kGroupDynamic | kGroupTrigger;
 inline constexpr int kMaskTrigger = kGroupDynamic | kGroupStatic | kGroupTrigger;
 
-class BulletBody {
+class BulletBody final : public Transform::Watcher {
   public:
-    explicit BulletBody(Collider& owner);
+    // queue: where the body goes when it is to be looked at by the next sync.
+    BulletBody(Collider& owner, std::vector<BulletBody*>& queue);
+    BulletBody(const BulletBody&) = delete;
+    BulletBody& operator=(const BulletBody&) = delete;
+
+    // Queues this body and the others on the same transform.
+    void PoseMayHaveChanged() override;
+    void Queue() {
+        if (queued) return;
+        queued = true;
+        queue_.push_back(this);
+    }
 
     Collider& collider;
     Transform& transform;  // the collider's
@@ -44,10 +56,15 @@ class BulletBody {
     bool gravityOn = true;
     bool built = false;
     // Looked at by every sync: not built yet, or its object holds a Rigidbody (whose fields may
-    // change at any time). Any other collider's sync starts with the resting test.
+    // change at any time). Any other body is looked at once its transform or its collider's
+    // fields changed, and at the sync after it was moved (to rest).
     bool watched = true;
     // The body was put to sleep and nothing woke it since (only the sync wakes kinematic ones).
     bool resting = false;
+    // Waiting in the queue for the next sync.
+    bool queued = false;
+    // The next body on the same transform (the first is the transform's watcher).
+    BulletBody* nextOnTransform = nullptr;
     // The object's pose last given to or taken from Bullet.
     glm::vec3 syncedPosition{0.0f};
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -61,8 +78,16 @@ class BulletBody {
     bool boxed = false;
     btVector3 boxMin{0, 0, 0};
     btVector3 boxMax{0, 0, 0};
+
+  private:
+    std::vector<BulletBody*>& queue_;
 };
 
-inline BulletBody::BulletBody(Collider& owner) : collider(owner), transform(owner.transform()) {}
+inline BulletBody::BulletBody(Collider& owner, std::vector<BulletBody*>& queue)
+    : collider(owner), transform(owner.transform()), queue_(queue) {}
+
+inline void BulletBody::PoseMayHaveChanged() {
+    for (BulletBody* b = this; b; b = b->nextOnTransform) b->Queue();
+}
 
 }  // namespace engine

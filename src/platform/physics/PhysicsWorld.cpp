@@ -63,6 +63,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
 PhysicsWorld::~PhysicsWorld() {
     std::erase_if(Registry(), [this](const Registration& r) { return r.physics == this; });
     for (auto& body : bodies_) {
+        body->transform.SetWatcher(nullptr);
         DestroyBody(*body, bullet_->world);
         body->collider.physics_ = nullptr;
         body->collider.body_ = nullptr;
@@ -96,10 +97,34 @@ void PhysicsWorld::Add(Collider& collider) {
     if (collider.physics_) return;
     collider.physics_ = this;
     collider.serial_ = nextSerial_++;
-    bodies_.push_back(std::make_unique<BulletBody>(collider));
-    collider.body_ = bodies_.back().get();
-    SyncBody(*collider.body_, bullet_->world, gravity_, steps_ + 1);
-    syncedFrame_ = -1;  // fields set after adding are read before the next query
+    bodies_.push_back(std::make_unique<BulletBody>(collider, queue_));
+    BulletBody& body = *bodies_.back();
+    collider.body_ = &body;
+    Transform& transform = collider.transform();
+    if (auto* first = static_cast<BulletBody*>(transform.watcher())) {
+        body.nextOnTransform = first->nextOnTransform;
+        first->nextOnTransform = &body;
+    } else {
+        transform.SetWatcher(&body);
+    }
+    SyncBody(body, bullet_->world, gravity_, steps_ + 1);
+    body.Queue();       // for the fields set after adding
+    syncedFrame_ = -1;  // which are read before the next query
+}
+
+// Takes the body off its transform's list of watchers and out of the queue.
+void PhysicsWorld::Unhook(BulletBody& body) {
+    Transform& transform = body.transform;
+    if (transform.watcher() == &body) {
+        transform.SetWatcher(body.nextOnTransform);
+    } else {
+        for (auto* b = static_cast<BulletBody*>(transform.watcher()); b; b = b->nextOnTransform)
+            if (b->nextOnTransform == &body) {
+                b->nextOnTransform = body.nextOnTransform;
+                break;
+            }
+    }
+    if (body.queued) std::erase(queue_, &body);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -108,6 +133,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     auto it = std::find_if(bodies_.begin(), bodies_.end(),
                            [&](const auto& b) { return &b->collider == &collider; });
     if (it != bodies_.end()) {
+        Unhook(**it);
         DestroyBody(**it, bullet_->world);
         bodies_.erase(it);
     }
@@ -121,7 +147,10 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     rigidbodies_.push_back(&rigidbody);
     // Its object's colliders were resting as plain ones: from now on the sync looks at them.
     for (Collider* collider : rigidbody.gameObject().GetComponents<Collider>())
-        if (collider->body_) collider->body_->watched = true;
+        if (BulletBody* body = collider->body_) {
+            body->watched = true;
+            body->Queue();
+        }
 }
 
 void PhysicsWorld::Remove(Rigidbody& rigidbody) {
@@ -130,19 +159,36 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     rigidbody.physics_ = nullptr;
 }
 
+// Looks at the bodies queued since the last sync (moved transforms, Rigidbodies, bodies moved
+// for the step before) and those whose collider's fields changed; the rest rest.
 void PhysicsWorld::SyncTransforms() {
     const std::uint64_t step = steps_ + 1;
+    for (auto& body : bodies_)
+        if (!body->queued && FieldsChanged(*body)) body->Queue();
+    visiting_.swap(queue_);
+    queue_.clear();
+    // In registration order, as a walk over every collider would meet them.
+    std::sort(visiting_.begin(), visiting_.end(), [](const BulletBody* a, const BulletBody* b) {
+        return a->collider.serial() < b->collider.serial();
+    });
     dynamicBodies_.clear();
     std::vector<btRigidBody*>& awake = bullet_->world.awakeKinematic;
     awake.clear();
-    for (auto& body : bodies_) {
-        if (Settled(*body, step)) continue;
+    for (BulletBody* body : visiting_) {
+        body->queued = false;
+        if (Unchanged(*body, step)) {
+            Rest(*body);  // moved for the step before and left alone since
+            continue;
+        }
         SyncBody(*body, bullet_->world, gravity_, step);
         if (body->mode == BodyMode::Dynamic)
-            dynamicBodies_.push_back(body.get());
+            dynamicBodies_.push_back(body);
         else if (body->body && body->movedForStep == step)
             awake.push_back(body->body.get());
+        // Looked at again next time: its Rigidbody may change at any time, or it rests then.
+        if (body->watched || body->movedForStep == step) body->Queue();
     }
+    visiting_.clear();
     syncedFrame_ = engine_.time.frameCount();
 }
 

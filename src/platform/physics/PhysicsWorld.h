@@ -80,6 +80,7 @@ class PhysicsWorld {
     void Add(Rigidbody& rigidbody);
     void Remove(Rigidbody& rigidbody);
     void SyncIfStale();
+    void Unhook(BulletBody& body);
     void FindPairs(std::vector<struct ColliderPair>& triggers,
                    std::vector<struct ColliderPair>& collisions);
     void Deliver(const std::vector<struct PendingContact>& events);
@@ -89,6 +90,8 @@ class PhysicsWorld {
     std::unique_ptr<ContactTracker> contacts_;
     std::vector<std::unique_ptr<BulletBody>> bodies_;  // registration order
     std::vector<BulletBody*> dynamicBodies_;           // as of the last sync
+    std::vector<BulletBody*> queue_;                   // for the next sync to look at
+    std::vector<BulletBody*> visiting_;                // the sync's, its storage kept
     std::vector<Rigidbody*> rigidbodies_;              // enabled ones
     std::vector<ColliderPair> triggerPairs_;           // a step's pairs, their storage kept
     std::vector<ColliderPair> collisionPairs_;

@@ -237,3 +237,36 @@ TEST(PhysicsSync, ARestingColliderTakesEachChangeAtTheNextStep) {
         }
     }
 }
+
+// Colliders learn of their transform's moves from the transform itself, one list per object:
+// each collider on an object still follows it once another one has left.
+TEST(PhysicsSync, CollidersOnOneObjectFollowItWhicheverLeaves) {
+    struct Leaving {
+        const char* what;
+        int leaves;  // index of the collider switched off, or -1
+    };
+    for (const Leaving& c :
+         {Leaving{"none", -1}, Leaving{"the first", 0}, Leaving{"the last", 2}}) {
+        testing_support::WorldHarness h(testing_support::EngineOnly());
+        GameObject* rock = h.world().CreateObject("Rock");
+        std::vector<engine::BoxCollider*> boxes;
+        for (float x : {-2.0f, 0.0f, 2.0f}) {
+            boxes.push_back(rock->AddComponent<engine::BoxCollider>());
+            boxes.back()->center = {x, 0.5f, 0};
+        }
+        h.StepFrames(5);  // at rest
+        if (c.leaves >= 0) boxes[c.leaves]->SetEnabled(false);
+        h.StepFrames(1);
+        rock->transform().SetLocalPosition({0, 0, 10});
+        h.StepFrames(1);
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const float x = boxes[i]->center.x;
+            RaycastHit hit;
+            EXPECT_FALSE(engine::physics().RaycastDown({x, 5, 0}, 10.0f, kAllLayers, hit))
+                << c.what << ": box " << i << " left behind";
+            EXPECT_EQ(engine::physics().RaycastDown({x, 5, 10}, 10.0f, kAllLayers, hit),
+                      static_cast<int>(i) != c.leaves)
+                << c.what << ": box " << i;
+        }
+    }
+}
