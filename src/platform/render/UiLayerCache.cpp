@@ -22,6 +22,8 @@ constexpr long kStaleFrames = 120;
 // Pixels painted on the CPU in one frame at most: a new screen becomes pictures over a few
 // frames instead of stalling one (what waits is drawn as shapes meanwhile).
 constexpr long kPaintBudget = 250000;
+// Pictures are drawn in tiles this many pixels square, leaving out the clear ones.
+constexpr int kTile = 16;
 
 std::uint64_t Mix(std::uint64_t hash, const void* data, size_t size) {
     const auto* p = static_cast<const std::uint8_t*>(data);
@@ -29,7 +31,54 @@ std::uint64_t Mix(std::uint64_t hash, const void* data, size_t size) {
     return hash;
 }
 
+bool TilePainted(const std::vector<std::uint8_t>& rgba, glm::ivec2 size, glm::ivec2 from,
+                 glm::ivec2 to) {
+    for (int y = from.y; y < to.y; ++y)
+        for (int x = from.x; x < to.x; ++x)
+            if (rgba[(static_cast<size_t>(y) * size.x + x) * 4 + 3] != 0) return true;
+    return false;
+}
+
 }  // namespace
+
+std::vector<PicturePart> PaintedParts(const std::vector<std::uint8_t>& rgba, glm::ivec2 size,
+                                      int tile) {
+    std::vector<PicturePart> parts;
+    if (tile <= 0 || size.x <= 0 || size.y <= 0 ||
+        rgba.size() < static_cast<size_t>(size.x) * size.y * 4)
+        return parts;
+    std::vector<size_t> above;  // the parts reaching down to the row of tiles above
+    for (int top = 0; top < size.y; top += tile) {
+        const int bottom = std::min(size.y, top + tile);
+        std::vector<size_t> row;
+        for (int left = 0; left < size.x;) {
+            auto painted = [&](int x) {
+                return TilePainted(rgba, size, {x, top}, {std::min(size.x, x + tile), bottom});
+            };
+            if (!painted(left)) {
+                left += tile;
+                continue;
+            }
+            int right = left;
+            while (right < size.x && painted(right)) right += tile;
+            right = std::min(right, size.x);
+            // A run of the same columns as one just above makes that part taller.
+            const auto same = std::find_if(above.begin(), above.end(), [&](size_t i) {
+                return parts[i].at.x == left && parts[i].size.x == right - left;
+            });
+            if (same != above.end()) {
+                parts[*same].size.y = bottom - parts[*same].at.y;
+                row.push_back(*same);
+            } else {
+                parts.push_back({{left, top}, {right - left, bottom - top}});
+                row.push_back(parts.size() - 1);
+            }
+            left = right;
+        }
+        above = std::move(row);
+    }
+    return parts;
+}
 
 UiLayerCache::~UiLayerCache() {
     if (texture_) glDeleteTextures(1, &texture_);
@@ -80,12 +129,14 @@ void UiLayerCache::End(ImDrawList* target) {
     }
     Entry& entry = it->second;
     entry.lastUsed = frame_;
+    const auto texture = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture_));
     const float texel = 1.0f / kAtlasSize;
-    const glm::vec2 min(entry.origin), max(entry.origin + entry.size);
-    const glm::vec2 uv0 = glm::vec2(entry.at) * texel,
-                    uv1 = glm::vec2(entry.at + entry.size) * texel;
-    target->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture_)), {min.x, min.y},
-                     {max.x, max.y}, {uv0.x, uv0.y}, {uv1.x, uv1.y});
+    for (const PicturePart& part : entry.parts) {
+        const glm::vec2 min(entry.origin + part.at), max(entry.origin + part.at + part.size);
+        const glm::vec2 uv0 = glm::vec2(entry.at + part.at) * texel,
+                        uv1 = glm::vec2(entry.at + part.at + part.size) * texel;
+        target->AddImage(texture, {min.x, min.y}, {max.x, max.y}, {uv0.x, uv0.y}, {uv1.x, uv1.y});
+    }
 }
 
 // Everything that decides the object's pixels: its triangles, their colours and texture
@@ -140,7 +191,7 @@ bool UiLayerCache::Paint(std::uint64_t key, glm::ivec2 origin, glm::ivec2 size) 
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.data());
     glBindTexture(GL_TEXTURE_2D, 0);
-    entries_[key] = Entry{at, size, origin, frame_};
+    entries_[key] = Entry{at, size, origin, PaintedParts(pixels, size, kTile), frame_};
     return true;
 }
 

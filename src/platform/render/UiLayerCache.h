@@ -10,6 +10,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include <imgui.h>
 
@@ -18,6 +19,19 @@
 #include "platform/render/DrawListRaster.h"
 
 namespace engine::render {
+
+// A rectangle of a picture, in its texels (rows from the top).
+struct PicturePart {
+    glm::ivec2 at{0}, size{0};
+};
+
+// What of a size.x by size.y RGBA picture must be drawn: the tiles (tile by tile texels, cut
+// short at the picture's right and bottom edges) holding any texel that is not fully
+// transparent, joined into as few rectangles as rows and columns allow. Blending a clear texel
+// still costs a software rasterizer its full price, and a ring or a label leaves most of its
+// box clear.
+std::vector<PicturePart> PaintedParts(const std::vector<std::uint8_t>& rgba, glm::ivec2 size,
+                                      int tile);
 
 class UiLayerCache {
   public:
@@ -44,6 +58,7 @@ class UiLayerCache {
     struct Entry {
         glm::ivec2 at{0}, size{0};  // in the atlas
         glm::ivec2 origin{0};       // on screen
+        std::vector<PicturePart> parts;  // what is drawn of it; the rest is clear
         long lastUsed = 0;
     };
     std::uint64_t Hash() const;
