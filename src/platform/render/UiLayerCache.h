@@ -56,8 +56,8 @@ class UiLayerCache {
 
   private:
     struct Entry {
-        glm::ivec2 at{0}, size{0};  // in the atlas
-        glm::ivec2 origin{0};       // on screen
+        glm::ivec2 at{0}, size{0};       // in the atlas
+        glm::ivec2 origin{0};            // on screen
         std::vector<PicturePart> parts;  // what is drawn of it; the rest is clear
         long lastUsed = 0;
     };
