@@ -1,6 +1,9 @@
-// A cached UI picture is drawn only where it holds paint: every texel that is not fully clear
-// must be drawn exactly once, and clear tiles are left out.
+// Finished UI objects kept as pictures: drawn only where they hold paint (every texel that is
+// not fully clear exactly once, clear tiles left out), and an object that only moves keeps its
+// picture, drawn where it moved to, unless its picture was cut by a clip.
 #include <gtest/gtest.h>
+
+#include <imgui_internal.h>
 
 #include <cstdint>
 #include <functional>
@@ -11,8 +14,11 @@
 
 namespace {
 
+using engine::render::OffscreenDrawListData;
 using engine::render::PaintedParts;
 using engine::render::PicturePart;
+using engine::render::RasterTexture;
+using engine::render::UiLayerCache;
 
 constexpr int kTile = 16;
 
@@ -96,6 +102,79 @@ TEST(PaintedParts, AnAreaTooSmallForItsPixelsDrawsNothing) {
     const std::vector<std::uint8_t> short_(10 * 4, 255);
     EXPECT_TRUE(PaintedParts(short_, {10, 10}, kTile).empty());
     EXPECT_TRUE(PaintedParts(short_, {10, 1}, 0).empty());
+}
+
+// A round mark moved about a 200 by 200 screen, a frame at a time, as the minimap moves its
+// marks: drawn around (0, 0) and shifted to its place.
+class MovingMark : public ::testing::Test {
+  protected:
+    MovingMark()
+        : cache_([this](glm::ivec2, glm::ivec2, const std::vector<std::uint8_t>&) { ++painted_; }),
+          target_(&OffscreenDrawListData()) {}
+
+    // What the frame drew: the box of the mark as a cached picture (from texture 0), or
+    // nothing when it went on screen as shapes (from the font).
+    struct Drawn {
+        bool asPicture = false;
+        glm::vec2 lo{1e9f}, hi{-1e9f};
+        std::uint64_t signature = 0;
+    };
+
+    Drawn Frame(glm::ivec2 at) {
+        static const std::uint8_t kWhite = 255;
+        const RasterTexture font{reinterpret_cast<ImTextureID>(1), nullptr, 1, 1, &kWhite};
+        target_._ResetForNewFrame();
+        target_.PushClipRect({0.0f, 0.0f}, {200.0f, 200.0f});
+        target_.PushTextureID(font.id);
+        cache_.BeginFrame(font);
+        ImDrawList& list = cache_.Begin(&target_, at);
+        list.AddCircleFilled({0.0f, 0.0f}, 8.0f, IM_COL32(200, 40, 40, 255), 16);
+        cache_.End(&target_);
+        Drawn drawn;
+        drawn.signature = cache_.frameSignature();
+        for (const ImDrawCmd& cmd : target_.CmdBuffer) {
+            if (cmd.ElemCount == 0) continue;
+            drawn.asPicture = cmd.TextureId == nullptr;
+            for (unsigned i = 0; i < cmd.ElemCount; ++i) {
+                const ImVec2 p = target_.VtxBuffer[target_.IdxBuffer[cmd.IdxOffset + i]].pos;
+                drawn.lo = glm::min(drawn.lo, glm::vec2(p.x, p.y));
+                drawn.hi = glm::max(drawn.hi, glm::vec2(p.x, p.y));
+            }
+        }
+        return drawn;
+    }
+
+    int painted_ = 0;
+    UiLayerCache cache_;
+    ImDrawList target_;
+};
+
+TEST_F(MovingMark, KeepsItsPictureWhereverItMovesUnlessAClipCutIt) {
+    // Half off the screen's right edge twice: its picture is painted cut off.
+    Frame({196, 50});
+    EXPECT_TRUE(Frame({196, 50}).asPicture);
+    EXPECT_EQ(painted_, 1);
+
+    // Whole in view, the cut picture would lack its right half: drawn as shapes, then painted
+    // again whole.
+    const Drawn inView = Frame({100, 50});
+    EXPECT_FALSE(inView.asPicture);
+    EXPECT_EQ(painted_, 1);
+    const Drawn whole = Frame({100, 50});
+    EXPECT_TRUE(whole.asPicture);
+    EXPECT_EQ(painted_, 2);
+    EXPECT_EQ(whole.signature, inView.signature) << "the same look, whichever way it is drawn";
+
+    // Moved by whole pixels: the same picture at the new place, and a new frame to show.
+    const Drawn moved = Frame({130, 60});
+    EXPECT_TRUE(moved.asPicture);
+    EXPECT_EQ(painted_, 2);
+    EXPECT_NEAR(moved.lo.x, 130.0f - 9.0f, 1.01f);
+    EXPECT_NEAR(moved.hi.x, 130.0f + 9.0f, 1.01f);
+    EXPECT_NEAR(moved.lo.y, 60.0f - 9.0f, 1.01f);
+    EXPECT_NEAR(moved.hi.y, 60.0f + 9.0f, 1.01f);
+    EXPECT_NE(moved.signature, whole.signature) << "a mark that moved must be drawn again";
+    EXPECT_EQ(Frame({130, 60}).signature, moved.signature) << "one that stood still need not";
 }
 
 }  // namespace
