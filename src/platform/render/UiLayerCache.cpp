@@ -144,7 +144,9 @@ void UiLayerCache::End(ImDrawList* target) {
         if (Cacheable(origin, size) && Paint(key, origin, size)) it = entries_.find(key);
     }
     if (it == entries_.end()) {
-        CopyInto(target);
+        // An object shrunk to nothing (a button scaled away) would only split the run of
+        // pictures around it into more draws.
+        if (CoversAnything()) CopyInto(target);
         return;
     }
     Entry& entry = it->second;
@@ -268,6 +270,20 @@ void UiLayerCache::ResetIfStale() {
     full_ = false;
     cursor_ = glm::ivec2(0);
     rowHeight_ = 0;
+}
+
+bool UiLayerCache::CoversAnything() const {
+    const ImDrawList& drawn = *scratch_;
+    for (const ImDrawCmd& cmd : drawn.CmdBuffer) {
+        if (cmd.UserCallback) return true;
+        for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
+            const ImDrawVert* v = &drawn.VtxBuffer[static_cast<int>(cmd.VtxOffset)];
+            const ImDrawIdx* idx = &drawn.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)];
+            const ImVec2 a = v[idx[0]].pos, b = v[idx[1]].pos, c = v[idx[2]].pos;
+            if ((b.x - a.x) * (c.y - a.y) != (b.y - a.y) * (c.x - a.x)) return true;
+        }
+    }
+    return false;
 }
 
 // The object as drawn: its commands, with their clip and texture, appended to the target

@@ -73,6 +73,7 @@ class UiLayerCache {
     std::uint64_t Hash() const;
     void Bounds(const ImDrawCmd& cmd, glm::vec2& lo, glm::vec2& hi) const;
     bool ClipCuts(const ImDrawCmd& cmd) const;
+    bool CoversAnything() const;  // any triangle with an area
     bool Cacheable(glm::ivec2& origin, glm::ivec2& size) const;
     bool Paint(std::uint64_t key, glm::ivec2 origin, glm::ivec2 size);
     bool Reserve(glm::ivec2 size, glm::ivec2& at);

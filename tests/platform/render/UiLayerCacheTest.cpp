@@ -120,7 +120,7 @@ class MovingMark : public ::testing::Test {
         std::uint64_t signature = 0;
     };
 
-    Drawn Frame(glm::ivec2 at) {
+    Drawn Frame(glm::ivec2 at, float radius = 8.0f) {
         static const std::uint8_t kWhite = 255;
         const RasterTexture font{reinterpret_cast<ImTextureID>(1), nullptr, 1, 1, &kWhite};
         target_._ResetForNewFrame();
@@ -128,7 +128,11 @@ class MovingMark : public ::testing::Test {
         target_.PushTextureID(font.id);
         cache_.BeginFrame(font);
         ImDrawList& list = cache_.Begin(&target_, at);
-        list.AddCircleFilled({0.0f, 0.0f}, 8.0f, IM_COL32(200, 40, 40, 255), 16);
+        if (radius > 0.0f) {
+            list.AddCircleFilled({0.0f, 0.0f}, radius, IM_COL32(200, 40, 40, 255), 16);
+        } else {  // shrunk to nothing, as a tween scales a button away
+            list.AddRectFilled({0.0f, 0.0f}, {0.0f, 0.0f}, IM_COL32(200, 40, 40, 255));
+        }
         cache_.End(&target_);
         Drawn drawn;
         drawn.signature = cache_.frameSignature();
@@ -175,6 +179,12 @@ TEST_F(MovingMark, KeepsItsPictureWhereverItMovesUnlessAClipCutIt) {
     EXPECT_NEAR(moved.hi.y, 60.0f + 9.0f, 1.01f);
     EXPECT_NE(moved.signature, whole.signature) << "a mark that moved must be drawn again";
     EXPECT_EQ(Frame({130, 60}).signature, moved.signature) << "one that stood still need not";
+}
+
+TEST_F(MovingMark, ShrunkToNothingItAddsNoDraw) {
+    Frame({100, 50}, 0.0f);
+    EXPECT_EQ(target_.VtxBuffer.Size, 0);
+    EXPECT_EQ(painted_, 0);
 }
 
 }  // namespace
