@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/IconPainter.h"
+#include "platform/render/UiLayerCache.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Effects.h"
 #include "platform/ui/Theme.h"
@@ -111,18 +112,27 @@ void DrawMinimapBackground(UiPainter& painter, const PixelRect& rect, float alph
 void DrawMinimapMarks(UiPainter& painter, const ImGuiLayer& fonts,
                       const ArtCatalog::PicturePainter& pictures, const World& world,
                       const ui::Minimap& map, const PixelRect& rect, float viewYaw, float alpha,
-                      PictureCache* cache) {
+                      PictureCache* cache, UiLayerCache* layers, ImDrawList* target) {
+    if (!target) layers = nullptr;
     const glm::vec2 c = rect.center();
     const float radius = std::min(rect.size().x, rect.size().y) * 0.5f;
-    ImDrawList* list = painter.list();
     const GameObject* center = map.center.Get();
     const glm::vec2 origin = center ? WorldXZ(*center) : glm::vec2(0.0f);
     for (ui::MinimapMarker* marker : world.FindObjectsOfType<ui::MinimapMarker>()) {
         if (!marker->IsActiveAndEnabled() || &marker->gameObject() == center) continue;
         const glm::vec2 at = c + MinimapPoint(WorldXZ(marker->gameObject()) - origin, viewYaw,
                                               map.worldRadius, radius * 0.93f);
-        DrawMarker(painter, fonts, pictures, *marker, at, radius * 0.11f, alpha, cache);
+        if (!layers) {
+            DrawMarker(painter, fonts, pictures, *marker, at, radius * 0.11f, alpha, cache);
+            continue;
+        }
+        // Its picture is painted whole with the mark, so no picture cache.
+        layers->End(target);
+        UiPainter own(&layers->Begin(target, glm::ivec2(glm::round(at))));
+        DrawMarker(own, fonts, pictures, *marker, glm::vec2(0.0f), radius * 0.11f, alpha, nullptr);
     }
+    if (layers) layers->End(target);
+    ImDrawList* list = layers ? &layers->Begin(target) : painter.list();
     // The centre object as an arrow pointing where it faces, relative to the view.
     float heading = 0.0f;
     if (center) {

@@ -28,18 +28,23 @@ void DrawMarkerShape(ImDrawList* list, ui::MarkerShape shape, glm::vec2 at, floa
                      const glm::vec4& color, float alpha);
 
 class PictureCache;
+class UiLayerCache;
 
 void DrawMinimap(UiPainter& painter, const ImGuiLayer& fonts,
                  const ArtCatalog::PicturePainter& pictures, const World& world,
                  const ui::Minimap& map, const PixelRect& rect, float viewYaw, float alpha,
                  PictureCache* cache = nullptr);
 // The same in three parts, in this order: the disc and the rim over it stand still, the
-// markers and the arrow between them move.
+// markers and the arrow between them move. With layers (and the window's list they go to),
+// each mark is drawn apart around one point and shifted onto the map by whole pixels, so a
+// mark that only moves stays one finished picture; the arrow is drawn in a layer of its own
+// after them, in the list layers->Begin gives.
 void DrawMinimapBackground(UiPainter& painter, const PixelRect& rect, float alpha);
 void DrawMinimapMarks(UiPainter& painter, const ImGuiLayer& fonts,
                       const ArtCatalog::PicturePainter& pictures, const World& world,
                       const ui::Minimap& map, const PixelRect& rect, float viewYaw, float alpha,
-                      PictureCache* cache = nullptr);
+                      PictureCache* cache = nullptr, UiLayerCache* layers = nullptr,
+                      ImDrawList* target = nullptr);
 void DrawMinimapRim(UiPainter& painter, const PixelRect& rect, float alpha);
 
 }  // namespace engine::render

@@ -132,14 +132,16 @@ void UiRenderer::DrawObject(const World& world, GameObject& object, UiPainter& p
         const PixelRect rect = scale_.ToPixels(ui::WorldRectOf(object));
         DrawMinimapBackground(painter, rect, look.alpha);
         // The disc and its rim stand still while the marks between them move with every
-        // step: drawn apart, the disc and the rim stay finished pictures, and only the marks
-        // are drawn as shapes again.
+        // step: drawn apart, the disc and the rim stay finished pictures, and each mark is a
+        // picture of its own that moves, unless the whole map is pressed or turned (Reshape
+        // works on one list; the marks are then drawn as shapes).
         Reshape(list, firstVertex, look);
         layers_.End(target_);
         layers_.Begin(target_);
         firstVertex = 0;
+        const bool still = !look.held && look.rotation == 0.0f;
         DrawMinimapMarks(painter, *fonts_, pictures_, world, *map, rect, viewYaw_, look.alpha,
-                         &pictureCache_);
+                         &pictureCache_, still ? &layers_ : nullptr, target_);
         Reshape(list, firstVertex, look);
         layers_.End(target_);
         layers_.Begin(target_);
