@@ -25,8 +25,7 @@ float SkyFloor(const CameraMatrices& camera, float groundReach) {
     bool seen = false;
     for (int i = 0; i < kSamples; ++i) {
         const float around = glm::two_pi<float>() * static_cast<float>(i) / kSamples;
-        const glm::vec3 direction(cosEdge * std::cos(around), sinEdge,
-                                  cosEdge * std::sin(around));
+        const glm::vec3 direction(cosEdge * std::cos(around), sinEdge, cosEdge * std::sin(around));
         const glm::vec4 clip = camera.viewProj * glm::vec4(camera.position + direction, 1.0f);
         if (clip.w <= 1e-4f) continue;
         const glm::vec2 ndc = glm::vec2(clip) / clip.w;
