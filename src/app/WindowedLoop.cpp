@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <iostream>
 #include <string>
 
@@ -28,13 +27,17 @@ float SecondsSince(Uint64& last) {
     return seconds;
 }
 
+double NowSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 // The frame cap holds without vsync too (some X servers have none): the loop waits out the
-// rest of the frame instead of spinning.
-void WaitOutFrame(Uint64 frameStart, float shortestFrame) {
-    const float spent = static_cast<float>(SDL_GetPerformanceCounter() - frameStart) /
-                        static_cast<float>(SDL_GetPerformanceFrequency());
-    if (spent < shortestFrame)
-        SDL_Delay(static_cast<Uint32>(std::lround((shortestFrame - spent) * 1000.0f)));
+// rest of the frame, on a schedule (see NextFrameDue), instead of spinning.
+void WaitOutFrame(double& due, float shortestFrame) {
+    const double now = NowSeconds();
+    due = engine::NextFrameDue(due, shortestFrame, now);
+    if (due > now) SDL_Delay(static_cast<Uint32>((due - now) * 1000.0));
 }
 
 }  // namespace
@@ -64,6 +67,7 @@ bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames, boo
     // while the loop waits is counted too.
     double cpuAtFrameStart = engine::render::FrameStats::ProcessCpuMs();
     Uint64 last = SDL_GetPerformanceCounter();
+    double frameDue = NowSeconds();
     while (!engine.QuitRequested()) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         window.PollEvents();
@@ -92,7 +96,7 @@ bool RunWindowed(engine::Engine& engine, const BetweenFrames& betweenFrames, boo
         const bool goOn = !betweenFrames || betweenFrames();
         Uint64 workEnd = frameStart;
         window.FrameDone(SecondsSince(workEnd));
-        WaitOutFrame(frameStart,
+        WaitOutFrame(frameDue,
                      engine::ShortestFrameSeconds(window.displaySettings().frameCap, drawn));
         const double cpuNow = engine::render::FrameStats::ProcessCpuMs();
         const Uint64 frameEnd = SDL_GetPerformanceCounter();

@@ -27,7 +27,10 @@ void FrameStats::Add(const std::string& scene, double cpuMs, double drawMs, doub
     auto it = std::find_if(scenes_.begin(), scenes_.end(),
                            [&](const Samples& s) { return s.scene == scene; });
     if (it == scenes_.end()) it = scenes_.insert(scenes_.end(), Samples{scene, {}, {}, {}, 0, 0.0});
-    if (it->realMs >= kSettleMs) it->steadyCpu.push_back(cpuMs);
+    if (it->realMs >= kSettleMs) {
+        it->steadyCpu.push_back(cpuMs);
+        it->steadyRealMs += realMs;
+    }
     it->realMs += realMs;
     it->cpu.push_back(cpuMs);
     it->draw.push_back(drawMs);
@@ -37,10 +40,12 @@ void FrameStats::Add(const std::string& scene, double cpuMs, double drawMs, doub
 std::vector<FrameStats::Summary> FrameStats::Summaries() const {
     std::vector<Summary> out;
     for (const Samples& s : scenes_)
-        out.push_back({s.scene, s.cpu.size(), s.drawn, Mean(s.cpu), P95(s.cpu), Mean(s.draw),
-                       P95(s.draw),
-                       s.realMs > 0.0 ? static_cast<double>(s.cpu.size()) * 1e3 / s.realMs : 0.0,
-                       s.steadyCpu.size(), Mean(s.steadyCpu), P95(s.steadyCpu)});
+        out.push_back(
+            {s.scene, s.cpu.size(), s.drawn, Mean(s.cpu), P95(s.cpu), Mean(s.draw), P95(s.draw),
+             s.realMs > 0.0 ? static_cast<double>(s.cpu.size()) * 1e3 / s.realMs : 0.0,
+             s.steadyCpu.size(), Mean(s.steadyCpu), P95(s.steadyCpu),
+             s.steadyRealMs > 0.0 ? static_cast<double>(s.steadyCpu.size()) * 1e3 / s.steadyRealMs
+                                  : 0.0});
     return out;
 }
 
@@ -51,10 +56,11 @@ std::string FrameStats::Report() const {
         std::snprintf(line, sizeof line,
                       "frame-stats scene=%s frames=%zu drawn=%zu cpu_ms_mean=%.3f "
                       "cpu_ms_p95=%.3f draw_ms_mean=%.3f draw_ms_p95=%.3f fps=%.1f "
-                      "steady_frames=%zu steady_cpu_ms_mean=%.3f steady_cpu_ms_p95=%.3f\n",
+                      "steady_frames=%zu steady_cpu_ms_mean=%.3f steady_cpu_ms_p95=%.3f "
+                      "steady_fps=%.1f\n",
                       s.scene.empty() ? "(none)" : s.scene.c_str(), s.frames, s.drawn, s.cpuMean,
                       s.cpuP95, s.drawMean, s.drawP95, s.fps, s.steadyFrames, s.steadyCpuMean,
-                      s.steadyCpuP95);
+                      s.steadyCpuP95, s.steadyFps);
         out += line;
     }
     return out;

@@ -2,9 +2,9 @@
 // What each frame cost, by the scene it showed: the frames presented, how many of them were
 // drawn anew (a still screen is shown again without drawing), and the process's CPU time per
 // frame and inside drawing (mean and 95th percentile, in milliseconds). `--frame-stats` prints
-// it when the game ends. The same CPU figures are also given for the scene's steady frames:
-// those after its first seconds, when loading, first-time shader builds and entry animations
-// are over (a still menu, play under way).
+// it when the game ends. The same CPU figures and the frame rate are also given for the scene's
+// steady frames: those after its first seconds, when loading, first-time shader builds and
+// entry animations are over (a still menu, play under way).
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -22,6 +22,7 @@ class FrameStats {
         double fps = 0.0;  // frames presented per second of real time
         size_t steadyFrames = 0;
         double steadyCpuMean = 0.0, steadyCpuP95 = 0.0;
+        double steadyFps = 0.0;
     };
     // Frames within this much real time of a scene's first are not steady yet.
     static constexpr double kSettleMs = 2000.0;
@@ -40,7 +41,7 @@ class FrameStats {
         std::string scene;
         std::vector<double> cpu, draw, steadyCpu;
         size_t drawn = 0;
-        double realMs = 0.0;
+        double realMs = 0.0, steadyRealMs = 0.0;
     };
     std::vector<Samples> scenes_;
 };

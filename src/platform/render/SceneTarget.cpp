@@ -45,7 +45,9 @@ bool SceneTarget::Bind(glm::ivec2 size) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
         glBindTexture(GL_TEXTURE_2D, 0);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            LogWarn("render: no off-screen target; drawing the world at full resolution");
+            LogWarn(
+                "render: no off-screen target; drawing the world straight into the window, "
+                "at full resolution and without a depth buffer");
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             Release();
             broken_ = true;

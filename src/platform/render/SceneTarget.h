@@ -1,6 +1,7 @@
 #pragma once
-// An off-screen colour and depth buffer for drawing the world below the window's resolution;
-// it is then stretched onto the window, under the full-resolution UI.
+// An off-screen colour and depth buffer the world is drawn into, at or below the window's
+// resolution (the window itself has no depth buffer); it is then stretched onto the window,
+// under the full-resolution UI.
 #include <glm/glm.hpp>
 
 #include "platform/render/Shader.h"

@@ -184,8 +184,39 @@ void main() {
     float sun = max(dot(ray, uSunDirection), 0.0);
     float sun4 = sun * sun;
     sun4 *= sun4;  // the glow's twelfth power by multiplying, cheaper than pow
-    sky += vec3(1.0, 0.9, 0.7) * (pow(sun, 900.0) * 1.5 + sun4 * sun4 * sun4 * 0.22);
+    // The disc itself is the sun pass's, on a small square (kSunVertex): its sharp power is
+    // not paid for over the whole sky.
+    sky += vec3(1.0, 0.9, 0.7) * (sun4 * sun4 * sun4 * 0.22);
     fragColor = vec4(sky, 1.0);
+}
+)";
+
+// The sun's disc, added over the sky on a square facing the camera from the sun, as wide
+// (uReach, the tangent of its half angle) as the disc adds anything visible.
+const char* const kSunVertex = R"(#version 330 core
+uniform mat4 uViewProj;
+uniform vec3 uCameraPosition;
+uniform float uRadius;
+uniform vec3 uSunDirection;
+uniform float uReach;
+out vec3 vRay;
+void main() {
+    vec2 corner = vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1) * 2.0 - 1.0;
+    vec3 side = normalize(cross(uSunDirection, abs(uSunDirection.y) < 0.99 ? vec3(0.0, 1.0, 0.0)
+                                                                           : vec3(1.0, 0.0, 0.0)));
+    vec3 across = cross(side, uSunDirection);
+    vRay = uSunDirection + (side * corner.x + across * corner.y) * uReach;
+    gl_Position = uViewProj * vec4(uCameraPosition + vRay * uRadius, 1.0);
+}
+)";
+
+const char* const kSunFragment = R"(#version 330 core
+in vec3 vRay;
+uniform vec3 uSunDirection;
+out vec4 fragColor;
+void main() {
+    float sun = max(dot(normalize(vRay), uSunDirection), 0.0);
+    fragColor = vec4(vec3(1.0, 0.9, 0.7) * (pow(sun, 900.0) * 1.5), 1.0);
 }
 )";
 
@@ -243,7 +274,8 @@ const char* const kStretchFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uPicture;
 out vec4 fragColor;
-void main() { fragColor = texture(uPicture, vUv); }
+// Opaque: a constant alpha saves a software rasterizer converting the picture's own.
+void main() { fragColor = vec4(texture(uPicture, vUv).rgb, 1.0); }
 )";
 
 #undef SAVANNA_PLACEMENT

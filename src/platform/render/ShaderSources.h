@@ -9,6 +9,8 @@ extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+extern const char* const kSunVertex;
+extern const char* const kSunFragment;
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
 extern const char* const kStretchVertex;

@@ -11,6 +11,7 @@
 #include "platform/render/Ground.h"
 #include "platform/render/PassTimes.h"
 #include "platform/render/ShaderSources.h"
+#include "platform/render/SkyFloor.h"
 
 namespace engine::render {
 namespace {
@@ -21,6 +22,9 @@ constexpr float kGroundCell = 3.0f;
 constexpr float kGroundFogCell = 12.0f;
 constexpr int kShadowUnit = 1;
 constexpr int kGroundUnit = 2;
+// The sun's disc (the 900th power of the angle's cosine) adds nothing visible past
+// this tangent of the angle from its middle: the square it is drawn on is this wide.
+constexpr float kSunDiscReach = 0.13f;
 // Parts swing out of their rest pose (legs, tails, a body falling over): the culling sphere
 // is this much larger than the model at rest.
 constexpr float kPoseMargin = 1.35f;
@@ -85,6 +89,7 @@ bool WorldRenderer::Prepare(std::string& error) {
         !shadowGrass_.Build("grass shadow", Variant(shaders::kShadowVertex, kInstanced, 0),
                             Variant(shaders::kShadowFragment, kInstanced, 0), error) ||
         !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
+        !sun_.Build("sun", shaders::kSunVertex, shaders::kSunFragment, error) ||
         !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error))
         return false;
     // The ground's pattern repeats every kGroundPeriod metres: one tile, drawn where it shows,
@@ -178,7 +183,8 @@ void WorldRenderer::Draw(const FrameScene& scene, glm::ivec2 viewport) {
 
     const glm::ivec2 scaled =
         glm::max(glm::ivec2(glm::vec2(viewport) * quality_.renderScale), glm::ivec2(1));
-    const bool offScreen = scaled != viewport && target_.Bind(scaled);
+    // Off screen even at full scale: the window has no depth buffer of its own.
+    const bool offScreen = target_.Bind(scaled);
     const glm::ivec2 size = offScreen ? scaled : viewport;
     glViewport(0, 0, size.x, size.y);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -199,7 +205,7 @@ void WorldRenderer::Draw(const FrameScene& scene, glm::ivec2 viewport) {
     if (hasGrass_) SetLighting(litGrass_, camera, scene.time);
     DrawGrass(camera, litGrass_);
     pass_times::Mark("grass");
-    DrawSky(camera);
+    DrawSky(camera, size);
     pass_times::Mark("sky");
     // Then everything see-through in one blended pass: faded models, ribbons, particles.
     glEnable(GL_BLEND);
@@ -280,7 +286,13 @@ void WorldRenderer::DrawShadows(const FrameScene& scene, const CameraMatrices& c
     shadowMap_.EndPass();
 }
 
-void WorldRenderer::DrawSky(const CameraMatrices& camera) {
+void WorldRenderer::DrawSky(const CameraMatrices& camera, glm::ivec2 size) {
+    // Only the rows above the ground's far edge: below it the floor covers everything.
+    const int floorRow =
+        static_cast<int>(std::floor(SkyFloor(camera, FogEnd()) * static_cast<float>(size.y)));
+    if (floorRow >= size.y) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, floorRow, size.x, size.y - floorRow);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     sky_.Use();
@@ -292,6 +304,18 @@ void WorldRenderer::DrawSky(const CameraMatrices& camera) {
     sky_.Set("uFogColor", environment_.fog);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    // The sun's disc adds its light to the sky behind it, just inside the far plane.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    sun_.Use();
+    sun_.Set("uViewProj", camera.viewProj);
+    sun_.Set("uCameraPosition", camera.position);
+    sun_.Set("uRadius", FogEnd() * 1.03f);
+    sun_.Set("uSunDirection", environment_.sunDirection);
+    sun_.Set("uReach", kSunDiscReach);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }

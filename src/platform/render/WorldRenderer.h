@@ -59,7 +59,7 @@ class WorldRenderer {
     void SelectVisible(const FrameScene& scene, const CameraMatrices& camera);
     void UpdateShadows(const FrameScene& scene, const CameraMatrices& camera);
     void DrawShadows(const FrameScene& scene, const CameraMatrices& camera);
-    void DrawSky(const CameraMatrices& camera);
+    void DrawSky(const CameraMatrices& camera, glm::ivec2 size);
     void SetLighting(Shader& shader, const CameraMatrices& camera, float time);
     void DrawGround(const CameraMatrices& camera);
     void DrawGrass(const CameraMatrices& camera, Shader& shader);
@@ -77,7 +77,7 @@ class WorldRenderer {
     std::map<const Model*, GpuModel> gpuModels_;
     // Models, the instanced grass and the ground, lit (compiled for the quality's shadow
     // filter) and in the sun's pass.
-    Shader lit_, litGrass_, litGround_, shadow_, shadowGrass_, sky_, sprite_;
+    Shader lit_, litGrass_, litGround_, shadow_, shadowGrass_, sky_, sun_, sprite_;
     int litFilter_ = -1;
     ShadowMap shadowMap_;
     FrameSignature shadowShown_, shadowNext_;

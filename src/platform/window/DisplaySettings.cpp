@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::array kFrameCaps{30, 60, 120, DisplaySettings::kUnlimited};
 constexpr float kStillFrameRate = 60.0f;
+constexpr double kCatchUpFrames = 4.0;
 constexpr WindowResolution kSmallestWindow{640, 360};
 constexpr WindowResolution kLargestWindow{16384, 16384};
 
@@ -179,6 +180,11 @@ float ShortestFrameSeconds(int frameCap, bool drewFrame) {
     if (frameCap <= 0) return drewFrame ? 0.0f : still;
     const float capped = 1.0f / static_cast<float>(frameCap);
     return drewFrame ? capped : std::max(capped, still);
+}
+
+double NextFrameDue(double due, double step, double now) {
+    const double next = due + step;
+    return step <= 0.0 || next + kCatchUpFrames * step < now ? now : next;
 }
 
 }  // namespace engine

@@ -91,4 +91,12 @@ std::vector<WindowResolution> OfferedResolutions();
 // 60 Hz frame whatever the cap, so a still screen never spins the processor.
 float ShortestFrameSeconds(int frameCap, bool drewFrame);
 
+// When the next frame ends, after one due to end at `due`, for frames at least `step` long
+// (seconds on a steady clock, `now` the time the frame's work ended). Frames keep to a
+// schedule rather than each counting from its own start: a sleep lasts whole milliseconds and
+// the system adds to it, and a frame that ends late leaves the next ones less to wait, so the
+// cap holds on average instead of always falling short of it. Behind by more than a few
+// frames (a real stall), the schedule starts anew from `now` rather than rushing to catch up.
+double NextFrameDue(double due, double step, double now);
+
 }  // namespace engine

@@ -25,6 +25,7 @@ TEST(FrameStats, SteadyFiguresStartAfterEachScenesFirstSeconds) {
     EXPECT_EQ(menu.drawn, 20u);
     EXPECT_EQ(menu.steadyFrames, 10u);
     EXPECT_DOUBLE_EQ(menu.steadyCpuMean, 1.0);
+    EXPECT_DOUBLE_EQ(menu.steadyFps, 10.0);  // its slow first seconds left out
     EXPECT_NEAR(menu.cpuMean, (20 * 100.0 + 10) / 30.0, 1e-9);
     const auto& play = summaries[1];
     EXPECT_EQ(play.steadyFrames, 1u);  // the third frame begins 2.1 s into the scene

@@ -138,4 +138,21 @@ TEST(DisplaySettings, TheFrameCapSetsTheShortestFrame) {
             << "cap " << c.cap << (c.drew ? " drawn" : " still");
 }
 
+// Frames end on a 60 Hz schedule: a late one is made up by the next ones, a stall is not.
+TEST(DisplaySettings, FramesKeepToTheirSchedule) {
+    struct Case {
+        double now, due;
+    };
+    const double step = 1.0 / 60;
+    const Case cases[] = {
+        {0.004, step},   // early: waits until the frame's end
+        {0.030, step},   // late by most of a frame: the next frame is due sooner
+        {0.070, step},   // a few frames behind: still made up
+        {0.500, 0.500},  // a stall: the schedule starts again
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(engine::NextFrameDue(0.0, step, c.now), c.due) << "at " << c.now;
+    EXPECT_DOUBLE_EQ(engine::NextFrameDue(1.0, 0.0, 1.25), 1.25);  // uncapped: never waits
+}
+
 }  // namespace
