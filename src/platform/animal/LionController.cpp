@@ -128,7 +128,12 @@ void LionController::Update() {
     UpdateJump(dt);
     transform().SetPosition(feet_);
     lastWritten_ = transform().position();
-    if (Navigation* nav = Navigation::Find()) nav->SetFocus(feet_);
+    if (Navigation* nav = Navigation::Find()) {
+        nav->SetFocus(feet_);
+        // Where far animals walk without the crowd, their bodies rest out of the physics too.
+        if (PhysicsWorld* physics = PhysicsWorld::For(gameObject().world()))
+            physics->SetFocus(feet_, nav->farStride() > 1 ? nav->nearRadius : 0.0f);
+    }
     UpdateLooks(speed);
 }
 

@@ -63,6 +63,9 @@ class BulletBody final : public Transform::Watcher {
     bool resting = false;
     // Waiting in the queue for the next sync.
     bool queued = false;
+    // Far from the focus: resting in Bullet where it was last placed, and left out of the
+    // syncs until it comes near (PhysicsWorld::SetFocus).
+    bool parked = false;
     // The next body on the same transform (the first is the transform's watcher).
     BulletBody* nextOnTransform = nullptr;
     // The object's pose last given to or taken from Bullet.

@@ -17,6 +17,8 @@ namespace engine {
 namespace {
 
 constexpr float kCollisionTouch = 5e-3f;
+constexpr int kStepsBetweenParking = 8;
+constexpr long kFocusKeptFrames = 3;  // a focus older than this parks nothing
 // Touching or overlapping, for triggers; Bullet also keeps points a little apart.
 constexpr float kTriggerTouch = 1e-3f;
 
@@ -163,8 +165,9 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
 // for the step before) and those whose collider's fields changed; the rest rest.
 void PhysicsWorld::SyncTransforms() {
     const std::uint64_t step = steps_ + 1;
+    UpdateParking();
     for (auto& body : bodies_)
-        if (!body->queued && FieldsChanged(*body)) body->Queue();
+        if (!body->queued && !body->parked && FieldsChanged(*body)) body->Queue();
     visiting_.swap(queue_);
     queue_.clear();
     // In registration order, as a walk over every collider would meet them.
@@ -176,6 +179,10 @@ void PhysicsWorld::SyncTransforms() {
     awake.clear();
     for (BulletBody* body : visiting_) {
         body->queued = false;
+        if (body->parked) {
+            if (FarFromFocus(*body)) continue;  // moved, but still far: stays out
+            body->parked = false;               // came near (a jump there included): placed at once
+        }
         if (Unchanged(*body, step)) {
             Rest(*body);  // moved for the step before and left alone since
             continue;
@@ -190,6 +197,42 @@ void PhysicsWorld::SyncTransforms() {
     }
     visiting_.clear();
     syncedFrame_ = engine_.time.frameCount();
+}
+
+void PhysicsWorld::SetFocus(const glm::vec3& point, float parkBeyond) {
+    focus_ = point;
+    parkBeyond_ = std::max(parkBeyond, 0.0f);
+    focusFrame_ = engine_.time.frameCount();
+}
+
+// Every few steps: parks what lies far from the focus and brings back what came near. A body
+// walks well under a metre in those steps, far less than its box's slack and the radius.
+void PhysicsWorld::UpdateParking() {
+    if (--stepsUntilParking_ > 0) return;
+    stepsUntilParking_ = kStepsBetweenParking;
+    for (auto& body : bodies_) {
+        const bool park = body->body && body->boxed && !body->watched &&
+                          body->mode == BodyMode::Static && FarFromFocus(*body);
+        if (park == body->parked) continue;
+        body->parked = park;
+        if (park)
+            Rest(*body);
+        else
+            body->Queue();  // placed again at the next sync: it may have moved meanwhile
+    }
+}
+
+// Both where Bullet has the body (its broadphase box) and where its object is now lie beyond
+// the radius.
+bool PhysicsWorld::FarFromFocus(const BulletBody& body) const {
+    if (parkBeyond_ <= 0.0f || engine_.time.frameCount() - focusFrame_ > kFocusKeptFrames)
+        return false;  // no focus, or none given lately: nothing is far
+    const glm::vec3 low = ToGlm(body.boxMin), high = ToGlm(body.boxMax);
+    const glm::vec3 nearest = glm::clamp(focus_, low, high);
+    const float reach = 0.5f * glm::length(high - low);
+    const float radius = parkBeyond_;
+    return glm::length(focus_ - nearest) > radius &&
+           glm::length(focus_ - body.transform.position()) > radius + reach;
 }
 
 void PhysicsWorld::SyncIfStale() {

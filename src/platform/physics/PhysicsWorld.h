@@ -67,6 +67,15 @@ class PhysicsWorld {
     void SetGravity(const glm::vec3& gravity);
 
     // One physics step of dt seconds (the engine calls it on its fixed step).
+    // In a wide world, where the player is: solid bodies without a Rigidbody that lie farther
+    // than parkBeyond from it are parked (they rest in Bullet where they were and are not
+    // synced) and come back when they come within it, checked every few steps; triggers,
+    // Rigidbodies and anything around the focus are never parked. Queries and triggers near
+    // the focus see everything as it is. Given every frame by whoever follows the player; a
+    // focus not given for a few frames (the player is gone) parks nothing, as does
+    // parkBeyond 0.
+    void SetFocus(const glm::vec3& point, float parkBeyond);
+
     void Step(float dt);
     void SyncTransforms();
     size_t ColliderCount() const { return bodies_.size(); }
@@ -80,6 +89,8 @@ class PhysicsWorld {
     void Add(Rigidbody& rigidbody);
     void Remove(Rigidbody& rigidbody);
     void SyncIfStale();
+    void UpdateParking();
+    bool FarFromFocus(const BulletBody& body) const;
     void Unhook(BulletBody& body);
     void FindPairs(std::vector<struct ColliderPair>& triggers,
                    std::vector<struct ColliderPair>& collisions);
@@ -99,6 +110,10 @@ class PhysicsWorld {
     std::uint64_t nextSerial_ = 1;
     long syncedFrame_ = -1;
     std::uint64_t steps_ = 0;  // physics steps run
+    glm::vec3 focus_{0.0f};
+    float parkBeyond_ = 0.0f;
+    long focusFrame_ = -1000;  // the frame the focus was last given in
+    int stepsUntilParking_ = 0;
 };
 
 // The running engine's physics world.

@@ -270,3 +270,47 @@ TEST(PhysicsSync, CollidersOnOneObjectFollowItWhicheverLeaves) {
         }
     }
 }
+
+// A wide world parks what lies far from the player: whatever comes near, walking or in one
+// jump, and everything once the focus is no longer given, is seen by queries where it is.
+TEST(PhysicsSync, AParkedBodyIsSeenWhereItIsOnceItComesNear) {
+    struct Case {
+        std::string what;
+        glm::vec3 to;    // where the far box goes once parked
+        int stepsThere;  // over how many steps it walks there
+        bool focusKept;  // the focus is still given meanwhile
+    };
+    const Case cases[] = {
+        {"walks in", {5, 0, 0}, 120, true},
+        {"jumps in", {3, 0, 0}, 1, true},
+        {"walks far off with no focus given", {100, 0, 30}, 60, false},
+    };
+    for (const Case& c : cases) {
+        testing_support::WorldHarness h(testing_support::EngineOnly());
+        engine::PhysicsWorld& physics = engine::physics();
+        GameObject* ground = Box(h.world(), "Ground", {0, -0.5f, 0}, {400, 1, 400});
+        GameObject* far = Box(h.world(), "Far", {100, 0.5f, 0}, {1, 1, 1});
+        const auto step = [&](bool focus) {
+            if (focus) physics.SetFocus({0, 0, 0}, 20.0f);
+            h.StepFrames(1);
+        };
+        for (int i = 0; i < 20; ++i) {  // a far animal grazing about: parked meanwhile
+            far->transform().SetLocalPosition({100, 0.5f, 0.01f * i});
+            step(true);
+        }
+        const glm::vec3 from = far->transform().position();
+        const glm::vec3 to = c.to + glm::vec3(0, 0.5f, 0);
+        for (int i = 1; i <= c.stepsThere; ++i) {
+            far->transform().SetLocalPosition(glm::mix(from, to, float(i) / c.stepsThere));
+            step(c.focusKept);
+        }
+        step(c.focusKept);
+        EXPECT_EQ(Names(physics.OverlapSphere(to, 0.2f, kAllLayers)),
+                  std::vector<std::string>{"Far"})
+            << c.what;
+        RaycastHit hit;
+        EXPECT_TRUE(physics.RaycastDown({2, 5, 2}, 10.0f, kAllLayers, hit) &&
+                    hit.gameObject == ground)
+            << c.what << ": the ground around the focus is never parked";
+    }
+}
