@@ -58,17 +58,17 @@ TEST(SkyFloor, SkipsRowsOnlyWhenTheGroundIsInView) {
     EXPECT_GT(engine::render::SkyFloor(level, 120.0f), 0.3f);
     EXPECT_LT(engine::render::SkyFloor(level, 120.0f), 0.5f);
     view.rotation = glm::angleAxis(glm::radians(-80.0f), glm::vec3(1, 0, 0));  // at the sky
-    EXPECT_EQ(engine::render::SkyFloor(engine::render::MakeCameraMatrices(view, 1.7f, 126.0f),
-                                       120.0f),
-              0.0f);
+    EXPECT_EQ(
+        engine::render::SkyFloor(engine::render::MakeCameraMatrices(view, 1.7f, 126.0f), 120.0f),
+        0.0f);
     view.rotation = glm::angleAxis(glm::radians(80.0f), glm::vec3(1, 0, 0));  // at the ground
-    EXPECT_EQ(engine::render::SkyFloor(engine::render::MakeCameraMatrices(view, 1.7f, 126.0f),
-                                       120.0f),
-              1.0f);
+    EXPECT_EQ(
+        engine::render::SkyFloor(engine::render::MakeCameraMatrices(view, 1.7f, 126.0f), 120.0f),
+        1.0f);
     view.position.y = -1.0f;  // under the floor: no rows skipped
-    EXPECT_EQ(engine::render::SkyFloor(engine::render::MakeCameraMatrices(view, 1.7f, 126.0f),
-                                       120.0f),
-              0.0f);
+    EXPECT_EQ(
+        engine::render::SkyFloor(engine::render::MakeCameraMatrices(view, 1.7f, 126.0f), 120.0f),
+        0.0f);
 }
 
 }  // namespace
