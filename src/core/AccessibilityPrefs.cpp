@@ -38,22 +38,47 @@ int ReadSwitch(const char* key, int fallback) {
     return used;
 }
 
+// A switch as last read; read again once another store is in use or some store was written
+// (the HUD asks every frame).
+struct KeptSwitch {
+    const char* key;
+    int fallback;
+    const engine::SavedState* readFrom = nullptr;
+    std::uint64_t readAt = 0;
+    int value = 0;
+
+    int Get() {
+        const engine::SavedState* store = &engine::prefs();
+        const std::uint64_t writes = engine::SavedState::WritesEverywhere();
+        if (store != readFrom || writes != readAt) {
+            value = ReadSwitch(key, fallback);
+            readFrom = store;
+            readAt = writes;
+        }
+        return value;
+    }
+};
+
 }  // namespace
 
 bool ColourBlindMarkers() {
-    return ReadSwitch(kColourBlindMarkers, 0) != 0;
+    static KeptSwitch kept{kColourBlindMarkers, 0};
+    return kept.Get() != 0;
 }
 
 bool Captions() {
-    return ReadSwitch(kCaptions, 0) != 0;
+    static KeptSwitch kept{kCaptions, 0};
+    return kept.Get() != 0;
 }
 
 bool ScreenShake() {
-    return ReadSwitch(kScreenShake, 1) != 0;
+    static KeptSwitch kept{kScreenShake, 1};
+    return kept.Get() != 0;
 }
 
 int SprintMode() {
-    return ReadSwitch(kSprintMode, kHoldToSprint);
+    static KeptSwitch kept{kSprintMode, kHoldToSprint};
+    return kept.Get();
 }
 
 }  // namespace accessibility

@@ -5,6 +5,7 @@
 #include "platform/object/GameObject.h"
 
 void SprintModeSetting::Update() {
-    if (auto* steering = gameObject().GetComponent<engine::LionController>())
+    if (!steering_) steering_ = gameObject().GetComponent<engine::LionController>();
+    if (engine::LionController* steering = steering_.Get())
         steering->toggleSprint = accessibility::SprintMode() == accessibility::kToggleSprint;
 }

@@ -137,4 +137,17 @@ TEST(Accessibility, BadSavedValuesAreClampedOrDefaultedWithOneLogLine) {
         << log.Problems()[0].text;
 }
 
+// The switches are kept between reads (the HUD asks every frame): a write to the store, or the
+// store of another game, shows at the next read.
+TEST(Accessibility, AKeptSwitchFollowsAWriteAndANewStore) {
+    {
+        CombatWorld w(OneHunter());
+        EXPECT_TRUE(accessibility::ScreenShake());
+        w.h.prefs().SetInt(accessibility::kScreenShake, 0);
+        EXPECT_FALSE(accessibility::ScreenShake());
+    }
+    CombatWorld fresh(OneHunter());
+    EXPECT_TRUE(accessibility::ScreenShake()) << "a new store is read afresh";
+}
+
 }  // namespace

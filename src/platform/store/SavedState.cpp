@@ -156,7 +156,17 @@ struct SavedState::Impl {
     }
 };
 
-SavedState::SavedState(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+namespace {
+std::uint64_t gWritesEverywhere = 0;
+}  // namespace
+
+std::uint64_t SavedState::WritesEverywhere() {
+    return gWritesEverywhere;
+}
+
+SavedState::SavedState(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+    ++gWritesEverywhere;
+}
 SavedState::~SavedState() = default;
 
 struct SavedStateFactory {
@@ -247,12 +257,15 @@ std::string SavedState::GetString(const std::string& key, const std::string& def
 }
 
 void SavedState::SetInt(const std::string& key, int value) {
+    ++gWritesEverywhere;
     impl_->Set(key, static_cast<std::int32_t>(value));
 }
 void SavedState::SetFloat(const std::string& key, float value) {
+    ++gWritesEverywhere;
     impl_->Set(key, value);
 }
 void SavedState::SetString(const std::string& key, const std::string& value) {
+    ++gWritesEverywhere;
     impl_->Set(key, value);
 }
 

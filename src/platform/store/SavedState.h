@@ -53,6 +53,9 @@ class SavedState {
 
     // The stored value in its own type, or nothing for a key never written.
     std::optional<Value> Raw(const std::string& key) const;
+    // Counts every write to any store and every store made: a value read from a store is still
+    // what the store holds while this count stays the same (for settings read every frame).
+    static std::uint64_t WritesEverywhere();
     // Every key with its value, sorted by key.
     std::vector<std::pair<std::string, Value>> All() const;
 
