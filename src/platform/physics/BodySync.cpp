@@ -195,8 +195,19 @@ void MoveTo(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& pos,
     b.movedForStep = step;
 }
 
-void SyncChanged(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& gravity,
-                 std::uint64_t step) {
+}  // namespace
+
+// A kinematic body that stayed where it was sleeps until its next move.
+void Rest(BulletBody& b) {
+    if (!b.body || b.resting) return;
+    b.resting = true;
+    b.body->setActivationState(ISLAND_SLEEPING);
+    b.body->setLinearVelocity(btVector3(0, 0, 0));
+    b.body->setAngularVelocity(btVector3(0, 0, 0));
+}
+
+void SyncBody(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& gravity,
+              std::uint64_t step) {
     Collider& c = b.collider;
     const Transform::WorldPose pose = b.transform.worldPose();
     const bool poseChanged = !b.built || pose.version != b.syncedPose;
@@ -217,22 +228,6 @@ void SyncChanged(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3&
         MoveTo(b, world, pose.position, pose.rotation, step);
     else if (b.mode != BodyMode::Dynamic && b.movedForStep != step)
         Rest(b);
-}
-
-}  // namespace
-
-// A kinematic body that stayed where it was sleeps until its next move.
-void Rest(BulletBody& b) {
-    if (!b.body || b.resting) return;
-    b.resting = true;
-    b.body->setActivationState(ISLAND_SLEEPING);
-    b.body->setLinearVelocity(btVector3(0, 0, 0));
-    b.body->setAngularVelocity(btVector3(0, 0, 0));
-}
-
-void SyncBody(BulletBody& b, btDiscreteDynamicsWorld& world, const glm::vec3& gravity,
-              std::uint64_t step) {
-    SyncChanged(b, world, gravity, step);
 }
 
 void DestroyBody(BulletBody& b, btDiscreteDynamicsWorld& world) {
